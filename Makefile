@@ -1,0 +1,38 @@
+# Thin wrappers around CMake. `make run` and `make test` set up a fresh machine on their own.
+BUILD   ?= build
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+HEADLESS = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+.PHONY: all deps configure build run test bench content content-sheet clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/quintavo --windowed
+
+test: build
+	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(HEADLESS) ./$(BUILD)/quintavo_bench
+
+content: configure
+	cmake --build $(BUILD) -j $(JOBS) --target content
+
+content-sheet: configure
+	cmake --build $(BUILD) -j $(JOBS) --target content-sheet
+	@echo "contact sheets in $(BUILD)/sheets/"
+
+clean:
+	rm -rf $(BUILD)

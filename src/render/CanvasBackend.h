@@ -1,0 +1,64 @@
+#pragma once
+// What the sprite renderer needs from a drawing surface. The SDL backend draws into a window
+// (or SDL's offscreen driver); the null canvas checks and counts draw calls without pixels.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/Picture.h"
+
+using TTextureId = std::uint32_t;  // 0 means "no texture"
+
+struct TDrawCall {
+    TTextureId Texture = 0;
+    int SrcX = 0, SrcY = 0, SrcW = 0, SrcH = 0;  // picture pixels
+    double DstX = 0, DstY = 0, DstW = 0, DstH = 0;  // canvas pixels, before rotation
+    double PivotX = 0, PivotY = 0;                 // rotation centre, relative to DstX/DstY
+    double Angle = 0;                              // degrees, clockwise on screen
+    bool FlipX = false, FlipY = false;
+    int Blend = 0;  // 0 normal, 1 one plus one, 2 additive glow
+    std::uint8_t R = 255, G = 255, B = 255, A = 255;
+};
+
+class ICanvasBackend {
+public:
+    virtual ~ICanvasBackend() = default;
+    virtual bool IsReady() const = 0;
+    // Builds a texture from the picture; 0 when it cannot be made.
+    virtual TTextureId CreateTexture(const TPicture& picture) = 0;
+    virtual void DestroyTexture(TTextureId texture) = 0;
+    virtual void Clear() = 0;  // opaque black
+    virtual void Draw(const TDrawCall& call) = 0;
+    virtual void Present() = 0;
+    // Reads back the 800 x 600 canvas as last drawn (before Present); false without pixels.
+    virtual bool ReadCanvas(TPicture& out) = 0;
+    // Screen modes (a window backend only; others ignore them).
+    virtual void SetFullScreen(bool full) {}
+    virtual bool FullScreen() const { return false; }
+};
+
+// Checks every draw call and counts them; keeps the last calls for tests that look at them.
+class TNullCanvas : public ICanvasBackend {
+public:
+    bool IsReady() const override { return true; }
+    TTextureId CreateTexture(const TPicture& picture) override;
+    void DestroyTexture(TTextureId texture) override;
+    void Clear() override;
+    void Draw(const TDrawCall& call) override;
+    void Present() override { ++PresentCount; }
+    bool ReadCanvas(TPicture&) override { return false; }
+
+    bool RecordCalls = false;          // when set, every call of the frame is kept in Calls
+    std::vector<TDrawCall> Calls;      // the calls since the last Clear
+    long long DrawCount = 0;           // all calls ever
+    long long PresentCount = 0;
+    int LiveTextures() const { return static_cast<int>(FLive.size()); }
+    int TextureWidth(TTextureId t) const;
+    int TextureHeight(TTextureId t) const;
+
+private:
+    struct Tex { TTextureId Id; int W, H; };
+    std::vector<Tex> FLive;
+    TTextureId FNext = 1;
+};

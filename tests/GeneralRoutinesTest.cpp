@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "core/AnimDataClass.h"
+#include "core/GeneralRoutines.h"
+
+TEST(GeneralRoutines, RoundIsHalfToEven) {
+    EXPECT_EQ(Round(37.5), 38);
+    EXPECT_EQ(Round(58.5), 58);
+    EXPECT_EQ(Round(-0.5), 0);
+    EXPECT_EQ(Round(1.4999), 1);
+}
+
+TEST(GeneralRoutines, LevelFileNames) {
+    const std::string saved = LevelsFolder;
+    LevelsFolder = "L/";
+    EXPECT_EQ(GetLevelFileName(2, 12), "L/2-12.fll");
+    EXPECT_EQ(GetLevelFileName(10, 3), "L/10-03.fll");
+    EXPECT_EQ(GetLevelFileName(1, 5), "L/1-05.fll");
+    LevelsFolder = saved;
+}
+
+TEST(GeneralRoutines, ApproachIntLandsOnTarget) {
+    int v = 5;
+    EXPECT_TRUE(ApproachInt(v, 100, 12));
+    EXPECT_EQ(v, 12);
+    EXPECT_TRUE(ApproachInt(v, 3, 12));
+    EXPECT_EQ(v, 12);
+    EXPECT_FALSE(ApproachInt(v, 3, 0));
+    EXPECT_EQ(v, 9);
+}
+
+TEST(GeneralRoutines, RotateAngleWraps) {
+    double a = 359;
+    RotateAngle(1, a, 3);
+    EXPECT_DOUBLE_EQ(a, 2);
+    a = 1;
+    RotateAngle(0, a, 3);
+    EXPECT_DOUBLE_EQ(a, 358);
+}
+
+TEST(GeneralRoutines, AxisStepsFollowTheLongerAxis) {
+    double sx, sy;
+    AxisSteps(TPoint{0, 0}, TPoint{-100, 50}, 10, sx, sy);
+    EXPECT_DOUBLE_EQ(sx, 10);
+    EXPECT_DOUBLE_EQ(sy, 5);
+    AxisSteps(TPoint{3, 3}, TPoint{3, 3}, 10, sx, sy);
+    EXPECT_DOUBLE_EQ(sx, 0);
+    EXPECT_DOUBLE_EQ(sy, 0);
+    AxisSteps(TFloatPoint{0.4, 0}, TFloatPoint{0, 20.6}, 7, sx, sy);
+    EXPECT_DOUBLE_EQ(sy, 7);
+    EXPECT_DOUBLE_EQ(sx, 0);
+}
+
+TEST(AnimData, SequencesLoopedAndNot) {
+    TAnimData a;
+    a.SetSeq("abcd");
+    EXPECT_EQ(a.Seq(), "ABCD");
+    std::vector<int> shown;
+    for (int i = 0; i < 7; ++i) {
+        a.Step();
+        shown.push_back(a.CurrentFrame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));  // never the last letter
+
+    TAnimData b;
+    b.SetSeq("AB-");
+    b.Looped = false;
+    b.Step();
+    b.Step();
+    b.Step();
+    EXPECT_TRUE(b.IsBlank());
+    b.Step();
+    EXPECT_TRUE(b.AtEnd());
+
+    TAnimData c;
+    c.SetSeq("A");
+    for (int i = 0; i < 3; ++i) {
+        c.Step();
+        EXPECT_EQ(c.CurrentFrame(), 0);
+    }
+}
