@@ -1,5 +1,8 @@
 #include "ui/GameConfirmWindowClass.h"
 
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+
 namespace {
 // Confirm-table lines of each kind: title, first and second description line (0: none).
 struct TKindTexts {

@@ -12,9 +12,10 @@
 #include "core/GeneralDataClass.h"
 #include "ui/GameButtonClass.h"
 #include "ui/GameMenuWindowClass.h"
-#include "ui/WindowText.h"
 
+class TGlobalGameText;
 class TOmegaImageList;
+class TTextStrings;
 
 // The questions the game asks (the kind byte of ShowQuestion).
 enum class TConfirmKind : std::uint8_t {
@@ -46,8 +47,8 @@ std::string NegativeButtonImage(TNegativeButtonKind kind);
 
 using TConfirmWindowHidingCompleteEvent = std::function<void(TComponent* sender, bool positiveAnswer)>;
 
-// Where the window's three texts go, relative to nothing: absolute screen points of the first
-// letter's cell middle, as the text painter expects them.
+// Where the window's three texts go: screen points of the middle of each line's first letter
+// cell, as the text drawer takes them.
 struct TConfirmTextLayout {
     TPoint Title;
     TPoint Line1;
@@ -67,8 +68,8 @@ public:
     ~TGameConfirmWindow() override;
 
     TOmegaImageList* OmgImgList = nullptr;
-    ITextPainter* GlobGameText = nullptr;
-    IConfirmTexts* TextStringsComp = nullptr;
+    TGlobalGameText* GlobGameText = nullptr;
+    TTextStrings* TextStringsComp = nullptr;
     int Left = 0;
     int Top = 0;
     int DescsGap = 20;

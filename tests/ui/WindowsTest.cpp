@@ -3,6 +3,8 @@
 #include <map>
 
 #include "UiTestSupport.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
 #include "ui/GameMenuWindowClass.h"
 #include "ui/ScreenDarkenerClass.h"
@@ -171,41 +173,48 @@ TEST(ScreenDarkener, DarkensLightensAndDrawsTheBlackSheet) {
 
 namespace {
 
-struct FakeTexts : IConfirmTexts {
-    std::map<int, std::string> Replaced;
-    std::string ConfirmText(int n) const override {
-        if (auto it = Replaced.find(n); it != Replaced.end()) return it->second;
-        return n >= 1 && n <= 24 ? "C" + std::to_string(n) : "";
-    }
-};
-
-// Every letter 10 px wide at scale 1; records what it was asked to draw.
-struct FakePainter : ITextPainter {
-    struct Drawn { int X, Y, Mode, Alpha; double Scale; std::string Text; };
-    std::vector<Drawn> Lines;
-    void DrawText(int x, int y, int mode, int, int alpha, int, double scale, const std::string& text) override {
-        Lines.push_back({x, y, mode, alpha, scale, text});
-    }
-    int GetTextWidth(const std::string& text, int, double scale) override {
-        return Round(10.0 * scale * static_cast<double>(text.size()));
-    }
-};
+// The text files of the game, from memory: confirm line n reads "C<n>".
+std::map<std::string, std::string> TextFiles() {
+    auto lines = [](const std::string& prefix, int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) s += prefix + std::to_string(i) + "\n";
+        return s;
+    };
+    return {{"GameTexts.txt", lines("G", 9)},       {"GameConfirms.txt", lines("C", 24)},
+            {"GameComments.txt", lines("M", 4)},   {"Credits.txt", lines("R", 15)},
+            {"GameTutorial.txt", lines("T", 20)}};
+}
 
 struct ConfirmRig : TUiRig {
-    FakeTexts Texts;
-    FakePainter Painter;
+    std::map<std::string, std::string> Files = TextFiles();
+    std::unique_ptr<TTextStrings> Texts;
+    TGlobalGameText Font;
     TGameConfirmWindow Confirm;
     TConfirmAnswers Answers;
     std::vector<std::string> Log;
-    ConfirmRig() {
+
+    // confirm8: a replacement for confirm line 8 (the exit question's title).
+    explicit ConfirmRig(const std::string& confirm8 = "") {
+        if (!confirm8.empty()) {
+            std::string& f = Files["GameConfirms.txt"];
+            f.replace(f.find("C8\n"), 2, confirm8);
+        }
+        Texts = std::make_unique<TTextStrings>(nullptr, [this](const std::string& name) -> std::optional<std::string> {
+            auto it = Files.find(name);
+            if (it == Files.end()) return std::nullopt;
+            return it->second;
+        });
         AddImage("ConfirmWindow", 351, 150);
         AddImage("WindowOKButton", 120, 40, 1, 2);
         AddImage("WindowCancelButton", 120, 40, 1, 2);
         AddImage("WindowYesButton", 100, 36);
         AddImage("WindowNoButton", 100, 36);
+        AddImage("GlobalFontWhite", 19, 24, 8, 8);
+        AddImage("GlobalFontYellow", 19, 24, 8, 8);
+        Font.OmgImgList = &Images;
         Confirm.OmgImgList = &Images;
-        Confirm.GlobGameText = &Painter;
-        Confirm.TextStringsComp = &Texts;
+        Confirm.GlobGameText = &Font;
+        Confirm.TextStringsComp = Texts.get();
         Confirm.Left = 235;
         Confirm.Top = 226;
         Confirm.CreateParts();
@@ -313,39 +322,51 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
     ConfirmRig r;
     r.Confirm.ShowQuestion(TConfirmKind::ckNameEntry);  // two description lines
     r.Frames(20);
-    r.Painter.Lines.clear();
+    const int titleW = r.Font.GetTextWidth("C14", -1, 1.0);
+    const int lineW = r.Font.GetTextWidth("C15", -1, 0.65);
+    const TConfirmTextLayout l = r.Confirm.TextLayout();
+    EXPECT_EQ(l.Title, (TPoint{235 + 48 + (268 - titleW) / 2, 226 + 22}));
+    EXPECT_EQ(l.Line1, (TPoint{235 + 20 + (311 - lineW) / 2, 226 + 66 - 10}));
+    EXPECT_EQ(l.Line2, (TPoint{l.Line1.X, 226 + 66 + 10}));
+
+    // One frame: the window, two buttons, then the letters: black shadow, yellow title, lines.
     r.TakeCalls();
     WidgetRegistry().BeginFrame();
     r.Frames(1);
     const auto calls = r.TakeCalls();
-    ASSERT_GE(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 3u + 3 + 3 + 3 + 3);
     EXPECT_TRUE(r.IsImage(calls[0], "ConfirmWindow"));
     EXPECT_EQ(WidgetRegistry().Buttons().size(), 2u);
     WidgetRegistry().BeginFrame();
-    // Title "C14" is 30 wide: 235 + 48 + 119 = 402; lines 19.5 -> 20 wide: 235 + 20 + 145.
-    ASSERT_EQ(r.Painter.Lines.size(), 4u);
-    const auto& l = r.Painter.Lines;
-    EXPECT_EQ(l[0].Text, "C14");
-    EXPECT_EQ((std::vector<int>{l[0].X, l[0].Y, l[0].Mode, l[0].Alpha}), (std::vector<int>{403, 250, 2, 150}));
-    EXPECT_EQ((std::vector<int>{l[1].X, l[1].Y, l[1].Mode, l[1].Alpha}), (std::vector<int>{402, 248, 1, 255}));
-    EXPECT_EQ((std::vector<int>{l[2].X, l[2].Y, l[2].Mode}), (std::vector<int>{400, 282, 0}));
-    EXPECT_EQ((std::vector<int>{l[3].X, l[3].Y, l[3].Mode}), (std::vector<int>{400, 302, 0}));
-    EXPECT_DOUBLE_EQ(l[3].Scale, 0.65);
+    EXPECT_TRUE(r.IsImage(calls[3], "GlobalFontWhite"));
+    EXPECT_EQ((std::vector<int>{calls[3].R, calls[3].G, calls[3].B, calls[3].A}), (std::vector<int>{0, 0, 0, 150}));
+    EXPECT_TRUE(r.IsImage(calls[6], "GlobalFontYellow"));
+    EXPECT_EQ(calls[6].A, 255);
+    EXPECT_DOUBLE_EQ(calls[3].DstX - calls[6].DstX, 1);
+    EXPECT_DOUBLE_EQ(calls[3].DstY - calls[6].DstY, 2);
+    EXPECT_TRUE(r.IsImage(calls[9], "GlobalFontWhite"));
+    EXPECT_EQ(calls[9].R, 255);
+    EXPECT_NEAR(calls[9].DstW, 19 * 0.65, 1e-9);
+    EXPECT_DOUBLE_EQ(calls[12].DstY - calls[9].DstY, 20);
 
-    // One line only: centred on the description box's middle line.
+    // One line only: on the description box's middle line.
     r.Confirm.ShowQuestion(TConfirmKind::ckExitGame);
     r.Frames(20);
     EXPECT_EQ(r.Confirm.TextLayout().Line1.Y, 226 + 66);
-    // A title wider than the title box starts left of it: 300 wide, (268 - 300) / 2 = -16.
-    r.Texts.Replaced[8] = std::string(30, 'W');
-    r.Confirm.ShowQuestion(TConfirmKind::ckExitGame);
-    r.Frames(20);
-    EXPECT_EQ(r.Confirm.TextLayout().Title.X, 235 + 48 - 16);
+
     // Hidden: nothing at all.
     r.Confirm.Window()->HideNow();
     r.TakeCalls();
-    r.Painter.Lines.clear();
     r.Frames(1);
     EXPECT_TRUE(r.TakeCalls().empty());
-    EXPECT_TRUE(r.Painter.Lines.empty());
+}
+
+TEST(GameConfirmWindow, TitleWiderThanItsBoxStartsLeftOfIt) {
+    ConfirmRig r("WWWWWWWWWWWWWWWWWWWW");
+    r.Confirm.ShowQuestion(TConfirmKind::ckExitGame);
+    r.Frames(20);
+    const int w = r.Font.GetTextWidth(r.Confirm.Title(), -1, 1.0);
+    ASSERT_GT(w, 268);
+    EXPECT_EQ(r.Confirm.TextLayout().Title.X, 235 + 48 + (268 - w) / 2);
+    EXPECT_LT(r.Confirm.TextLayout().Title.X, 235 + 48);
 }
