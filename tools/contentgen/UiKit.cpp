@@ -278,6 +278,29 @@ static void WoodGrain(cairo_t* c, double x, double y, double w, double h, std::u
 }
 
 void WoodWindow(cairo_t* c, double x, double y, double w, double h, double radius, double border) {
+    WoodWindowInner(c, x, y, w, h, radius, border, Lighter(Look::PanelCream, 0.35),
+                    Mix(Look::PanelCream, {0.95, 0.80, 0.55}, 0.45));
+}
+
+void DeepField(cairo_t* c, double x, double y, double w, double h, double radius) {
+    RoundedRectPath(c, x, y, w, h, radius);
+    FillVertical(c, Darker(PanelDeepBottom, 0.2), PanelDeepTop, y, y + h);
+    StrokeOutline(c, 1.8, Darker(Look::PanelWood, 0.5));
+    cairo_new_path(c);
+    cairo_save(c);
+    RoundedRectPath(c, x, y, w, h, radius);
+    cairo_clip(c);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 8);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0.1, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.1, 0);
+    cairo_set_source(c, p);
+    cairo_paint(c);
+    cairo_pattern_destroy(p);
+    cairo_restore(c);
+}
+
+void WoodWindowInner(cairo_t* c, double x, double y, double w, double h, double radius, double border, RGB innerTop,
+                     RGB innerBottom) {
     SoftShadow(c, x + 2, y + 2, w - 4, h - 4, radius, 5, 0.45);
     RoundedRectPath(c, x + 2, y + 2, w - 6, h - 8, radius);
     FillVertical(c, Lighter(Look::PanelWood, 0.18), Darker(Look::PanelWood, 0.18), y, y + h);
@@ -295,7 +318,7 @@ void WoodWindow(cairo_t* c, double x, double y, double w, double h, double radiu
     cairo_stroke(c);
     const double ix = x + 2 + border, iy = y + 2 + border, iw = w - 6 - 2 * border, ih = h - 8 - 2 * border;
     RoundedRectPath(c, ix, iy, iw, ih, std::fmax(6, radius - border * 0.6));
-    FillVertical(c, Lighter(Look::PanelCream, 0.35), Mix(Look::PanelCream, {0.95, 0.80, 0.55}, 0.45), iy, iy + ih);
+    FillVertical(c, innerTop, innerBottom, iy, iy + ih);
     StrokeOutline(c, 2.2, Darker(Look::PanelWood, 0.45));
     cairo_new_path(c);
     // Inner shadow under the top edge of the cream panel.

@@ -77,6 +77,13 @@ RGB Greyed(RGB c);
 
 // A wooden window: soft shadow, wood frame with grain, cream inner panel with a gentle gradient.
 void WoodWindow(cairo_t* c, double x, double y, double w, double h, double radius = 22, double border = 14);
+// The same with a coloured inner panel (windows where the game writes white and yellow text).
+constexpr RGB PanelDeepTop{0.22, 0.45, 0.66};
+constexpr RGB PanelDeepBottom{0.11, 0.25, 0.45};
+void WoodWindowInner(cairo_t* c, double x, double y, double w, double h, double radius, double border, RGB innerTop,
+                     RGB innerBottom);
+// A sunken deep-blue field for white text.
+void DeepField(cairo_t* c, double x, double y, double w, double h, double radius = 10);
 // A sunken cream field (text boxes, list areas).
 void InsetField(cairo_t* c, double x, double y, double w, double h, double radius = 10);
 // A ribbon banner for a title (no text), centred on cx.
