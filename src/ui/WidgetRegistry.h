@@ -37,3 +37,7 @@ TWidgetRegistry& WidgetRegistry();
 
 // The middle of a reported rectangle, where a scripted press lands.
 TPoint WidgetMiddle(const TWidgetReport& report);
+
+// A JSON array of the reports for the driver's state file: each an object with "name",
+// "left", "top", "right", "bottom", "enabled" and, for check boxes, "checked".
+std::string WidgetReportsJson(const std::vector<TWidgetReport>& reports, bool checkBoxes);

@@ -268,3 +268,15 @@ TEST(GameTab, ActivatesOnceInsideItsHitRectangle) {
     EXPECT_TRUE(tab.Hovered());
     EXPECT_EQ(RequestedCursor(), TMouseCursor::crDefault);
 }
+
+TEST(WidgetRegistry, WritesReportsAsJson) {
+    const std::vector<TWidgetReport> buttons = {{"PlayButton", {198, 312, 388, 392}, true, false},
+                                                {"Odd\"Name", {0, 0, 1, 2}, false, false}};
+    EXPECT_EQ(WidgetReportsJson(buttons, false),
+              "[{\"name\":\"PlayButton\",\"left\":198,\"top\":312,\"right\":388,\"bottom\":392,\"enabled\":true},"
+              "{\"name\":\"Odd\\\"Name\",\"left\":0,\"top\":0,\"right\":1,\"bottom\":2,\"enabled\":false}]");
+    EXPECT_EQ(WidgetReportsJson({{"CheckBoxMusic", {65, 79, 142, 105}, true, true}}, true),
+              "[{\"name\":\"CheckBoxMusic\",\"left\":65,\"top\":79,\"right\":142,\"bottom\":105,\"enabled\":true,"
+              "\"checked\":true}]");
+    EXPECT_EQ(WidgetReportsJson({}, false), "[]");
+}
