@@ -374,9 +374,12 @@ void TWidgetGallery::FrameProc() {
     }
 }
 
+// The button that answers the mouse draws first, so that a scripted press by picture name
+// finds it before the held looks.
 void TWidgetGallery::DrawLooks(std::vector<TButtonRow>& rows) {
+    for (TButtonRow& row : rows) row.Looks[4]->Draw();
     for (TButtonRow& row : rows)
-        for (auto& b : row.Looks) b->Draw();
+        for (std::size_t i = 0; i < 4; ++i) row.Looks[i]->Draw();
 }
 
 void TWidgetGallery::DrawButtonsPage() {
@@ -411,8 +414,8 @@ void TWidgetGallery::DrawCheckBoxesPage() {
         }
     for (std::size_t i = 0; i < FLiveBoxes.size(); ++i)
         Label(12, FLiveBoxes[i]->Top + 13, CheckBoxImages[i], 0.45);
-    for (TGameCheckBox* b : FFrozenBoxes) b->Draw();
     for (TGameCheckBox* b : FLiveBoxes) b->Draw();
+    for (TGameCheckBox* b : FFrozenBoxes) b->Draw();
 }
 
 void TWidgetGallery::DrawVolumeBarsPage() {

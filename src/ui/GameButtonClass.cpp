@@ -1,7 +1,7 @@
 #include "ui/GameButtonClass.h"
 
 #include "core/GeneralRoutines.h"
-#include "ui/WidgetRegistry.h"
+#include "core/VisibleControls.h"
 
 void TGameButton::TakeSize() {
     int w = 0, h = 0;
@@ -49,7 +49,7 @@ void TGameButton::MouseMove(int x, int y) {
     } else if (!FHovered && was) {
         if (OnDeactivate) OnDeactivate(this);
     }
-    if (FHovered) RequestCursor(TMouseCursor::crHandPoint);
+    if (FHovered) RequestHandCursor();
 }
 
 void TGameButton::MouseUp(int x, int y) {
@@ -68,7 +68,7 @@ void TGameButton::MouseUp(int x, int y) {
 
 void TGameButton::Draw(int alpha) {
     if (!Visible) return;
-    WidgetRegistry().ReportButton(ImageName, Rect(), Enabled);
+    ReportVisibleButton(ImageName, Left, Top, FWidth, FHeight, Enabled);
     const bool lit = Enabled && FHovered;
     const double scale = (lit && FPressed) ? PushedSizeRatio : 1.0;
     const int frame = Enabled ? 0 : 1;

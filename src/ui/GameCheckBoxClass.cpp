@@ -1,7 +1,7 @@
 #include "ui/GameCheckBoxClass.h"
 
 #include "core/GeneralRoutines.h"
-#include "ui/WidgetRegistry.h"
+#include "core/VisibleControls.h"
 
 void TGameCheckBox::TakeSize() {
     int w = 0, h = 0;
@@ -13,7 +13,7 @@ void TGameCheckBox::TakeSize() {
 
 void TGameCheckBox::MouseMove(int x, int y) {
     FHovered = PointInRect(x, y, Rect());
-    if (FHovered) RequestCursor(TMouseCursor::crHandPoint);
+    if (FHovered) RequestHandCursor();
 }
 
 void TGameCheckBox::MouseDown(int x, int y, TMouseButton button) {
@@ -24,7 +24,7 @@ void TGameCheckBox::MouseDown(int x, int y, TMouseButton button) {
 }
 
 void TGameCheckBox::Draw() {
-    WidgetRegistry().ReportCheckBox(ImageName, Rect(), Checked);
+    ReportVisibleCheckBox(ImageName, Left, Top, Width, Height, Checked);
     const int frame = (Checked ? 2 : 0) + (FHovered ? 1 : 0);
     DrawImage(OmgImgList, ImageName, Left, Top, frame, 255, 255, 255, 255, 1, 1, 0, 0, 0);
 }

@@ -6,7 +6,7 @@
 
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
-#include "ui/MouseInput.h"
+#include "core/VisibleControls.h"
 
 class TOmegaImageList;
 

@@ -9,7 +9,7 @@ bool TGameTab::HitTest(int x, int y) const {
 
 void TGameTab::MouseMove(int x, int y) {
     FHovered = HitTest(x, y);
-    if (FHovered && !Active) RequestCursor(TMouseCursor::crHandPoint);
+    if (FHovered && !Active) RequestHandCursor();
 }
 
 void TGameTab::MouseDown(int x, int y, TMouseButton button) {

@@ -6,7 +6,7 @@
 #include "app/WidgetGalleryClass.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
-#include "ui/WidgetRegistry.h"
+#include "core/VisibleControls.h"
 
 namespace {
 
@@ -51,16 +51,14 @@ struct GalleryRig : TUiRig {
         Gallery.TextStringsComp = Texts.get();
         Gallery.Start();
     }
-    ~GalleryRig() { WidgetRegistry().BeginFrame(); }
-
     void Frame() {
-        WidgetRegistry().BeginFrame();
+        Controls.Clear();
         Gallery.FrameProc();
     }
     void Press(const std::string& image) {
-        const TWidgetReport* b = WidgetRegistry().FindEnabledButton(image);
+        const TVisibleControl* b = Controls.FindEnabledButton(image);
         ASSERT_NE(b, nullptr) << image;
-        const TPoint m = WidgetMiddle(*b);
+        const TPoint m = ControlMiddle(*b);
         Gallery.MouseMove(m.X, m.Y);
         Gallery.MouseDown(m.X, m.Y, TMouseButton::mbLeft);
         Gallery.MouseUp(m.X, m.Y);
@@ -73,11 +71,11 @@ TEST(WidgetGallery, ButtonsPageShowsEveryLookAndTheLiveButtonsClick) {
     GalleryRig r;
     r.TakeCalls();
     r.Frame();
-    const auto& buttons = WidgetRegistry().Buttons();
+    const auto& buttons = r.Controls.Buttons;
     // Ten pictures, five looks each; one of the five is disabled.
     ASSERT_EQ(buttons.size(), 50u);
-    EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [](const TWidgetReport& b) { return !b.Enabled; }), 10);
-    for (const TWidgetReport& b : buttons) EXPECT_LE(b.Rect.Right, 800) << b.ImageName;
+    EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [](const TVisibleControl& b) { return !b.Enabled; }), 10);
+    for (const TVisibleControl& b : buttons) EXPECT_LE(b.Rect.Right, 800) << b.Name;
     const auto calls = r.TakeCalls();
     const TImageListItem* ok = r.Images.Find("WindowOKButton");
     int glows = 0, shrunk = 0;
@@ -94,8 +92,8 @@ TEST(WidgetGallery, ButtonsPageShowsEveryLookAndTheLiveButtonsClick) {
 
     r.Gallery.KeyPress(' ');
     r.Frame();
-    EXPECT_EQ(WidgetRegistry().Buttons().size(), 20u);
-    for (const TWidgetReport& b : WidgetRegistry().Buttons()) EXPECT_LE(b.Rect.Bottom, 600) << b.ImageName;
+    EXPECT_EQ(r.Controls.Buttons.size(), 20u);
+    for (const TVisibleControl& b : r.Controls.Buttons) EXPECT_LE(b.Rect.Bottom, 600) << b.Name;
     r.Press("PlayButton");
     EXPECT_EQ(r.Gallery.Status(), "CLICKED PlayButton (2)");
 }
@@ -111,7 +109,7 @@ TEST(WidgetGallery, KeysTurnPagesAndEveryConfirmKindHasOne) {
         for (int i = 0; i < 12; ++i) r.Frame();
         EXPECT_EQ(r.Gallery.Confirm()->Kind(), kind);
         EXPECT_EQ(r.Gallery.Confirm()->Window()->State(), TGameMenuWindow::TState::Shown);
-        EXPECT_EQ(WidgetRegistry().Buttons().size(), 2u);
+        EXPECT_EQ(r.Controls.Buttons.size(), 2u);
     }
     // The relaxed-mode question is answered No; the page asks it again a little later.
     r.Press("WindowNoButton");

@@ -4,8 +4,7 @@
 #include "ui/GameButtonClass.h"
 #include "ui/GameCheckBoxClass.h"
 #include "ui/GameTabClass.h"
-#include "ui/MouseInput.h"
-#include "ui/WidgetRegistry.h"
+#include "core/VisibleControls.h"
 
 namespace {
 
@@ -102,13 +101,13 @@ TEST(GameButton, HoverReportsEnterAndLeaveOnceAndAsksForTheHand) {
     r.Button.OnDeactivate = [&](TComponent*) { ++off; };
     ResetRequestedCursor();
     r.Button.MouseMove(220, 240);  // the corner counts
-    EXPECT_EQ(RequestedCursor(), TMouseCursor::crHandPoint);
+    EXPECT_TRUE(HandCursorRequested());
     ResetRequestedCursor();
     r.Button.MouseMove(160, 230);
-    EXPECT_EQ(RequestedCursor(), TMouseCursor::crHandPoint);
+    EXPECT_TRUE(HandCursorRequested());
     ResetRequestedCursor();
     r.Button.MouseMove(10, 10);
-    EXPECT_EQ(RequestedCursor(), TMouseCursor::crDefault);
+    EXPECT_FALSE(HandCursorRequested());
     EXPECT_EQ(on, 1);
     EXPECT_EQ(off, 1);
     EXPECT_EQ(r.Sounds, std::vector<std::string>{"MouseOver"});
@@ -171,28 +170,26 @@ TEST(GameButton, DrawsItsLooks) {
     EXPECT_TRUE(r.TakeCalls().empty());
 }
 
-TEST(GameButton, DrawnButtonsAreListedForTheFrame) {
+TEST(GameButton, DrawnButtonsReportThemselves) {
     ButtonRig r;
     TGameButton hidden;
     hidden.ImageName = "ExitButton";
     hidden.Visible = false;
-    WidgetRegistry().BeginFrame();
     r.Button.Enabled = false;
     r.Button.Draw();
     hidden.Draw();
-    ASSERT_EQ(WidgetRegistry().Buttons().size(), 1u);
-    const TWidgetReport& b = WidgetRegistry().Buttons()[0];
-    EXPECT_EQ(b.ImageName, "PlayButton");
+    ASSERT_EQ(r.Controls.Buttons.size(), 1u);
+    const TVisibleControl& b = r.Controls.Buttons[0];
+    EXPECT_EQ(b.Name, "PlayButton");
     EXPECT_EQ(b.Rect, (TRect{100, 200, 220, 240}));
     EXPECT_FALSE(b.Enabled);
-    EXPECT_EQ(WidgetRegistry().FindEnabledButton("PlayButton"), nullptr);
-    WidgetRegistry().BeginFrame();
+    EXPECT_EQ(r.Controls.FindEnabledButton("PlayButton"), nullptr);
+    r.Controls.Clear();
     r.Button.Enabled = true;
     r.Button.Draw();
-    const TWidgetReport* found = WidgetRegistry().FindEnabledButton("PlayButton");
+    const TVisibleControl* found = r.Controls.FindEnabledButton("PlayButton");
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(WidgetMiddle(*found), (TPoint{160, 220}));
-    WidgetRegistry().BeginFrame();
+    EXPECT_EQ(ControlMiddle(*found), (TPoint{160, 220}));
 }
 
 TEST(GameCheckBox, FlipsOnlyWhileHovered) {
@@ -257,7 +254,7 @@ TEST(GameTab, ActivatesOnceInsideItsHitRectangle) {
     EXPECT_EQ(activations, 0);
     ResetRequestedCursor();
     tab.MouseMove(289 + 106, 155);  // bottom-right edge
-    EXPECT_EQ(RequestedCursor(), TMouseCursor::crHandPoint);
+    EXPECT_TRUE(HandCursorRequested());
     tab.MouseDown(289 + 106, 155, TMouseButton::mbLeft);
     EXPECT_TRUE(tab.Active);
     tab.MouseDown(289 + 50, 120, TMouseButton::mbLeft);
@@ -266,17 +263,5 @@ TEST(GameTab, ActivatesOnceInsideItsHitRectangle) {
     ResetRequestedCursor();
     tab.MouseMove(289 + 50, 120);
     EXPECT_TRUE(tab.Hovered());
-    EXPECT_EQ(RequestedCursor(), TMouseCursor::crDefault);
-}
-
-TEST(WidgetRegistry, WritesReportsAsJson) {
-    const std::vector<TWidgetReport> buttons = {{"PlayButton", {198, 312, 388, 392}, true, false},
-                                                {"Odd\"Name", {0, 0, 1, 2}, false, false}};
-    EXPECT_EQ(WidgetReportsJson(buttons, false),
-              "[{\"name\":\"PlayButton\",\"left\":198,\"top\":312,\"right\":388,\"bottom\":392,\"enabled\":true},"
-              "{\"name\":\"Odd\\\"Name\",\"left\":0,\"top\":0,\"right\":1,\"bottom\":2,\"enabled\":false}]");
-    EXPECT_EQ(WidgetReportsJson({{"CheckBoxMusic", {65, 79, 142, 105}, true, true}}, true),
-              "[{\"name\":\"CheckBoxMusic\",\"left\":65,\"top\":79,\"right\":142,\"bottom\":105,\"enabled\":true,"
-              "\"checked\":true}]");
-    EXPECT_EQ(WidgetReportsJson({}, false), "[]");
+    EXPECT_FALSE(HandCursorRequested());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GeneralRoutines.h"
+#include "core/VisibleControls.h"
 #include "render/CanvasBackend.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
@@ -16,6 +17,7 @@ struct TUiRig {
     TNullCanvas* Canvas = nullptr;
     TOmegaImageList Images;
     std::vector<std::string> Sounds;
+    TVisibleControls Controls;  // what the widgets reported since the last Clear
 
     TUiRig() {
         auto canvas = std::make_unique<TNullCanvas>();
@@ -25,8 +27,12 @@ struct TUiRig {
         Screen.Initialize();
         Images.Screen = &Screen;
         SetSoundSink([this](const std::string& name) { Sounds.push_back(name); });
+        SetVisibleControlsSink(&Controls);
     }
-    ~TUiRig() { SetSoundSink(nullptr); }
+    ~TUiRig() {
+        SetSoundSink(nullptr);
+        SetVisibleControlsSink(nullptr);
+    }
 
     // A picture of cols x rows frames of w x h pixels.
     void AddImage(const std::string& name, int w, int h, int cols = 1, int rows = 1) {
@@ -47,3 +53,7 @@ struct TUiRig {
         return item && item->Texture == call.Texture;
     }
 };
+
+inline TPoint ControlMiddle(const TVisibleControl& c) {
+    return {(c.Rect.Left + c.Rect.Right) / 2, (c.Rect.Top + c.Rect.Bottom) / 2};
+}

@@ -8,7 +8,7 @@
 #include "ui/GameConfirmWindowClass.h"
 #include "ui/GameMenuWindowClass.h"
 #include "ui/ScreenDarkenerClass.h"
-#include "ui/WidgetRegistry.h"
+#include "core/VisibleControls.h"
 
 namespace {
 
@@ -331,13 +331,12 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
 
     // One frame: the window, two buttons, then the letters: black shadow, yellow title, lines.
     r.TakeCalls();
-    WidgetRegistry().BeginFrame();
+    r.Controls.Clear();
     r.Frames(1);
     const auto calls = r.TakeCalls();
     ASSERT_EQ(calls.size(), 3u + 3 + 3 + 3 + 3);
     EXPECT_TRUE(r.IsImage(calls[0], "ConfirmWindow"));
-    EXPECT_EQ(WidgetRegistry().Buttons().size(), 2u);
-    WidgetRegistry().BeginFrame();
+    EXPECT_EQ(r.Controls.Buttons.size(), 2u);
     EXPECT_TRUE(r.IsImage(calls[3], "GlobalFontWhite"));
     EXPECT_EQ((std::vector<int>{calls[3].R, calls[3].G, calls[3].B, calls[3].A}), (std::vector<int>{0, 0, 0, 150}));
     EXPECT_TRUE(r.IsImage(calls[6], "GlobalFontYellow"));
