@@ -103,7 +103,7 @@ CONTENT_GENERATOR(Music_Menu) {
     const int bass = song.AddPart(Inst::Bass, 0.85, 0.0, 0.05);
     const int kick = song.AddPart(Inst::Kick, 0.55, 0.0, 0.0);
     const int rim = song.AddPart(Inst::Clap, 0.28, 0.1, 0.25);
-    const int shaker = song.AddPart(Inst::Shaker, 0.4, 0.3, 0.1);
+    const int shaker = song.AddPart(Inst::Shaker, 0.55, 0.3, 0.1);
 
     const auto A = ParseChords("F | C/E | Dm | Bb | F | C | Bb | C", 4);
     const auto A2 = ParseChords("F | C/E | Dm | Bb | F | C | Bb | C", 4);
@@ -202,14 +202,14 @@ CONTENT_GENERATOR(Music_Story) {
 
 CONTENT_GENERATOR(Music_Game) {
     Song song(116, 4);
-    const int lead = song.AddPart(Inst::Lead, 0.55, 0.05, 0.3);
+    const int lead = song.AddPart(Inst::Lead, 0.65, 0.05, 0.3);
     const int marimba = song.AddPart(Inst::Marimba, 0.6, -0.35, 0.25);
     const int keys = song.AddPart(Inst::EPiano, 0.38, 0.3, 0.3);
     const int pad = song.AddPart(Inst::Pad, 0.3, -0.2, 0.4);
-    const int bass = song.AddPart(Inst::PluckBass, 0.8, 0.0, 0.05);
-    const int kick = song.AddPart(Inst::Kick, 0.75, 0.0, 0.0);
+    const int bass = song.AddPart(Inst::PluckBass, 0.6, 0.0, 0.05);
+    const int kick = song.AddPart(Inst::Kick, 0.6, 0.0, 0.0);
     const int snare = song.AddPart(Inst::Snare, 0.45, 0.05, 0.2);
-    const int hat = song.AddPart(Inst::HatClosed, 0.45, 0.3, 0.05);
+    const int hat = song.AddPart(Inst::HatClosed, 0.5, 0.3, 0.05);
     const int ohat = song.AddPart(Inst::HatOpen, 0.3, 0.3, 0.1);
 
     const auto A = ParseChords("Em | C | G | D | Em | C | D | D", 4);
@@ -276,7 +276,7 @@ CONTENT_GENERATOR(Music_BonusStage1) {
     const int bass = song.AddPart(Inst::PluckBass, 0.8, 0.0, 0.05);
     const int kick = song.AddPart(Inst::Kick, 0.7, 0.0, 0.0);
     const int clap = song.AddPart(Inst::Clap, 0.4, -0.1, 0.25);
-    const int hat = song.AddPart(Inst::HatClosed, 0.4, 0.35, 0.05);
+    const int hat = song.AddPart(Inst::HatClosed, 0.5, 0.35, 0.05);
     const int tom = song.AddPart(Inst::Tom, 0.35, -0.3, 0.1);
 
     const auto A = ParseChords("C | Am | F | G | C | Am | F G | C", 4);

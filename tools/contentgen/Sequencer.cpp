@@ -335,7 +335,7 @@ Mono RenderVoice(Inst inst, double hz, double dur, double vel, unsigned seed) {
                 const double vib = 1.0 + 0.004 * Ramp(t - 0.18, 0.2) * std::sin(TwoPi * 5.5 * t);
                 const double h1 = hz * vib, h2 = hz * vib * 1.004;
                 const double v = 0.6 * Pulse(a.Step(h1), h1 / Rate, 0.3) + 0.4 * Saw(b.Step(h2), h2 / Rate);
-                f.Process(v, 1200 + 2200 * std::exp(-t / 0.12), 0.7);
+                f.Process(v, 1700 + 2200 * std::exp(-t / 0.12), 0.7);
                 const double env = HeldEnv(t, 0.006, dur, ReleaseOf(inst)) * (0.75 + 0.25 * std::exp(-t / 0.2));
                 out[i] = static_cast<float>(vel * env * f.Low * 0.4);
             }
