@@ -2,6 +2,8 @@
 // (mono, 44.1 kHz). Every effect ends with a fade so that it never clicks, and is levelled to
 // a common loudness (a little lower for the small interface ticks) below a fixed peak.
 
+#include <string>
+
 #include "Registry.h"
 #include "SoundKit.h"
 
@@ -16,7 +18,22 @@ constexpr double Medium = -17.0;
 constexpr double Soft = -21.0;
 constexpr double PeakCeiling = -3.0;
 
+// Effects whose sharp peaks would keep them too quiet are driven into a soft saturation.
+double DriveOf(const std::string& name) {
+    if (name == "MonsterRoars") return 2.5;
+    if (name == "LockerBreak" || name == "MagicKey") return 2.0;
+    return 0.0;
+}
+
+void SoftSaturate(Mono& s, double drive) {
+    const double peak = Peak(s);
+    if (drive <= 0 || peak <= 0) return;
+    const double norm = std::tanh(drive);
+    for (float& v : s) v = static_cast<float>(std::tanh(drive * v / peak) / norm * peak);
+}
+
 void WriteSound(const GenContext& ctx, const char* name, Mono s, double loudness) {
+    SoftSaturate(s, DriveOf(name));
     RemoveDc(s);
     FadeEnds(s, 0.002, std::min(0.03, s.size() / 4.0 / Rate));
     Normalize(s, loudness, PeakCeiling);
@@ -364,8 +381,8 @@ SOUND(Bells, Loud) {  // a merry jingle of little bells as Luna flies across
     Noise n(231);
     for (int k = 0; k < 26; ++k) {
         const double t = k * 0.05 + n.Unit() * 0.03;
-        const double hz = 2600 + 900 * n.Unit();
-        Fm(s, t, hz, 1.41, 2.5, 0.25, 0.12 * (1.0 - t / 1.6 * 0.6), 0.05);
+        const double hz = 2200 + 800 * n.Unit();
+        Fm(s, t, hz, 1.41, 1.3, 0.25, 0.12 * (1.0 - t / 1.6 * 0.6), 0.05);
     }
     const double tune[] = {84, 88, 91, 88, 96};
     for (int i = 0; i < 5; ++i) Bell(s, 0.1 + i * 0.2, Note(tune[i]), 0.5, 0.1, 0.3);
