@@ -6,6 +6,7 @@
 
 FORM_PART(WidgetGallery, PartOrder::Late) {
     Form.StartScenes["gallery"] = [&Form] {
+        Form.LoadGroupPngs(9);  // the menu's panels
         auto& g = Form.WidgetGallery;
         g = std::make_unique<TWidgetGallery>(&Form);
         g->OmgImgList = Form.OmegaImageList1.get();
