@@ -95,6 +95,9 @@ struct TWindowTimer {
     }
 };
 
+// The first start-up picture (logos, splash) that is missing, or "".
+std::string MissingStartupPicture(const TFolderTable& folders);
+
 class TFormMain : public TComponent, public IAppEvents {
 public:
     explicit TFormMain(TFormConfig config);
@@ -162,6 +165,7 @@ public:
     void MouseUp(int x, int y, TMouseButton b) override { FormMouseUp(x, y, b); }
     void KeyPress(char key) override { FormKeyPress(key); }
     bool CloseQuery() override;
+    void WindowResized() override;
     bool Terminated() const override { return FTerminated; }
 
     // ---- the platform and the screen -------------------------------------------------------
