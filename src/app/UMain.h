@@ -18,6 +18,9 @@
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
 #include "core/Component.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/SettingLoaderClass.h"
+#include "core/TextStringsClass.h"
 #include "core/GeneralDataClass.h"
 #include "core/Json.h"
 #include "core/VisibleControls.h"
@@ -243,6 +246,13 @@ public:
     // ---- fairy dust (Part 10) ----------------------------------------------------------------
     // ---- audio (Part 8.1) ----------------------------------------------------------------------
     // ---- texts and fonts (Part 2.2) ------------------------------------------------------------
+    // FormCreate: the settings file, and a first look at the text files so that a broken
+    // install stops before anything is written (UMainTexts.cpp).
+    void CreateSettingLoader();
+    std::unique_ptr<TSettingLoader> SettingLoader;
+    int FontCharSet = 0;  // the form font's character set, from the settings file
+    std::unique_ptr<TGlobalGameText> GlobGameText;
+    std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
