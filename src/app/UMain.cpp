@@ -51,7 +51,7 @@ void TFormMain::FormCreate() {
     // 1-3. The system question and the start-up dialog.
     IsNewerWindows = Config.IsNewerWindows();
     WindowedOnly = Config.WindowedOnly;
-    if (IsNewerWindows && !Config.Headless && Config.StartupDialog()) WindowedOnly = true;
+    if (IsNewerWindows && Config.StartupDialog()) WindowedOnly = true;
     // 4.
     NoticeAlpha = 0;
     NoticeTargetAlpha = 0;
