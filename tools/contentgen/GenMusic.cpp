@@ -10,7 +10,7 @@ using namespace music;
 
 namespace {
 
-constexpr double MusicLoudness = -15.0;  // loudest 50 ms RMS, dBFS: the music sits under the effects
+constexpr double MusicLoudness = -16.0;  // loudest 50 ms RMS, dBFS: the music sits under the effects
 constexpr double MusicPeak = -3.0;
 
 void WriteTrack(const GenContext& ctx, const char* file, synth::Stereo s) {
