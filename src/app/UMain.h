@@ -17,6 +17,10 @@
 #include "app/FormParts.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioRouteClass.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -245,6 +249,13 @@ public:
 
     // ---- fairy dust (Part 10) ----------------------------------------------------------------
     // ---- audio (Part 8.1) ----------------------------------------------------------------------
+    // The output (silent when headless, with --nosound or when no device opens), the music
+    // box, the effects player and the route of PlaySound, destroyed in the reverse order.
+    std::unique_ptr<IAudioDevice> AudioDevice;
+    std::unique_ptr<TMusicBox> MusicBox;
+    std::unique_ptr<TSFXPlayer> SFXPlayer;
+    std::unique_ptr<TAudioRoute> AudioRoute;
+    bool AudioSilent = true;
     // ---- texts and fonts (Part 2.2) ------------------------------------------------------------
     // FormCreate: the settings file, and a first look at the text files so that a broken
     // install stops before anything is written (UMainTexts.cpp).
