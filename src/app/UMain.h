@@ -39,6 +39,11 @@
 #include "render/OmegaScreenClass.h"
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
+#include "app/WidgetGalleryClass.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 // What the form is made with: the folders, the drawing backend and how the system answers.
 struct TFormConfig {
@@ -266,6 +271,18 @@ public:
     std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
+    std::unique_ptr<TScreenDarkener> ScreenDarkener;
+    std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
+    // The words of the questions and the font they are drawn with (UMainConfirm.cpp).
+    std::unique_ptr<TTextStrings> ConfirmTexts;
+    std::unique_ptr<TGlobalGameText> ConfirmFont;
+    // What each question's two answers do; subsystems replace a kind's actions as they arrive.
+    TConfirmAnswers ConfirmAnswers;
+    // Opens a question over the current picture (scene gsConfirmWindow).
+    void AskConfirm(TConfirmKind kind);
+    void ConfirmWindowFrame();
+    // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
+    std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
     // ---- board and its effects (Part 3) -------------------------------------------------------
     // ---- level play (Part 4) --------------------------------------------------------------------
