@@ -135,4 +135,3 @@ void TJackpotScore::Draw() {
         }
     }
 }
-}

@@ -24,6 +24,7 @@ public:
     TMedalKind MedalKind() const { return FMedalKind; }
     void Reset();
     void StartShow();
+    void Hide() { FShowing = false; }
     void Draw();
 
     bool Showing() const { return FShowing; }
