@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -133,4 +137,26 @@ TEST(TextStrings, MissingOrShortFileNamesTheFileAndTheLinesItNeeds) {
     MemoryTexts blanks;
     blanks.Files["GameTexts.txt"] = std::string(9, '\n');
     EXPECT_EQ(FatalMessage(blanks), "");
+}
+
+TEST(TextStrings, ReadsAFolderOnDisk) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("texts-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    MemoryTexts texts;
+    texts.Files.erase("ExtrasURL.txt");
+    for (const auto& [name, content] : texts.Files) std::ofstream(dir / name, std::ios::binary) << content;
+    {
+        TTextStrings s(nullptr, dir.string());
+        EXPECT_EQ(s.GameText(9), "game 9");
+        EXPECT_EQ(s.ExtrasLink(1), "");
+    }
+    std::ofstream(dir / "GameTutorial.txt", std::ios::binary) << Lines("tip", 3);
+    try {
+        TTextStrings s(nullptr, dir.string());
+        ADD_FAILURE() << "a short tutorial file must stop the start";
+    } catch (const TFatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"GameTutorial.txt\" has 3 lines"), std::string::npos) << e.what();
+    }
+    fs::remove_all(dir);
 }
