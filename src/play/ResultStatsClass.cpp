@@ -22,7 +22,9 @@ void ShadowedText(const TGlobalGameText* text, int x, int y, int colour, double 
 
 void RightAlignedText(const TGlobalGameText* text, int right, int y, double scale, const std::string& s) {
     if (!text) return;
-    ShadowedText(text, right - text->GetTextWidth(s, 0, scale), y, 0, scale, s);
+    // (x, y) of DrawText is the middle of the first letter's cell.
+    const int halfLetter = Round(scale / 2 * text->OrigLetterWidth);
+    ShadowedText(text, right - text->GetTextWidth(s, 0, scale) + halfLetter, y, 0, scale, s);
 }
 
 // The shown money moves toward the amount; a click every second tick while it moves.

@@ -41,9 +41,10 @@ public:
     float BossStageFactor = 2.0f;
 
     // Layout of the lines: 34 pixels apart, the money right-aligned to Left + MoneyRightEdge,
-    // the captions from Left + LabelLeft.
+    // the captions from Left + LabelLeft (the window's statistics field runs from 213 px left
+    // of the values to 65 px right of them).
     int LineHeight = 34;
-    int MoneyRightEdge = 96;
+    int MoneyRightEdge = 64;
     int LabelLeft = -214;
     double TextScale = 0.815;
     std::array<std::string, 4> Labels{"TIME", "BEST TIME", "SCORE", "MONEY"};
@@ -86,7 +87,7 @@ public:
     int BONUSMoney = 0;
 
     int LineHeight = 33;
-    int MoneyRightEdge = 96;
+    int MoneyRightEdge = 64;
     int LabelLeft = -214;
     double TextScale = 0.815;
     std::array<std::string, 4> Labels{"ANIMALS HIT", "ACCURACY", "MONEY", "BONUS"};

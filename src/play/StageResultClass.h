@@ -51,6 +51,8 @@ public:
     bool BonusStage() const { return FBonusStage; }
     double ShineAngle() const { return FShineAngle; }
     TPoint WindowPos() const { return FWindow; }
+    // Where the window's OK button ("WindowOKButton") goes.
+    TPoint OKButtonPos() const { return {FWindow.X + 119, FWindow.Y + 309}; }
 
 private:
     bool FBonusStage = false;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DrawRecorder.h"
+#include "core/GameFonts.h"
+#include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
 #include "core/RandomSource.h"
 #include "play/CombosClass.h"
 #include "play/LunaScoringClass.h"
@@ -92,6 +97,33 @@ TEST_F(CombosFixture, ItemArrivesPaysAndLeaves) {
     Ticks(flight);
     EXPECT_EQ(combos.ActiveItems(), 0);
     EXPECT_EQ(arrivals.size(), 1u);
+}
+
+TEST_F(CombosFixture, ItemsDrawTheirFruitsAndCaptions) {
+    TDrawRecorder rec;
+    rec.Add("ComboShine", 120, 120);
+    rec.Add("ComboFruit", 50, 50, 6, 1);
+    rec.Add("ComboText", 240, 56, 1, 5);
+    rec.Add("ComboTextFruitRain", 240, 56);
+    combos.OmgImgList = &rec.Images;
+    combos.CheckCombo({4, 4, 4, 4, 4, 4, 2}, TPoint{3, 3}, 5);  // double match 2 + 4, match-6 of 4
+    for (int i = 0; i < 14; ++i) combos.FruitLanded(5);
+    rec.Clear();
+    combos.Draw();
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const TDrawn& d : rec.Drawn()) drawn.push_back({d.Name, d.Frame});
+    using P = std::pair<std::string, int>;
+    EXPECT_EQ(drawn, (std::vector<P>{P{"ComboShine", 0}, P{"ComboFruit", 1}, P{"ComboFruit", 3}, P{"ComboText", 4},
+                                     P{"ComboShine", 0}, P{"ComboFruit", 3}, P{"ComboText", 2},
+                                     P{"ComboShine", 0}, P{"ComboFruit", 4}, P{"ComboFruit", 4},
+                                     P{"ComboTextFruitRain", 0}}));
+    // Hidden combos neither move nor draw.
+    combos.Visible = false;
+    const TPoint before = combos.Item(1).Pos;
+    rec.Clear();
+    combos.Draw();
+    EXPECT_TRUE(rec.Drawn().empty());
+    EXPECT_EQ(combos.Item(1).Pos, before);
 }
 
 TEST_F(CombosFixture, FourthItemOnASideIsDroppedAndPaysNothing) {
@@ -248,6 +280,60 @@ TEST(ResultStats, TimesAndTheCountingMoney) {
     }
 }
 
+TEST(ResultStats, LinesCaptionsAndTheMoneyRightAligned) {
+    TDrawRecorder rec;
+    rec.Add("GlobalFontWhite", 19, 24, 57, 1);
+    rec.Add("GlobalFontYellow", 19, 24, 57, 1);
+    TGlobalGameText text;
+    text.OmgImgList = &rec.Images;
+    TResultStats stats;
+    stats.OmgImgList = &rec.Images;
+    stats.GlobGameText = &text;
+    stats.Left = 484;
+    stats.Top = 293;
+    stats.PlayingTime = 125;
+    stats.BestTime = 0;
+    stats.LevelScore = 987;
+    stats.ProgressingMoneyStep = 5000;
+    stats.SetMoneyBonus(1050);
+    stats.Draw();
+    // White glyphs of each line (shadows are tinted black, captions yellow).
+    std::map<int, std::vector<TDrawn>> lines;
+    for (const TDrawn& d : rec.Named("GlobalFontWhite"))
+        if (d.Call.R == 255) lines[Round(d.Call.DstY)].push_back(d);
+    ASSERT_EQ(lines.size(), 4u);
+    const int hh = Round(0.815 / 2 * 24), hw = Round(0.815 / 2 * 19);
+    const auto& time = lines[293 - hh];
+    ASSERT_EQ(time.size(), 4u);  // "2:05"
+    EXPECT_EQ(time[0].Frame, CharFrame(TGameFontKind::fkAirstripNormal, '2'));
+    EXPECT_DOUBLE_EQ(time[0].Call.DstX, 484 - hw);
+    ASSERT_EQ(lines[293 + 34 - hh].size(), 1u);  // "-"
+    ASSERT_EQ(lines[293 + 68 - hh].size(), 3u);  // "987"
+    const auto& money = lines[293 + 102 - hh];
+    ASSERT_EQ(money.size(), 4u);
+    const int width = TextWidth(TGameFontKind::fkAirstripNormal, "1050", 0, 0.815);
+    EXPECT_DOUBLE_EQ(money[0].Call.DstX, 484 + 64 - width);
+    std::vector<int> captions;
+    for (const TDrawn& d : rec.Named("GlobalFontYellow")) captions.push_back(Round(d.Call.DstX));
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions[0], 484 - 214 - hw);
+}
+
+TEST(ResultStats, BonusMoneyRollsUnlessABonusWasWon) {
+    TSoundLog sounds;
+    TBonusResultStats bonus;
+    bonus.ProgressingMoneyStep = 40;
+    bonus.SetAcquiredMoney(100);
+    bonus.Draw();
+    EXPECT_EQ(bonus.ShownMoney(), 40);
+    bonus.BONUSMoney = 250;
+    bonus.SetAcquiredMoney(100);
+    EXPECT_EQ(bonus.ShownMoney(), 100);
+    bonus.Draw();
+    EXPECT_EQ(bonus.ShownMoney(), 100);
+    EXPECT_EQ(sounds.Count("ScoreCount"), 1);
+}
+
 TEST(MoneyEffect, RisesFadesAndReusesTheOldest) {
     Randomize(3);
     TDrawRecorder rec;
@@ -313,6 +399,7 @@ TEST(StageResult, SoundsMedalPopAndLuna) {
     result.WindowMoved(235, 119);
     EXPECT_EQ(result.Medal.Left, 278);
     EXPECT_EQ(result.Stats.Top, 293);
+    EXPECT_EQ(result.OKButtonPos(), (TPoint{354, 428}));
     result.WindowShown();
     EXPECT_EQ(sounds.Played, (std::vector<std::string>{"NotifyHigh", "Bells"}));
     EXPECT_TRUE(result.Luna.Flying());
