@@ -16,6 +16,13 @@ TObjectiveInfo::TObjectiveInfo(TComponent* owner) : TComponent(owner) {
     FPop[2].DownStep = 0.025;
 }
 
+int TObjectiveInfo::ShowingTimeFor(int island, int level, TGameObjective objective) {
+    if (island != 1 || objective == TGameObjective::goBonusStage) return 3000;
+    if (level == 1 || level == 3) return 3750;
+    if (level == 2 || (level >= 4 && level <= 8)) return 3250;
+    return 3000;
+}
+
 void TObjectiveInfo::TakeImageSizes() {
     const int h = GetImageTileHeight(OmgImgList, "ObjInfoShadow");
     if (h > 0) ShadowHeight = h;

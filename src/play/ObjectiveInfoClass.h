@@ -30,6 +30,10 @@ public:
     TNotifyEvent OnStartHiding;
     TNotifyEvent OnHidingComplete;
 
+    // How long the panel stays: 3000 ms, longer on the first levels of island 1 (3750 ms on
+    // levels 1 and 3, 3250 ms on levels 2 and 4 to 8) unless the level is a bonus stage.
+    static int ShowingTimeFor(int island, int level, TGameObjective objective);
+
     void ShowObjective(TGameObjective objective);
     void Reset();
     void TakeImageSizes();

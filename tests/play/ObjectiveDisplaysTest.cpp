@@ -9,6 +9,7 @@
 #include "play/ObjectiveInfoClass.h"
 #include "play/ObjectiveLogoClass.h"
 #include "play/ProgressTubeClass.h"
+#include "play/PlaySetUp.h"
 #include "play/TubeTimerClass.h"
 
 namespace {
@@ -19,12 +20,9 @@ void RunToCounting(TTubeTimer& tube) {
 }
 
 void GameTube(TTubeTimer& tube, int seconds) {
-    tube.Left = 741;
-    tube.Top = 111;
+    SetUpTimeTube(tube);
     tube.Time = seconds;
-    tube.Reset();
-}
-}  // namespace
+}}  // namespace
 
 TEST(TubeTimer, SlidesInFillsInFiftyTicksThenCounts) {
     TTubeTimer tube;
@@ -431,6 +429,20 @@ TEST(ObjectiveInfo, EntersShowsAndLeavesOnTime) {
     EXPECT_EQ(events[1], "hiding@121");
     EXPECT_EQ(events[2].substr(0, 5), "gone@");
     EXPECT_LT(info.Y(), -59);
+}
+
+TEST(ObjectiveInfo, ShowsLongerOnTheFirstLevels) {
+    using O = TGameObjective;
+    struct Case {
+        int island, level;
+        O objective;
+        int ms;
+    };
+    for (const Case& c : {Case{1, 1, O::goTargetFruits, 3750}, Case{1, 3, O::goCollectFruits, 3750},
+                          Case{1, 2, O::goTargetFruits, 3250}, Case{1, 8, O::goFindFlowers, 3250},
+                          Case{1, 9, O::goClearTiles, 3000}, Case{1, 1, O::goBonusStage, 3000},
+                          Case{2, 1, O::goTargetFruits, 3000}})
+        EXPECT_EQ(TObjectiveInfo::ShowingTimeFor(c.island, c.level, c.objective), c.ms) << c.island << "-" << c.level;
 }
 
 TEST(ObjectiveLogo, DrawsTheFrameOfItsObjective) {
