@@ -141,7 +141,9 @@ TEST(BoardSpawn, ToolCapsWithToolsHeld) {
         b.OnAcquiredMagicKeysQuestion = [&](int& n) { n = c.Held; };
         b.SpawnTile({1, 1});
         EXPECT_EQ(h.Tile(1, 1).FruitCode == MagicKeyCode, c.Spawns) << c.Held << " " << c.KeyOnBoard;
-        if (c.Spawns) EXPECT_EQ(h.Tile(1, 1).ObjectKind, OK::okLocker);  // hidden until opened
+        if (c.Spawns) {
+            EXPECT_EQ(h.Tile(1, 1).ObjectKind, OK::okLocker);  // hidden until opened
+        }
     }
     // The broom needs a tool range that reaches it.
     TBoardHarness h;
@@ -316,7 +318,9 @@ TEST(BoardSpecials, PlaceRandomHammerTurnsACellIntoAnOpenedHammer) {
     h.Board().PlaceRandomHammer();
     EXPECT_EQ(h.Board().CountCode(HammerCode), 1);
     for (const auto& t : h.Board().BoardData().Cells)
-        if (t.FruitCode == HammerCode) EXPECT_EQ(t.ObjectKind, OK::okFruit);
+        if (t.FruitCode == HammerCode) {
+            EXPECT_EQ(t.ObjectKind, OK::okFruit);
+        }
 }
 
 TEST(BoardSpecials, TutorialSpawnCyclesTheColourBelow) {

@@ -62,6 +62,12 @@ struct TBoardHarness {
         NoSpecials();
     }
     TGameBoard& Board() { return Session->Board(); }
+    // A blank picture under a name, so that drawing it is recorded.
+    void AddImage(const std::string& name, int tileW, int tileH, int cols, int rows) {
+        TPicture pic;
+        pic.Resize(tileW * cols, tileH * rows);
+        Images.Add(name, pic, tileW, tileH);
+    }
     void NoSpecials() {
         TGameBoard& b = Board();
         b.OneUniFruitEveryProb = b.OneMultiBubbleEveryProb = b.OneHammerEveryProb = b.OneFruitBombEveryProb = 0;
