@@ -18,7 +18,7 @@ void DrawIsland(cairo_t* c, int n) {
     Rng rng(500 + n);
     const double cx = 73, cy = 112;
     // Shallow water ring and its foam.
-    EllipsePath(c, cx, cy + 6, 70, 50);
+    EllipsePath(c, cx, cy + 6, 65, 46);
     cairo_set_source_rgba(c, 0.65, 0.95, 0.95, 0.55);
     cairo_fill(c);
     cairo_new_path(c);
@@ -168,6 +168,10 @@ static void MakeIsland(const GenContext& ctx, int n) {
     for (int f = 0; f < 2; ++f) {
         cairo_save(s.C);
         cairo_translate(s.C, f * 147, 0);
+        // Drawn a little enlarged about the shore's middle so that the island fills its frame.
+        cairo_translate(s.C, 73, 118);
+        cairo_scale(s.C, 1.1, 1.1);
+        cairo_translate(s.C, -73, -118);
         DrawIsland(s.C, n);
         cairo_restore(s.C);
     }
