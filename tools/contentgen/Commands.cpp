@@ -2,6 +2,7 @@
 // Each returns handled = true when it recognised its command.
 //
 //   contentgen --out build --check content/assets.tsv   compare the content tree with the list
+//   contentgen --out build --preview FILE [--list TSV]   a composed game screen for looking at
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,12 +25,20 @@ int RunCheck(const fs::path& out, const fs::path& tsv) {
 
 }  // namespace
 
+int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file);  // Preview.cpp
+
 int RunExtraCommand(int argc, char** argv, bool& handled) {
     handled = false;
-    fs::path out, check;
+    fs::path out, check, preview, list = "content/assets.tsv";
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) check = argv[i + 1];
         if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
+        if (std::strcmp(argv[i], "--preview") == 0) preview = argv[i + 1];
+        if (std::strcmp(argv[i], "--list") == 0) list = argv[i + 1];
+    }
+    if (!preview.empty() && !out.empty()) {
+        handled = true;
+        return RunPreview(out, list, preview);
     }
     if (check.empty()) return 0;
     handled = true;
