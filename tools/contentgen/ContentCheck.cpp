@@ -75,12 +75,18 @@ bool JpegSize(const std::vector<unsigned char>& d, int& w, int& h) {
     return false;
 }
 
-// Where else a missing file can be found, for a helpful message.
-std::string FindElsewhere(const fs::path& root, const std::string& name) {
+// Where else a missing file can be found (its folder with another extension, or another
+// folder with its extension), for a helpful message.
+std::string FindElsewhere(const fs::path& root, const AssetRow& r) {
     std::string found;
     if (!fs::exists(root)) return found;
+    const fs::path folder = root / r.Folder;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        if (!e.is_regular_file() || e.path().stem().string() != name) continue;
+        if (!e.is_regular_file() || e.path().stem().string() != r.Name) continue;
+        std::error_code ec;
+        const bool sameFolder = fs::equivalent(e.path().parent_path(), folder, ec);
+        const bool sameExt = e.path().extension().string() == "." + r.Ext;
+        if (sameFolder == sameExt) continue;
         if (!found.empty()) found += ", ";
         found += fs::relative(e.path(), root).generic_string();
     }
@@ -142,7 +148,7 @@ std::vector<std::string> CheckContentTree(const fs::path& root, const fs::path& 
         if (!fs::is_regular_file(file)) {
             if (r.Optional) continue;
             std::string msg = "missing " + rel;
-            const std::string other = FindElsewhere(root, r.Name);
+            const std::string other = FindElsewhere(root, r);
             if (!other.empty()) msg += " (found " + other + ": wrong folder or extension)";
             problems.push_back(msg);
             continue;
