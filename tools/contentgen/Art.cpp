@@ -390,6 +390,14 @@ void EatenFruit(cairo_t* c, int kind, double cx, double cy, double size) {
     cairo_paint(c);
 }
 
+RGB LockerColour(int colour) {
+    switch (colour) {
+        case 0: return {0.80, 0.20, 0.17};
+        case 1: return Lighter(Look::Locker[1], 0.12);
+        default: return Look::Locker[2];
+    }
+}
+
 void EmblemPath(cairo_t* c, int colour, double cx, double cy, double size) {
     cairo_save(c);
     cairo_translate(c, cx, cy);
@@ -416,7 +424,7 @@ void EmblemPath(cairo_t* c, int colour, double cx, double cy, double size) {
 }
 
 void Emblem(cairo_t* c, int colour, double cx, double cy, double size, double alpha) {
-    const RGB base = Look::Locker[colour];
+    const RGB base = Art::LockerColour(colour);
     // an engraved look: a dark rim below right, a cream face
     cairo_save(c);
     cairo_push_group(c);

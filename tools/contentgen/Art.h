@@ -23,6 +23,9 @@ void EatenFruit(cairo_t* c, int kind, double cx, double cy, double size);
 // The silhouette path of a fruit (for glows, shadows and tinted copies); no fill.
 void FruitPath(cairo_t* c, int kind, double cx, double cy, double size);
 
+// The board's locker colours: the shared hues, spread in brightness (red deep, blue mid,
+// yellow light) so that they also differ for players who do not see the hues.
+RGB LockerColour(int colour);
 // Locker emblems: 0 star, 1 drop, 2 leaf (one per locker colour).
 void EmblemPath(cairo_t* c, int colour, double cx, double cy, double size);
 void Emblem(cairo_t* c, int colour, double cx, double cy, double size, double alpha = 1.0);

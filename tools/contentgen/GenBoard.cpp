@@ -14,7 +14,7 @@ namespace {
 constexpr double Pi = M_PI;
 
 void BoxSides(cairo_t* c, int colour) {
-    const RGB base = Look::Locker[colour];
+    const RGB base = Art::LockerColour(colour);
     // left side and bottom of the box, in shade
     cairo_new_path(c);
     cairo_move_to(c, 8, 1);
@@ -35,7 +35,7 @@ void BoxSides(cairo_t* c, int colour) {
 }
 
 void OpenedFace(cairo_t* c, int colour, bool glowing) {
-    const RGB base = Look::Locker[colour];
+    const RGB base = Art::LockerColour(colour);
     cairo_save(c);
     cairo_translate(c, 7, 0);
     // the rim of the box
@@ -86,7 +86,7 @@ void OpenedFace(cairo_t* c, int colour, bool glowing) {
 namespace BoardArt {
 
 void Door(cairo_t* c, int colour, double ox, double oy) {
-    const RGB base = Look::Locker[colour];
+    const RGB base = Art::LockerColour(colour);
     cairo_save(c);
     cairo_translate(c, ox, oy);
     cairo_new_path(c);
@@ -184,7 +184,7 @@ CONTENT_GENERATOR(LockerPieces) {
     // Six shards of the door per colour; each fills its frame (it is stretched to a square).
     Art::Grid(ctx.Dir("Images") / "LockerPieces.png", 6, 3, 26, 27, [](cairo_t* c, int i) {
         const int colour = i / 6, piece = i % 6;
-        const RGB base = Look::Locker[colour];
+        const RGB base = Art::LockerColour(colour);
         Art::Rand r(100 + piece * 7);
         const int n = 5 + piece % 2;
         cairo_new_path(c);

@@ -97,6 +97,21 @@ void Head(cairo_t* c, double cx, double cy, double facing, double r = 8.5) {
     cairo_arc(c, fx, cy + 1, r - 1, 0, 2 * Pi);
     FillLitRadial(c, Skin, fx, cy + 1, r);
     StrokeOutline(c, 1.4);
+    if (std::fabs(facing) > 0.5) {
+        // seen from the side: the hair covers the back and the top of the head
+        cairo_save(c);
+        cairo_new_path(c);
+        cairo_arc(c, fx, cy + 1, r - 1, 0, 2 * Pi);
+        cairo_clip(c);
+        cairo_new_path(c);
+        EllipsePath(c, fx - facing * 6.5, cy - 4, r * 0.9, r * 0.78);
+        FillLitRadial(c, Hair, fx - 2, cy - 4, r);
+        StrokeOutline(c, 1.2);
+        cairo_restore(c);
+        cairo_new_path(c);
+        cairo_arc(c, fx, cy + 1, r - 1, 0, 2 * Pi);
+        StrokeOutline(c, 1.4);
+    }
     // fringe
     cairo_new_path(c);
     cairo_move_to(c, fx - r + 1, cy);

@@ -51,27 +51,34 @@ CONTENT_GENERATOR(HammerHitting) {
     // The mallet winds up over the cell and comes down on its middle (67, 63); stars burst on
     // the blow.
     Art::Grid(ctx.Dir("Images") / "HammerHitting.png", 9, 1, 134, 126, [](cairo_t* c, int f) {
-        const double deg[9] = {10, 28, 42, 50, 22, -18, -45, -41, -44};
+        const double deg[9] = {-22, -12, -4, 0, -16, -32, -46, -43, -46};
         const double th = deg[f] * Pi / 180;
-        const double px = 112, py = 108, size = 78;
+        const double px = 105, py = 100, size = 67;
         const double d = 21 * size / 40;  // pivot to the motif's centre
         const double cx = px + d * std::sin(th), cy = py - d * std::cos(th);
         if (f == 4 || f == 5) {
             // swoosh behind the falling head
             const double th0 = deg[f - 1] * Pi / 180;
             cairo_new_path(c);
-            cairo_arc_negative(c, px, py, 64, -Pi / 2 + th0, -Pi / 2 + th);
+            cairo_arc_negative(c, px, py, 53, -Pi / 2 + th0, -Pi / 2 + th);
             cairo_set_source_rgba(c, 1, 1, 1, 0.55);
             cairo_set_line_width(c, 16);
             cairo_stroke(c);
         }
         if (f >= 6) {
             const double t = (f - 6) / 2.0;
-            Art::Glow(c, 67, 63, 28 + 14 * t, {1, 1, 0.8}, 0.8 - 0.25 * t);
+            Art::Glow(c, 67, 63, 34 + 16 * t, {1, 1, 0.8}, 0.95 - 0.3 * t);
+            cairo_new_path(c);
+            StarPath(c, 67, 63, 30 + 8 * t, 14 + 4 * t, 8, f * 11.0);
+            cairo_set_source_rgba(c, 1, 0.95, 0.55, 0.85 - 0.3 * t);
+            cairo_fill_preserve(c);
+            cairo_set_source_rgba(c, 0.95, 0.55, 0.1, 0.8 - 0.3 * t);
+            cairo_set_line_width(c, 2);
+            cairo_stroke(c);
             for (int k = 0; k < 6; ++k) {
                 const double a = k * Pi / 3 + 0.3;
-                const double r = 20 + 14 * t;
-                Art::Sparkle(c, 67 + r * std::cos(a), 63 + r * std::sin(a) * 0.8, 7 - t * 1.5, {1.0, 0.9, 0.3},
+                const double r = 30 + 16 * t;
+                Art::Sparkle(c, 67 + r * std::cos(a), 63 + r * std::sin(a) * 0.8, 10 - t * 2, {1.0, 0.9, 0.3},
                              1.0 - 0.3 * t, 5);
             }
         }

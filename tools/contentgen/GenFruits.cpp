@@ -159,7 +159,7 @@ CONTENT_GENERATOR(SpecialsInside) {
     Art::Grid(dir / "SmallToolIcons.png", 3, 1, 46, 46, [](cairo_t* c, int k) {
         Art::Glow(c, 23, 23, 21, {1, 1, 0.8}, 0.55);
         Shadow(c, 24, 40, 13, 3);
-        Art::Tool(c, k, 23, 22, 36);
+        Art::Tool(c, k, 23, 23.5, k == 2 ? 33 : 36);
     });
     Art::Grid(dir / "FlowingToolIcons.png", 3, 1, 52, 52, [](cairo_t* c, int k) {
         Art::Glow(c, 26, 26, 25, {1, 1, 0.7}, 0.7);

@@ -185,10 +185,10 @@ CONTENT_GENERATOR(LeftPanel) {
     });
     DigitStrip(dir / "LevelInfoDigit.png", 10, 16, 15, Look::TextDark, Look::TextDark);
     DigitStrip(dir / "ToolCount.png", 12, 16, 15, {1, 1, 1}, {1.0, 0.90, 0.55});
-    Art::Grid(dir / "ToolsWall.png", 3, 3, 56, 48, [](cairo_t* c, int f) {
+    Art::Grid(dir / "ToolsWall.png", 3, 3, 56, 56, [](cairo_t* c, int f) {
         const int tool = f % 3, state = f / 3;
-        const double sizes[3] = {34, 40, 38};
-        ToolIcon(c, tool, 28, 24, sizes[tool], state);
+        const double sizes[3] = {40, 46, 42};
+        ToolIcon(c, tool, 28, 28, sizes[tool], state);
     });
 }
 

@@ -64,12 +64,12 @@ void Medal(cairo_t* c, int m, double cx, double cy, double r) {
     // ribbon tails
     for (int s = -1; s <= 1; s += 2) {
         cairo_new_path(c);
-        cairo_move_to(c, cx + s * 4, cy - r - 26);
-        cairo_line_to(c, cx + s * 20, cy - r - 26);
-        cairo_line_to(c, cx + s * 10, cy - r * 0.4);
-        cairo_line_to(c, cx - s * 4, cy - r * 0.4);
+        cairo_move_to(c, cx + s * r * 0.11, cy - r - r * 0.72);
+        cairo_line_to(c, cx + s * r * 0.55, cy - r - r * 0.72);
+        cairo_line_to(c, cx + s * r * 0.28, cy - r * 0.4);
+        cairo_line_to(c, cx - s * r * 0.11, cy - r * 0.4);
         cairo_close_path(c);
-        FillVertical(c, Lighter(ribbon[m], 0.2), Darker(ribbon[m], 0.2), cy - r - 26, cy);
+        FillVertical(c, Lighter(ribbon[m], 0.2), Darker(ribbon[m], 0.2), cy - r - r * 0.72, cy);
         StrokeOutline(c, 1.8);
     }
     cairo_new_path(c);
@@ -274,10 +274,10 @@ CONTENT_GENERATOR(TutorialIcons) {
         const double cy = 24;
         switch (f) {
             case 0:  // swap two lockers
-                MiniLocker(c, 0, 38, 4, 0.8);
-                MiniLocker(c, 1, 92, 4, 0.8);
-                Arrow(c, 82, 16, 104, 16, {1, 1, 1});
-                Arrow(c, 108, 34, 86, 34, {1, 1, 1});
+                MiniLocker(c, 0, 26, 4, 0.8);
+                MiniLocker(c, 1, 104, 4, 0.8);
+                Arrow(c, 74, 16, 100, 16, {1, 1, 1});
+                Arrow(c, 100, 34, 74, 34, {1, 1, 1});
                 break;
             case 1:  // swap two fruits
                 Art::Fruit(c, 1, 62, cy, 34);
