@@ -83,13 +83,14 @@ void StrawberryPath(cairo_t* c) {
     cairo_close_path(c);
 }
 void ApplePath(cairo_t* c) {
+    // broad shoulders with a deep dimple at the stem, narrowing to the base
     cairo_new_path(c);
-    cairo_move_to(c, 0, -9);
-    cairo_curve_to(c, 6, -15, 18, -12, 18, 1);
-    cairo_curve_to(c, 18, 12, 9, 18, 4, 17);
-    cairo_curve_to(c, 2, 16.3, -2, 16.3, -4, 17);
-    cairo_curve_to(c, -9, 18, -18, 12, -18, 1);
-    cairo_curve_to(c, -18, -12, -6, -15, 0, -9);
+    cairo_move_to(c, 0, -8);
+    cairo_curve_to(c, 5, -16, 18, -16, 18, -3);
+    cairo_curve_to(c, 18, 8, 11, 18, 5, 17);
+    cairo_curve_to(c, 2, 16, -2, 16, -5, 17);
+    cairo_curve_to(c, -11, 18, -18, 8, -18, -3);
+    cairo_curve_to(c, -18, -16, -5, -16, 0, -8);
     cairo_close_path(c);
 }
 const double GrapeBerries[][2] = {{-11, -8}, {-3.5, -9}, {4, -9}, {11.5, -8}, {-7.5, -0.5}, {0.5, -1},
@@ -104,7 +105,7 @@ void GrapePath(cairo_t* c) {
 }
 void OrangePath(cairo_t* c) {
     cairo_new_path(c);
-    cairo_arc(c, 0, 2, 17, 0, 2 * Pi);
+    cairo_arc(c, 0, 1.5, 18.5, 0, 2 * Pi);
 }
 void PlumPath(cairo_t* c) {
     cairo_new_path(c);

@@ -257,7 +257,7 @@ CONTENT_GENERATOR(LockerFrame) {
         }
         // the glint: a diagonal band crossing the ring
         const double t = f / 17.0;
-        const double d = -30 + t * 136;  // along x + y
+        const double d = 8 + t * 90;  // along x + y, across the ring
         cairo_save(c);
         ring();
         cairo_clip(c);

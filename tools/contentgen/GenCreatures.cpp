@@ -222,9 +222,10 @@ void FairyLimbs(cairo_t* c, View v, double facing, double t, double cx, double c
         Limb(c, cx + 5, cy - 6, 8, 0.6, 2.6, Skin, true);
         return;
     }
-    // legs
+    // legs kick a quarter beat after the arms swing
+    const double cw = std::cos(t * 2 * Pi);
     for (int s = -1; s <= 1; s += 2) {
-        const double a = (v == View::Side ? -facing * 0.35 : s * 0.12) + (s > 0 ? sw : -sw) * 0.22;
+        const double a = (v == View::Side ? -facing * 0.35 : s * 0.12) + (s > 0 ? cw : -cw) * 0.22;
         Limb(c, cx + s * 3, cy + 9, 9, a, 3, Skin, false);
     }
     // arms
@@ -323,7 +324,7 @@ CONTENT_GENERATOR(Fairy) {
             FairyBody(c, s.view, s.facing, f, BX, BY);
         });
         Art::Grid(dir / (std::string(s.limbs) + ".png"), s.limbFrames, 1, FW, FH, [&](cairo_t* c, int f) {
-            FairyLimbs(c, s.view, s.facing, double(f) / s.limbFrames, BX, BY, s.wand);
+            FairyLimbs(c, s.view, s.facing, (f + 0.25) / s.limbFrames, BX, BY, s.wand);
         });
     }
     // Luna flying over the result window: a full figure, wings beating through six frames.

@@ -61,9 +61,9 @@ void Label(cairo_t* c, const std::string& s, double cx, double cy, double size) 
 }
 
 // Digit strips: 10 digits, and the rolling blur of 3 frames (digits streaked while turning).
-void DigitStrip(const fs::path& file, int w, int h, double size, RGB top, RGB bottom, const char* face = "Dosis") {
+void DigitStrip(const fs::path& file, int w, int h, double size, RGB top, RGB bottom, double outline = 1.3) {
     Art::Grid(file, 10, 1, w, h, [&](cairo_t* c, int d) {
-        Art::Digit(c, char('0' + d), 0, 0, w, h, size, top, bottom, 1.6, face);
+        Art::Digit(c, char('0' + d), 0, 0, w, h, size, top, bottom, outline, "Dosis");
     });
 }
 void BlurStrip(const fs::path& file, int w, int h, double size, RGB top, RGB bottom) {
@@ -183,7 +183,7 @@ CONTENT_GENERATOR(LeftPanel) {
         Gloss(c, 24, 6, 136, 20, 0.4);
         Art::Lettering(c, "Quintavo", 92, 26, 25, {1.0, 0.98, 0.80}, {1.0, 0.82, 0.35}, 2.5);
     });
-    DigitStrip(dir / "LevelInfoDigit.png", 10, 16, 15, Look::TextDark, Look::TextDark);
+    DigitStrip(dir / "LevelInfoDigit.png", 10, 16, 15, Look::TextDark, Look::TextDark, 0);
     DigitStrip(dir / "ToolCount.png", 12, 16, 15, {1, 1, 1}, {1.0, 0.90, 0.55});
     Art::Grid(dir / "ToolsWall.png", 3, 3, 56, 56, [](cairo_t* c, int f) {
         const int tool = f % 3, state = f / 3;

@@ -121,10 +121,12 @@ CONTENT_GENERATOR(CarriedTools) {
     Art::Grid(dir / "Aerosol.png", 6, 1, 44, 60, [](cairo_t* c, int f) {
         const double press = std::min(1.0, f / 3.0);
         if (f >= 4) {
-            for (int k = 0; k < 3 + f; ++k) {
-                const double a = -Pi * 0.75 + (k - 3) * 0.12;
-                const double d = 6 + k * 3;
-                Art::Glow(c, 16 + d * std::cos(a), 8 + d * std::sin(a), 4 + k * 0.8, {0.8, 1, 0.95}, 0.8);
+            // the mist leaves the nozzle in puffs that alternate between the two spray frames
+            for (int k = 0; k < 5; ++k) {
+                const double a = -Pi * 0.75 + ((k + f) % 3 - 1) * 0.18;
+                const double d = 4 + k * 4 + (f - 4) * 2;
+                Art::Glow(c, 16 + d * std::cos(a), 8 + d * std::sin(a), 3 + k * (f == 4 ? 0.8 : 1.3), {0.8, 1, 0.95},
+                          0.85);
             }
         }
         Art::AerosolCan(c, 20, 30, 42, -0.15, press);
