@@ -227,6 +227,37 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
     pics.Frame(c, "FairySitBodyWings", 1, 660, 480);
     pics.Frame(c, "FairySitLimbs", 0, 660, 480);
     SavePng(s, file);
-    std::printf("preview written to %s\n", file.string().c_str());
+
+    // The same screen in the middle of play: a hammer blow, a combo, Luna's balloon with a
+    // lesson icon, the carried tools, the medal of the result and the pause sign.
+    const double hx = OX + Cell * 4, hy = OY + Cell * 4;
+    pics.Frame(c, "HammerHitting", 6, hx - 44, hy - 40);
+    pics.Frame(c, "ComboShine", 0, 320, 420, 0.8, 1, true);
+    pics.Frame(c, "ComboFruit", 3, 368, 448);
+    pics.Frame(c, "ComboText", 1, 280, 500);
+    const int bl = 420, bt = 150, lines = 4;
+    pics.Frame(c, "LunaBalloon", 0, bl, bt, 0.95);
+    const int fh = pics.H("LunaBalloon");
+    for (int i = 0; i < lines; ++i) pics.Frame(c, "LunaBalloon", 1, bl, bt + 11 + i * fh, 0.95);
+    pics.Frame(c, "LunaBalloon", 3, bl, bt + 11 + lines * fh, 0.95);
+    pics.Frame(c, "TutorialIcons", 0, bl + 16, bt + 10);
+    pics.Frame(c, "TutorialClose", 0, bl + 177, bt + 4, 0.5);
+    pics.Frame(c, "FairyFrontBodyWings", 0, bl + 20, bt + 130);
+    pics.Frame(c, "FairyFrontLimbs", 2, bl + 20, bt + 130);
+    pics.Frame(c, "TutorialClickHere", 0, OX + Cell * 2 + 22, OY + Cell * 6 - 44);
+    pics.Frame(c, "MagicKey", 1, 300 - 1, 330 - 10);
+    pics.Frame(c, "Broom", 2, 360 - 3, 330 - 38);
+    pics.Frame(c, "BroomDust", 1, 360 - 3 - 8, 330 - 38 - 5, 150 / 255.0);
+    pics.Frame(c, "Aerosol", 5, 560 - 16, 480 - 8);
+    pics.Frame(c, "AerosolSpray", 0, 470, 380, 0.5, 0.6);
+    pics.Frame(c, "ResultMedals", 2, 600, 300);
+    pics.Frame(c, "ShineEffect", 0, 140, 60, 0.5, 0.6, true);
+    pics.Frame(c, "Paused", 0, 387, 258);
+    pics.Frame(c, "FruitsOutsideBig", 1, 500, 540);
+    pics.Frame(c, "DustParticle", 0, 490, 545);
+    fs::path second = file;
+    second.replace_filename(file.stem().string() + "_play.png");
+    SavePng(s, second);
+    std::printf("preview written to %s and %s\n", file.string().c_str(), second.string().c_str());
     return 0;
 }
