@@ -17,6 +17,7 @@
 #include "app/FormParts.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
+#include "board/BoardSessionClass.h"
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
 #include "core/Json.h"
@@ -243,6 +244,7 @@ public:
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
     // ---- board and its effects (Part 3) -------------------------------------------------------
+    std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
