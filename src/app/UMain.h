@@ -21,6 +21,7 @@
 #include "audio/AudioRouteClass.h"
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
+#include "board/BoardSessionClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -285,6 +286,7 @@ public:
     std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
     // ---- board and its effects (Part 3) -------------------------------------------------------
+    std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------

@@ -178,6 +178,7 @@ bool TBoardSession::StartLevel(const std::string& levelFile, TLevelRecord& rec, 
     TLevelRecord read;
     if (!ReadLevelFile(levelFile, read, error)) return false;
     rec = read;
+    FRecord = read;
     PrepareBoard(rec);
     FBoard->CanDraw = false;
     FFiller->StartWithBoard(rec.Board);

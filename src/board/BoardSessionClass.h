@@ -66,6 +66,8 @@ public:
     // The board's share of a record already read (also used by tests without a file).
     void PrepareBoard(const TLevelRecord& rec);
     void ResetEffects();
+    // The record of the level started last (the level session hands its other fields on).
+    const TLevelRecord& LevelRecord() const { return FRecord; }
 
     // ---- per frame and mouse ----
     void Frame();
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<TBlasterEffect> FBlaster;
     std::unique_ptr<TBounceDustEffect> FDust;
     TAnimData FBombAnim;
+    TLevelRecord FRecord;
     // The session's own hammer swing (see OnHammerRequest).
     int FHammerSwing = 0;       // frames left until the hit, 0 idle
     TPoint FHammerPos;

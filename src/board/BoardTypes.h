@@ -74,7 +74,6 @@ struct TCellBounce {
     std::uint8_t Phase = 0;  // 0 resting, 1 moving up, 2 moving down
 };
 
-enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 
 // Shared globals of the board (set by the level start and the form, read by the effects).
 extern int FruitKindCount;        // fruit kinds in play, 1..6 (default 5)

@@ -154,7 +154,8 @@ TLevelRecord CampaignLevel(int island, int level, TGameObjective objective) {
         case TGameObjective::goClearTiles:
         case TGameObjective::goBonusStage: break;
     }
-    const int pattern = (island + level) % 5;
+    // The first lessons of island 1 keep the whole board: the tutorial points at its middle.
+    const int pattern = island == 1 && level <= 8 ? 0 : (island + level) % 5;
     FillBoard(rec, pattern, rng);
     if (objective == TGameObjective::goClearTiles) {
         const int shape = level % 3;
