@@ -17,7 +17,15 @@
 #include "app/FormParts.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioRouteClass.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
+#include "board/BoardSessionClass.h"
 #include "core/Component.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/SettingLoaderClass.h"
+#include "core/TextStringsClass.h"
 #include "core/GeneralDataClass.h"
 #include "core/Json.h"
 #include "core/VisibleControls.h"
@@ -100,6 +108,9 @@ struct TWindowTimer {
     }
 };
 
+// The first start-up picture (logos, splash) that is missing, or "".
+std::string MissingStartupPicture(const TFolderTable& folders);
+
 class TFormMain : public TComponent, public IAppEvents {
 public:
     explicit TFormMain(TFormConfig config);
@@ -167,6 +178,7 @@ public:
     void MouseUp(int x, int y, TMouseButton b) override { FormMouseUp(x, y, b); }
     void KeyPress(char key) override { FormKeyPress(key); }
     bool CloseQuery() override;
+    void WindowResized() override;
     bool Terminated() const override { return FTerminated; }
 
     // ---- the platform and the screen -------------------------------------------------------
@@ -243,7 +255,21 @@ public:
 
     // ---- fairy dust (Part 10) ----------------------------------------------------------------
     // ---- audio (Part 8.1) ----------------------------------------------------------------------
+    // The output (silent when headless, with --nosound or when no device opens), the music
+    // box, the effects player and the route of PlaySound, destroyed in the reverse order.
+    std::unique_ptr<IAudioDevice> AudioDevice;
+    std::unique_ptr<TMusicBox> MusicBox;
+    std::unique_ptr<TSFXPlayer> SFXPlayer;
+    std::unique_ptr<TAudioRoute> AudioRoute;
+    bool AudioSilent = true;
     // ---- texts and fonts (Part 2.2) ------------------------------------------------------------
+    // FormCreate: the settings file, and a first look at the text files so that a broken
+    // install stops before anything is written (UMainTexts.cpp).
+    void CreateSettingLoader();
+    std::unique_ptr<TSettingLoader> SettingLoader;
+    int FontCharSet = 0;  // the form font's character set, from the settings file
+    std::unique_ptr<TGlobalGameText> GlobGameText;
+    std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     std::unique_ptr<TScreenDarkener> ScreenDarkener;
@@ -260,6 +286,7 @@ public:
     std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
     // ---- board and its effects (Part 3) -------------------------------------------------------
+    std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------

@@ -99,8 +99,27 @@ CONTENT_GENERATOR(StageResultWindow) {
             cairo_restore(s.C);
         }
     // A frame for the level name / headline area on the right and the statistics below.
-    DeepField(s.C, 164, 58, 166, 82, 14);
-    DeepField(s.C, 22, 160, 306, 140, 14);
+    // A basket of the island's fruit on the right of the medal.
+    cairo_save(s.C);
+    cairo_translate(s.C, 248, 118);
+    for (int i = 0; i < 6; ++i) FruitIcon(s.C, i, -44 + i * 17, -26 - (i % 2) * 10, 15);
+    cairo_move_to(s.C, -56, -18);
+    cairo_line_to(s.C, 56, -18);
+    cairo_line_to(s.C, 44, 22);
+    cairo_line_to(s.C, -44, 22);
+    cairo_close_path(s.C);
+    FillVertical(s.C, {0.90, 0.65, 0.35}, {0.62, 0.40, 0.18}, -18, 22);
+    StrokeOutline(s.C, 2.4);
+    cairo_new_path(s.C);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(s.C, -54 + i * 3, -8 + i * 10);
+        cairo_line_to(s.C, 54 - i * 3, -8 + i * 10);
+    }
+    SetRGB(s.C, Darker(Look::PanelWood, 0.3), 0.6);
+    cairo_set_line_width(s.C, 1.5);
+    cairo_stroke(s.C);
+    cairo_restore(s.C);
+    DeepField(s.C, 22, 160, 306, 146, 14);
     for (int i = 1; i < 4; ++i) {
         cairo_move_to(s.C, 36, 164 + i * 34);
         cairo_line_to(s.C, 314, 164 + i * 34);
@@ -109,7 +128,7 @@ CONTENT_GENERATOR(StageResultWindow) {
         cairo_stroke(s.C);
     }
     Rng rng(13);
-    Stars(s.C, rng, 180, 62, 140, 70, 5);
+    Stars(s.C, rng, 180, 52, 140, 30, 4);
     SaveImage(s, ctx.Dir("Images"), "StageResultWindow");
 }
 
@@ -184,8 +203,8 @@ CONTENT_GENERATOR(MenuSmallParts) {
     const auto dir = ctx.Dir("Images/Menu");
     {
         // Highlight behind the selected player name (drawn at alpha 225).
-        Surface s(290, 34);
-        RoundedRectPath(s.C, 2, 2, 286, 30, 14);
+        Surface s(288, 34);
+        RoundedRectPath(s.C, 2, 2, 284, 30, 14);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 32);
         cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.92, 0.45, 0.85);
         cairo_pattern_add_color_stop_rgba(p, 1, 0.98, 0.62, 0.10, 0.85);
@@ -194,10 +213,10 @@ CONTENT_GENERATOR(MenuSmallParts) {
         cairo_pattern_destroy(p);
         StrokeOutline(s.C, 2);
         cairo_new_path(s.C);
-        RoundedRectPath(s.C, 8, 4, 274, 10, 5);
+        RoundedRectPath(s.C, 8, 4, 272, 10, 5);
         cairo_set_source_rgba(s.C, 1, 1, 1, 0.4);
         cairo_fill(s.C);
-        StarPath(s.C, 272, 17, 8, 3.5, 5, -90);
+        StarPath(s.C, 270, 17, 8, 3.5, 5, -90);
         SetRGB(s.C, {1, 1, 1}, 0.9);
         cairo_fill(s.C);
         SaveImage(s, dir, "NameListSelection");

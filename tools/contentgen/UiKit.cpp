@@ -1248,11 +1248,11 @@ void DrawDidoz(cairo_t* c, double cx, double feetY, double scale, const Pose& po
     StrokeOutline(c, 1.8);
     cairo_new_path(c);
     // Arms.
-    const double handY = -66 - pose.Arm * 34;
+    const double handY = -62 - pose.Arm * 66, handX = 24 + pose.Arm * 12;
     Limb(c, -15, -92, -24, -78, -24, -62, 6, Skin);
-    Limb(c, 15, -92, 26, (handY - 92) / 2, 24 + pose.Arm * 6, handY, 6, Skin);
+    Limb(c, 15, -92, 30 + pose.Arm * 6, -84 - pose.Arm * 16, handX, handY, 6, Skin);
     EllipsePath(c, -24, -60, 5, 5);
-    EllipsePath(c, 24 + pose.Arm * 6, handY - 1, 5, 5);
+    EllipsePath(c, handX, handY - 1, 5, 5);
     FillLitRadial(c, Skin, 0, -60, 30);
     StrokeOutline(c, 1.6);
     cairo_new_path(c);
