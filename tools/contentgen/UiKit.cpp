@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 
+namespace Kit {
+
 // A quadratic curve from the current point, as a cubic.
 static void QuadTo(cairo_t* c, double x1, double y1, double x2, double y2) {
     double x0, y0;
@@ -1316,3 +1318,5 @@ void DrawDidoz(cairo_t* c, double cx, double feetY, double scale, const Pose& po
     FaceFeatures(c, 0, -118, 21, pose.Mood, false);
     cairo_restore(c);
 }
+
+}  // namespace Kit
