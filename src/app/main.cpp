@@ -1,14 +1,26 @@
-// Program entry. The app shell (the main form, scenes and the harness) grows here.
+// Program entry: the command line, then the game.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameDriver.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("quintavo %s\n", QUINTAVO_VERSION);
-            return 0;
-        }
+    std::vector<std::string> args(argv + 1, argv + argc);
+    TLaunchOptions options;
+    std::string error;
+    if (!ParseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "quintavo: %s\n%s", error.c_str(), UsageText().c_str());
+        return 2;
     }
-    std::fprintf(stderr, "quintavo: the app shell is not built yet\n");
-    return 1;
+    if (options.Help) {
+        std::printf("%s", UsageText().c_str());
+        return 0;
+    }
+    if (options.Version) {
+        std::printf("quintavo %s\n", QUINTAVO_VERSION);
+        return 0;
+    }
+    return RunGame(options);
 }

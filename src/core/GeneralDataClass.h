@@ -73,6 +73,9 @@ struct TFloatPoint {
 inline TFloatPoint FloatPoint(double x, double y) { return {x, y}; }
 inline bool SamePoint(const TFloatPoint& a, const TFloatPoint& b) { return a.X == b.X && a.Y == b.Y; }
 
+// Mouse buttons of the form's mouse events.
+enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+
 class TComponent;
 
 // Shared event types (std::function; raised only when assigned).

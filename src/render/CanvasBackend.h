@@ -10,6 +10,8 @@
 
 using TTextureId = std::uint32_t;  // 0 means "no texture"
 
+enum class TCursorKind : std::uint8_t { Arrow, Hand };
+
 struct TDrawCall {
     TTextureId Texture = 0;
     int SrcX = 0, SrcY = 0, SrcW = 0, SrcH = 0;  // picture pixels
@@ -36,6 +38,11 @@ public:
     // Screen modes (a window backend only; others ignore them).
     virtual void SetFullScreen(bool full) {}
     virtual bool FullScreen() const { return false; }
+    virtual void Minimize() {}
+    // The window's size changed: the canvas is fitted into it again.
+    virtual void WindowResized() {}
+    virtual void SetCursor(TCursorKind kind) {}
+    virtual void SetTitle(const std::string& title) {}
 };
 
 // Checks every draw call and counts them; keeps the last calls for tests that look at them.

@@ -1,0 +1,166 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+bool ParseInt(const std::string& s, long long& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtoll(s.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool ParseTickFile(const std::string& s, long long& tick, std::string& file) {
+    const std::size_t colon = s.find(':');
+    if (colon == std::string::npos) return false;
+    file = s.substr(colon + 1);
+    return ParseInt(s.substr(0, colon), tick) && tick >= 0 && !file.empty();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: quintavo [--windowed | --fullscreen] [--seed N] [--save-dir DIR] [--content-dir DIR]\n"
+           "                [--headless --ticks N [--input FILE] [--screenshot-at TICK:FILE.png]...\n"
+           "                 [--state-at TICK:FILE.json]...]\n"
+           "                [--start-level I-LL] [--start-scene NAME] [--nosound] [--version] [--help]\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--windowed") o.Windowed = true;
+        else if (a == "--fullscreen") o.FullScreen = true;
+        else if (a == "--headless") o.Headless = true;
+        else if (a == "--nosound") o.NoSound = true;
+        else if (a == "--version") o.Version = true;
+        else if (a == "--help" || a == "-h") o.Help = true;
+        else if (a == "--seed") {
+            long long n;
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 0) {
+                error = "--seed needs a number";
+                return false;
+            }
+            o.HasSeed = true;
+            o.Seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--save-dir") {
+            if (!value(o.SaveDir)) return false;
+        } else if (a == "--content-dir") {
+            if (!value(o.ContentDir)) return false;
+        } else if (a == "--input") {
+            if (!value(o.InputFile)) return false;
+        } else if (a == "--start-scene") {
+            if (!value(o.StartScene)) return false;
+        } else if (a == "--ticks") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.Ticks) || o.Ticks < 0) {
+                error = "--ticks needs a number";
+                return false;
+            }
+        } else if (a == "--screenshot-at" || a == "--state-at") {
+            if (!value(v)) return false;
+            long long t;
+            std::string file;
+            if (!ParseTickFile(v, t, file)) {
+                error = a + " needs TICK:FILE";
+                return false;
+            }
+            (a == "--state-at" ? o.States : o.Screenshots).emplace_back(t, file);
+        } else if (a == "--start-level") {
+            if (!value(v)) return false;
+            const std::size_t dash = v.find('-');
+            long long isl = 0, lev = 0;
+            if (dash == std::string::npos || !ParseInt(v.substr(0, dash), isl) || !ParseInt(v.substr(dash + 1), lev) ||
+                isl < 1 || isl > 99 || lev < 1 || lev > 99) {
+                error = "--start-level needs ISLAND-LEVEL, for example 1-05";
+                return false;
+            }
+            o.HasStartLevel = true;
+            o.StartIsland = static_cast<int>(isl);
+            o.StartLevel = static_cast<int>(lev);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (o.Windowed && o.FullScreen) {
+        error = "--windowed and --fullscreen exclude each other";
+        return false;
+    }
+    const bool headlessOnly = o.Ticks >= 0 || !o.InputFile.empty() || !o.Screenshots.empty() || !o.States.empty();
+    if (headlessOnly && !o.Headless) {
+        error = "--ticks, --input, --screenshot-at and --state-at need --headless";
+        return false;
+    }
+    if (o.Headless && o.Ticks < 0) {
+        error = "--headless needs --ticks N";
+        return false;
+    }
+    return true;
+}
+
+bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const std::size_t hash = line.find('#');
+        std::string body = hash == std::string::npos ? line : line.substr(0, hash);
+        std::istringstream ls(body);
+        std::string tickText, verb;
+        if (!(ls >> tickText)) continue;  // blank or comment
+        auto fail = [&](const std::string& why) {
+            error = "input line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        TInputEvent e;
+        e.Line = lineNo;
+        if (!ParseInt(tickText, e.Tick) || e.Tick < 0) return fail("a line starts with its tick number");
+        if (!(ls >> verb)) return fail("an event is missing after the tick");
+        using K = TInputEvent::Kind;
+        if (verb == "click" || verb == "rclick" || verb == "press" || verb == "move" || verb == "release") {
+            e.What = verb == "click" ? K::Click : verb == "rclick" ? K::RClick : verb == "press" ? K::Press
+                   : verb == "move" ? K::Move : K::Release;
+            std::string xs, ys, extra;
+            long long x, y;
+            if (!(ls >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y)) return fail(verb + " needs X Y");
+            if (ls >> extra) return fail("unexpected " + extra);
+            e.X = static_cast<int>(x);
+            e.Y = static_cast<int>(y);
+        } else if (verb == "key" || verb == "button") {
+            e.What = verb == "key" ? K::Key : K::Button;
+            std::string extra;
+            if (!(ls >> e.Text)) return fail(verb + " needs a name");
+            if (ls >> extra) return fail("unexpected " + extra);
+            if (e.What == K::Key && e.Text.size() != 1 && e.Text != "ESC" && e.Text != "SPACE" && e.Text != "RETURN" &&
+                e.Text != "BACKSPACE" && e.Text != "CLOSE")
+                return fail("unknown key " + e.Text);
+        } else if (verb == "type") {
+            e.What = K::Type;
+            std::string rest;
+            std::getline(ls, rest);
+            const std::size_t start = rest.find_first_not_of(" \t");
+            if (start == std::string::npos) return fail("type needs a text");
+            rest = rest.substr(start);
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+            e.Text = rest;
+        } else {
+            return fail("unknown event " + verb);
+        }
+        out.push_back(e);
+    }
+    return true;
+}

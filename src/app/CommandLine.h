@@ -1,0 +1,45 @@
+#pragma once
+// The command line of the game and the harness's input scripts.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TLaunchOptions {
+    bool Windowed = false;
+    bool FullScreen = false;
+    bool Headless = false;
+    bool NoSound = false;
+    bool Version = false;
+    bool Help = false;
+    bool HasSeed = false;
+    std::uint64_t Seed = 0;
+    std::string SaveDir;
+    std::string ContentDir;
+    std::string InputFile;
+    std::string StartScene;
+    long long Ticks = -1;
+    std::vector<std::pair<long long, std::string>> Screenshots;  // after tick, PNG file
+    std::vector<std::pair<long long, std::string>> States;       // after tick, JSON file
+    bool HasStartLevel = false;
+    int StartIsland = 0;
+    int StartLevel = 0;
+};
+
+// False with a reason when the command line is not understood.
+bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& out, std::string& error);
+std::string UsageText();
+
+struct TInputEvent {
+    enum class Kind : std::uint8_t { Click, RClick, Press, Move, Release, Key, Type, Button };
+    long long Tick = 0;
+    Kind What = Kind::Click;
+    int X = 0, Y = 0;
+    std::string Text;  // key name, typed text or button picture name
+    int Line = 0;
+};
+
+// One event per line: "TICK click X Y", "rclick", "press", "move", "release", "key NAME",
+// "type TEXT", "button NAME"; '#' starts a comment. False with the line's reason on error.
+bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, std::string& error);

@@ -1,0 +1,253 @@
+#include "app/GameDriver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/FatalError.h"
+#include "core/RandomSource.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include "render/PictureFile.h"
+#include "render/SdlCanvas.h"
+
+namespace {
+bool OpenStartScene(TFormMain& form, const std::string& name, std::string& error) {
+    auto it = form.StartScenes.find(name);
+    if (it != form.StartScenes.end()) {
+        it->second();
+        return true;
+    }
+    for (int i = 0; i < GameSceneCount; ++i) {
+        const auto s = static_cast<TGameSceneValues>(i);
+        if (name == GameSceneName(s)) {
+            form.SetScene(s);
+            return true;
+        }
+    }
+    error = "unknown start scene " + name;
+    return false;
+}
+}  // namespace
+
+TGameDriver::TGameDriver(TDriverSetup setup) : FSetup(std::move(setup)) {}
+
+TGameDriver::~TGameDriver() = default;
+
+bool TGameDriver::Start(std::string& error) {
+    Randomize(FSetup.Seed);
+    TFormConfig config;
+    BuildFolderTable(config.Folders, FSetup.ContentDir);
+    SetSaveFolders(config.Folders, FSetup.SaveDir);
+    config.Headless = true;
+    config.WindowedOnly = FSetup.WindowedOnly;
+    config.NoSound = true;
+    config.IsNewerWindows = FSetup.IsNewerWindows;
+    config.StartupDialog = FSetup.StartupDialog ? FSetup.StartupDialog : TStartupDialog([] { return false; });
+    config.Message = [](const std::string& caption, const std::string& text) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    };
+    if (FSetup.Pixels) config.Backend = std::make_unique<TSdlCanvas>(TSdlCanvasMode::Offscreen, "Quintavo");
+    else config.Backend = std::make_unique<TNullCanvas>();
+    FForm = std::make_unique<TFormMain>(std::move(config));
+    FForm->FormCreate();
+    if (FSetup.HasStartLevel) {
+        FForm->SkipIntro();
+        FForm->StartLevel(FSetup.StartIsland, FSetup.StartLevel);
+    } else if (!FSetup.StartScene.empty()) {
+        FForm->SkipIntro();
+        if (!OpenStartScene(*FForm, FSetup.StartScene, error)) return false;
+    }
+    return true;
+}
+
+void TGameDriver::Tick() {
+    ++FTick;
+    if (FForm->FrameTimerEnabled()) FForm->FrameTick();
+}
+
+void TGameDriver::Click(int x, int y, TMouseButton b) {
+    Move(x, y);
+    Press(x, y, b);
+    Release(x, y, b);
+}
+
+void TGameDriver::Key(const std::string& name) {
+    if (name == "CLOSE") {
+        if (FForm->FormCloseQuery()) FForm->Terminate();
+        return;
+    }
+    if (name == "ESC") FForm->FormKeyPress(KeyEscape);
+    else if (name == "SPACE") FForm->FormKeyPress(' ');
+    else if (name == "RETURN") FForm->FormKeyPress(KeyReturn);
+    else if (name == "BACKSPACE") FForm->FormKeyPress(KeyBackspace);
+    else if (name.size() == 1) FForm->FormKeyPress(name[0]);
+}
+
+void TGameDriver::Type(const std::string& text) {
+    for (char c : text) FForm->FormKeyPress(c);
+}
+
+bool TGameDriver::ClickButton(const std::string& name) {
+    const TVisibleControl* b = FForm->LastVisibleControls.FindEnabledButton(name);
+    if (!b) return false;
+    const int x = (b->Rect.Left + b->Rect.Right) / 2;
+    const int y = (b->Rect.Top + b->Rect.Bottom) / 2;
+    Click(x, y);
+    return true;
+}
+
+void TGameDriver::Apply(const TInputEvent& e) {
+    using K = TInputEvent::Kind;
+    switch (e.What) {
+    case K::Click: Click(e.X, e.Y); break;
+    case K::RClick: Click(e.X, e.Y, TMouseButton::mbRight); break;
+    case K::Press: Move(e.X, e.Y); Press(e.X, e.Y); break;
+    case K::Move: Move(e.X, e.Y); break;
+    case K::Release: Move(e.X, e.Y); Release(e.X, e.Y); break;
+    case K::Key: Key(e.Text); break;
+    case K::Type: Type(e.Text); break;
+    case K::Button:
+        if (!ClickButton(e.Text))
+            std::fprintf(stderr, "input line %d: no visible, enabled button %s at tick %lld\n", e.Line, e.Text.c_str(),
+                         e.Tick);
+        break;
+    }
+}
+
+bool TGameDriver::Screenshot(const std::string& pngFile) {
+    TPicture pic;
+    if (!FForm->OmegaScreen1->ReadCanvas(pic)) return false;
+    return SavePicturePng(pic, pngFile);
+}
+
+void TGameDriver::Close() { FForm->Terminate(); }
+
+// ---- the program ------------------------------------------------------------------------------
+
+namespace {
+int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const std::string& saveDir) {
+    std::vector<TInputEvent> events;
+    if (!o.InputFile.empty()) {
+        std::ifstream in(o.InputFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "quintavo: cannot read the input file %s\n", o.InputFile.c_str());
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string error;
+        if (!ParseInputScript(ss.str(), events, error)) {
+            std::fprintf(stderr, "quintavo: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::multimap<long long, const TInputEvent*> byTick;
+    for (const TInputEvent& e : events) byTick.emplace(e.Tick < 1 ? 1 : e.Tick, &e);
+
+    TDriverSetup setup;
+    setup.ContentDir = contentRoot;
+    setup.SaveDir = saveDir;
+    setup.Seed = o.HasSeed ? o.Seed : 1;
+    setup.Pixels = !o.Screenshots.empty();
+    setup.WindowedOnly = o.Windowed;
+    setup.StartScene = o.StartScene;
+    setup.HasStartLevel = o.HasStartLevel;
+    setup.StartIsland = o.StartIsland;
+    setup.StartLevel = o.StartLevel;
+    TGameDriver driver(setup);
+    std::string error;
+    if (!driver.Start(error)) {
+        std::fprintf(stderr, "quintavo: %s\n%s", error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    int failures = 0;
+    for (long long t = 1; t <= o.Ticks && !driver.Closed(); ++t) {
+        auto range = byTick.equal_range(t);
+        for (auto it = range.first; it != range.second && !driver.Closed(); ++it) driver.Apply(*it->second);
+        if (driver.Closed()) break;
+        driver.Tick();
+        for (const auto& [tick, file] : o.Screenshots)
+            if (tick == t && !driver.Screenshot(file)) {
+                std::fprintf(stderr, "quintavo: cannot write the screenshot %s\n", file.c_str());
+                ++failures;
+            }
+        for (const auto& [tick, file] : o.States)
+            if (tick == t) {
+                std::ofstream out(file, std::ios::binary);
+                out << driver.State().Dump();
+                if (!out) {
+                    std::fprintf(stderr, "quintavo: cannot write the state %s\n", file.c_str());
+                    ++failures;
+                }
+            }
+    }
+    driver.Close();
+    return failures ? 1 : 0;
+}
+
+int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std::string& saveDir) {
+    Randomize(o.HasSeed ? o.Seed
+                        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    TFormConfig config;
+    BuildFolderTable(config.Folders, contentRoot);
+    SetSaveFolders(config.Folders, saveDir);
+    config.WindowedOnly = o.Windowed;
+    config.ForceFullScreen = o.FullScreen;
+    config.NoSound = o.NoSound;
+    config.Backend = std::make_unique<TSdlCanvas>(TSdlCanvasMode::Window, "Quintavo");
+    TFormMain form(std::move(config));
+    form.FormCreate();
+    std::string error;
+    if (o.HasStartLevel) {
+        form.SkipIntro();
+        form.StartLevel(o.StartIsland, o.StartLevel);
+    } else if (!o.StartScene.empty()) {
+        form.SkipIntro();
+        if (!OpenStartScene(form, o.StartScene, error)) {
+            std::fprintf(stderr, "quintavo: %s\n%s", error.c_str(), UsageText().c_str());
+            return 2;
+        }
+    }
+    const int code = RunWindowLoop(form);
+    form.FormClose();
+    return code;
+}
+}  // namespace
+
+int RunGame(const TLaunchOptions& o) {
+    SetMessageBoxesHeadless(o.Headless);
+    try {
+        const std::string root = FindContentRoot(ExecutableFolder(), o.ContentDir);
+        if (root.empty())
+            throw TFatalError("Error", "The game's content folders were not found" +
+                                           (o.ContentDir.empty() ? std::string(" beside the program")
+                                                                 : " in " + o.ContentDir) +
+                                           ". Please reinstall the game.");
+        TFolderTable probe;
+        BuildFolderTable(probe, root);
+        const std::string missing = MissingContentFolder(probe);
+        if (!missing.empty())
+            throw TFatalError("Error", "The game's pictures are missing (no folder " + missing +
+                                           "). Please reinstall the game.");
+        const std::string picture = MissingStartupPicture(probe);
+        if (!picture.empty())
+            throw TFatalError("Error", "A picture of the game is missing: " + picture + ". Please reinstall the game.");
+        SetSaveFolders(probe, o.SaveDir);
+        EnsureSaveFolders(probe, [](const std::string& c, const std::string& t) { ShowMessageBox(c, t); });
+        TSingleInstanceLock lock;
+        if (!lock.Acquire(probe.SaveFolder)) {
+            ShowMessageBox("Message", "Application is already running.");
+            return 1;
+        }
+        return o.Headless ? RunHeadless(o, root, probe.SaveFolder) : RunWindow(o, root, probe.SaveFolder);
+    } catch (const TFatalError& e) {
+        ShowMessageBox(e.Caption, e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        ShowMessageBox("Error", e.what());
+        return 1;
+    }
+}

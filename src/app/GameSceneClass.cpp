@@ -1,0 +1,6 @@
+#include "app/GameSceneClass.h"
+
+void TGameScene::SetValue(TGameSceneValues v) {
+    if (v != FValue && OnChanged) OnChanged(this, FValue, v);
+    FValue = v;
+}

@@ -1,0 +1,366 @@
+// The main form: start-up, the composition of the components, the frame tick, input
+// dispatch, screen modes, focus changes and the orderly end.
+#include "app/UMain.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "core/FatalError.h"
+#include "core/GeneralRoutines.h"
+#include "platform/MessageBox.h"
+
+TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move(config)) {
+    if (!Config.IsNewerWindows) Config.IsNewerWindows = DefaultNewerSystemQuery();
+    if (!Config.StartupDialog) Config.StartupDialog = DefaultStartupDialog();
+    if (!Config.Message) Config.Message = [](const std::string& c, const std::string& t) { ShowMessageBox(c, t); };
+    OmegaScreen1 = std::make_unique<TOmegaScreen>(this);
+    OmegaImageList1 = std::make_unique<TOmegaImageList>(this);
+    OmegaImageList1->Screen = OmegaScreen1.get();
+    InstallDefaultSeams();
+}
+
+TFormMain::~TFormMain() {
+    SetVisibleControlsSink(nullptr);
+    // The textures go before the screen's backend.
+    if (OmegaImageList1) OmegaImageList1->Clear();
+}
+
+void TFormMain::Message(const std::string& caption, const std::string& text) { Config.Message(caption, text); }
+
+void TFormMain::InstallDefaultSeams() {
+    // A plain list of players in memory, until the profiles replace it.
+    Players.Names = [this] { return FFallbackPlayers; };
+    Players.Add = [this](const std::string& name) {
+        if (name.empty() || FFallbackPlayers.size() >= 6) return false;
+        FFallbackPlayers.push_back(name);
+        FFallbackSelected = static_cast<int>(FFallbackPlayers.size());
+        return true;
+    };
+    Players.Select = [this](int slot) { FFallbackSelected = slot; };
+    Players.CurrentName = [this]() -> std::string {
+        if (FFallbackSelected >= 1 && FFallbackSelected <= static_cast<int>(FFallbackPlayers.size()))
+            return FFallbackPlayers[static_cast<std::size_t>(FFallbackSelected - 1)];
+        return FFallbackPlayers.empty() ? std::string() : FFallbackPlayers.front();
+    };
+}
+
+// ---- start-up ---------------------------------------------------------------------------------
+
+void TFormMain::FormCreate() {
+    // 1-3. The system question and the start-up dialog.
+    IsNewerWindows = Config.IsNewerWindows();
+    WindowedOnly = Config.WindowedOnly;
+    if (IsNewerWindows && Config.StartupDialog()) WindowedOnly = true;
+    // 4.
+    NoticeAlpha = 0;
+    NoticeTargetAlpha = 0;
+    ReducedEffects = IsNewerWindows;
+    // 5-6. The folder table was built with the content root; check that it is usable.
+    const std::string missing = MissingContentFolder(Folders);
+    if (!missing.empty())
+        throw TFatalError("Error", "The game's pictures are missing (no folder " + missing +
+                                       "). Please reinstall the game.");
+    LevelsFolder = Folders.LevelsFolder;
+    // 8. Save folders.
+    EnsureSaveFolders(Folders, Config.Message);
+    Folders.SaveFolder = ChooseWritableSaveFolder(Folders.SaveFolder);
+    SaveFolder = Folders.SaveFolder;
+    // 9. The form's state.
+    ResumePending = true;
+    MinimizeAfterSwitch = false;
+    Paused = false;
+    CurrentPlayerName.clear();
+    InGameMenuFrom = TGameSceneValues::gsMainGame;
+    TrophyBackTarget = TGameSceneValues::gsMenu;
+    // 10. The screen.
+    OmegaScreen1->Attach(std::move(Config.Backend));
+    OmegaScreen1->Initialize();
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
+    SetVisibleControlsSink(&VisibleControls);
+    // 11. The language settings and the character set of the form's font.
+    CreateSettingLoader();
+    // 12. The frame catalogue and the logos.
+    SpriteTileCount = std::make_unique<TSpriteTileCount>(this);
+    CheckStartupPictures();
+    LoadGroupJpegs(0);
+    // 13.
+    BuildComponents();
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
+    // 15.
+    ApplyOptions();
+    // 16.
+    if (!GameOptions->WinVerNoticeShown) NoticeTargetAlpha = 255;
+    // 17.
+    NoPlayerYet = Players.Names().empty();
+    // 18.
+    SetScene(TGameSceneValues::gsCompanyLogos);
+    FormShow();
+}
+
+std::string MissingStartupPicture(const TFolderTable& folders) {
+    // The logos and the splash cannot run without these; better to say so before anything is
+    // written than to stop half way.
+    struct Need {
+        const std::string* Folder;
+        const char* File;
+    };
+    const Need needs[] = {
+        {&folders.LogoFolder, "WhiteRect.jpg"},       {&folders.LogoFolder, "CompanyLogo1.jpg"},
+        {&folders.LogoFolder, "CompanyLogo2.jpg"},    {&folders.SplashFolder, "SplashBG"},
+        {&folders.SplashFolder, "LoadingBarBG"},      {&folders.SplashFolder, "LoadingBarFill"},
+        {&folders.SplashFolder, "LoadingBarGlass"},   {&folders.SplashFolder, "LoadingBarText"},
+        {&folders.SplashFolder, "SplashQuintavoLogo"}, {&folders.SplashFolder, "SplashQuintavoLogoBlur"},
+    };
+    namespace fs = std::filesystem;
+    for (const Need& n : needs) {
+        std::error_code ec;
+        const std::string base = *n.Folder + n.File;
+        const bool hasExt = std::strchr(n.File, '.') != nullptr;
+        const bool found = hasExt ? fs::is_regular_file(base, ec)
+                                  : (fs::is_regular_file(base + ".png", ec) || fs::is_regular_file(base + ".jpg", ec));
+        if (!found) return base + (hasExt ? "" : ".png");
+    }
+    return "";
+}
+
+void TFormMain::CheckStartupPictures() {
+    const std::string missing = MissingStartupPicture(Folders);
+    if (!missing.empty())
+        throw TFatalError("Error", "A picture of the game is missing: " + missing + ". Please reinstall the game.");
+}
+
+FORM_PART(SceneHolder, PartOrder::SceneHolder) {
+    Form.GameScene = std::make_unique<TGameScene>(&Form);
+    Form.GameScene->OnChanged = [&Form](TComponent*, TGameSceneValues o, TGameSceneValues n) { Form.SceneChanged(o, n); };
+}
+
+FORM_PART(LoadingBar, PartOrder::LoadingBar) {
+    Form.LoadingBar = std::make_unique<TLoadingBar>(&Form);
+    Form.LoadingBar->OmgImgList = Form.OmegaImageList1.get();
+    Form.LoadingBar->SetImageCountToLoad(Form.CountMainImages() + 1);
+}
+
+FORM_PART(SplashLogo, PartOrder::SplashLogo) {
+    Form.SplashLogo = std::make_unique<TSplashLogo>(&Form);
+    Form.SplashLogo->OmgImgList = Form.OmegaImageList1.get();
+}
+
+FORM_PART(Options, PartOrder::Options) {
+    Form.GameOptions = std::make_unique<TGameOptions>(&Form);
+    Form.GameOptions->SaveFilePath = Form.Folders.SaveFolder;
+    Form.GameOptions->SaveFileName = "Options.dat";
+    Form.GameOptions->LoadOptions(!ReducedEffects);
+    if (Form.Config.ForceFullScreen) Form.GameOptions->FullScreen = true;
+}
+
+FORM_PART(Transition, PartOrder::Transition) {
+    Form.SceneTransition = std::make_unique<TSceneTransition>(&Form);
+    Form.SceneTransition->OmgImgList = Form.OmegaImageList1.get();
+    Form.SceneTransition->OnStartToSwitch = [&Form](TComponent*, TGameSceneValues o, TGameSceneValues n) {
+        Form.TransitionStartToSwitch(o, n);
+    };
+    Form.SceneTransition->OnSceneSwitch = [&Form](TComponent*, TGameSceneValues n) { Form.TransitionSceneSwitch(n); };
+}
+
+FORM_PART(LoadedImages, PartOrder::LoadedImages) { Form.LoadedImageList = std::make_unique<TLoadedImageList>(&Form); }
+
+FORM_PART(CompanyLogos, PartOrder::CompanyLogos) {
+    Form.CompanyLogos = std::make_unique<TCompanyLogos>(&Form);
+    Form.CompanyLogos->OmgImgList = Form.OmegaImageList1.get();
+    std::error_code ec;
+    Form.CompanyLogos->SetLogoCount(
+        std::filesystem::is_regular_file(Form.Folders.LogoFolder + "CompanyLogo3.jpg", ec) ? 3 : 2);
+}
+
+void TFormMain::BuildComponents() {
+    std::vector<TFormPart> parts = FormParts();
+    std::stable_sort(parts.begin(), parts.end(), [](const TFormPart& a, const TFormPart& b) {
+        return a.Order != b.Order ? a.Order < b.Order : std::strcmp(a.Name, b.Name) < 0;
+    });
+    for (const TFormPart& p : parts) p.Fn(*this);
+}
+
+void TFormMain::FormShow() { FrameTimerOn = true; }
+
+void TFormMain::ApplyOptions() {
+    const TGameOptions& o = *GameOptions;
+    if (Audio.SetSfxVolume) Audio.SetSfxVolume(o.Sound ? o.SFXVolume : 0);
+    if (Audio.SetMusicVolume) Audio.SetMusicVolume(o.Music ? o.MusicVolume : 0);
+    if (Players.Select) Players.Select(o.PlayerIndex);
+    ReducedEffects = !o.ExtraEffects;
+    for (auto& hook : ApplyOptionsHooks) hook();
+}
+
+void TFormMain::SkipIntro() {
+    IntroSkipped = true;
+    LoadGroupJpegs(1);
+    LoadGroupPngs(1);
+    LoadingBar->TakeFillSize();
+    LoadGroupJpegs(2);
+    LoadGroupPngs(2);
+    MainImagesLoaded = true;
+    PrepareAfterLoading();
+    while (!LoadingBar->LoadingFinished()) LoadingBar->Step();
+    if (Players.Names().empty() && Players.Add) Players.Add("PLAYER");
+    NoPlayerYet = Players.Names().empty();
+    if (Players.CurrentName) CurrentPlayerName = Players.CurrentName();
+}
+
+// ---- the end ----------------------------------------------------------------------------------
+
+bool TFormMain::FormCloseQuery() {
+    if (CurrentScene() == TGameSceneValues::gsMainGame && AskQuit) {
+        AskQuit();
+        return false;
+    }
+    return true;
+}
+
+bool TFormMain::CloseQuery() {
+    if (!FormCloseQuery()) return false;
+    FormClose();
+    return true;
+}
+
+void TFormMain::FormClose() {
+    if (FClosed) return;
+    FClosed = true;
+    if (Audio.StopAll) Audio.StopAll();
+    for (auto& hook : CloseHooks) hook();
+    if (GameOptions) GameOptions->SaveOptions();
+    FrameTimerOn = false;
+}
+
+void TFormMain::Terminate() {
+    FormClose();
+    FTerminated = true;
+}
+
+// ---- screen modes and focus -------------------------------------------------------------------
+
+void TFormMain::SetScreenMode(bool full, bool store) {
+    if (full && WindowedOnly) return;
+    if (full != OmegaScreen1->FullScreen) {
+        OmegaScreen1->FullScreen = !OmegaScreen1->FullScreen;
+        if (OmegaScreen1->FullScreen) ResetRequestedCursor();
+        if (!OmegaScreen1->FullScreen && MinimizeAfterSwitch) {
+            MinimizeAfterSwitch = false;
+            OmegaScreen1->Reset();
+            if (ICanvasBackend* b = OmegaScreen1->Backend()) b->Minimize();
+        } else {
+            OmegaScreen1->Reset();
+        }
+        ApplyCursor();
+    }
+    if (store && GameOptions) GameOptions->FullScreen = OmegaScreen1->FullScreen;
+}
+
+void TFormMain::ToggleScreenMode() { SetScreenMode(!OmegaScreen1->FullScreen, true); }
+
+void TFormMain::SuspendApp() {
+    FrameTimerOn = false;
+    if (Audio.SetMusicVolume) Audio.SetMusicVolume(0);
+    if (Audio.MusicTick) Audio.MusicTick();
+    if (Audio.SetSfxVolume) Audio.SetSfxVolume(0);
+}
+
+void TFormMain::ResumeApp() {
+    FrameTimerOn = true;
+    const TGameOptions& o = *GameOptions;
+    if (Audio.SetMusicVolume) Audio.SetMusicVolume(o.Music ? o.MusicVolume : 0);
+    if (Audio.SetSfxVolume) Audio.SetSfxVolume(o.Sound ? o.SFXVolume : 0);
+}
+
+void TFormMain::AppDeactivate() {
+    if (ScreenModeQuestionOpen && ScreenModeQuestionOpen()) return;
+    SuspendApp();
+    ResumePending = true;
+    if (OmegaScreen1->FullScreen && CurrentScene() != TGameSceneValues::gsCompanyLogos && !Timer1.Enabled) {
+        ResumePending = false;
+        Timer1.Start();
+    }
+}
+
+void TFormMain::Timer1Timer() {
+    Timer1.Stop();
+    MinimizeAfterSwitch = true;
+    SetScreenMode(false, false);
+}
+
+void TFormMain::AppActivate() {
+    if (ScreenModeQuestionOpen && ScreenModeQuestionOpen()) return;
+    if (ResumePending) {
+        ResumeApp();
+        if (CurrentScene() != TGameSceneValues::gsCompanyLogos && GameOptions->FullScreen && !OmegaScreen1->FullScreen)
+            SetScreenMode(true, false);
+    }
+    if (Timer1.Enabled) {
+        ResumePending = true;
+        Timer1.Stop();
+    }
+}
+
+void TFormMain::AppRestore() {
+    if (ScreenModeQuestionOpen && ScreenModeQuestionOpen()) return;
+    ResumeApp();
+    if (CurrentScene() != TGameSceneValues::gsCompanyLogos && GameOptions->FullScreen && !OmegaScreen1->FullScreen)
+        SetScreenMode(true, false);
+}
+
+void TFormMain::WindowResized() {
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->WindowResized();
+}
+
+void TFormMain::AdvanceWindowTimers(int milliseconds) {
+    if (!Timer1.Enabled) return;
+    Timer1.Elapsed += milliseconds;
+    if (Timer1.Elapsed >= Timer1.Interval) Timer1Timer();
+}
+
+// ---- the frame tick and input -----------------------------------------------------------------
+
+void TFormMain::FrameTick() {
+    if (Audio.MusicTick) Audio.MusicTick();
+    if (!OmegaScreen1->IsReady()) return;
+    VisibleControls.Clear();
+    OmegaScreen1->Clear();
+    OmegaScreen1->BeginScene();
+    for (auto& hook : FrameStartHooks) hook();
+    const TSceneHandlers& h = Scene(CurrentScene());
+    if (h.Frame) h.Frame();
+    SceneTransition->Draw();
+    OmegaScreen1->EndScene();
+    OmegaScreen1->Present();
+    LastVisibleControls = VisibleControls;
+}
+
+void TFormMain::ApplyCursor() {
+    if (ICanvasBackend* b = OmegaScreen1->Backend())
+        b->SetCursor(HandCursorRequested() ? TCursorKind::Hand : TCursorKind::Arrow);
+}
+
+void TFormMain::FormMouseMove(int x, int y) {
+    ResetRequestedCursor();
+    if (SceneTransition->IsBlockingInput()) return;
+    const TSceneHandlers& h = Scene(CurrentScene());
+    if (h.MouseMove) h.MouseMove(x, y);
+    ApplyCursor();
+}
+
+void TFormMain::FormMouseDown(int x, int y, TMouseButton button) {
+    if (SceneTransition->IsBlockingInput()) return;
+    const TSceneHandlers& h = Scene(CurrentScene());
+    if (h.MouseDown) h.MouseDown(x, y, button);
+}
+
+void TFormMain::FormMouseUp(int x, int y, TMouseButton button) {
+    if (SceneTransition->IsBlockingInput()) return;
+    const TSceneHandlers& h = Scene(CurrentScene());
+    if (h.MouseUp) h.MouseUp(x, y, button);
+}
+
+void TFormMain::FormKeyPress(char key) {
+    const TSceneHandlers& h = Scene(CurrentScene());
+    if (h.KeyPress) h.KeyPress(key);
+}

@@ -1,0 +1,304 @@
+#pragma once
+// The main form: the one owner of every game component. It creates them all at start-up
+// (BuildComponents, through the form parts of each subsystem), drives the frame tick, holds
+// the scene and the transition, dispatches input to the current scene and relays between
+// components through their events.
+//
+// Handlers are split by subsystem over UMain*.cpp files; each subsystem adds its members in
+// its own section below and fills the scene table and the hooks from its FORM_PART.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FormParts.h"
+#include "app/GameSceneClass.h"
+#include "app/SceneTransitionClass.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioRouteClass.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
+#include "board/BoardSessionClass.h"
+#include "core/Component.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/SettingLoaderClass.h"
+#include "core/TextStringsClass.h"
+#include "core/GeneralDataClass.h"
+#include "core/Json.h"
+#include "core/VisibleControls.h"
+#include "platform/FolderTable.h"
+#include "platform/SystemInfo.h"
+#include "platform/WindowLoop.h"
+#include "progress/GameOptionsClass.h"
+#include "render/CompanyLogosClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "render/SplashLogoClass.h"
+#include "render/SpriteTileCountClass.h"
+#include "app/WidgetGalleryClass.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
+
+// What the form is made with: the folders, the drawing backend and how the system answers.
+struct TFormConfig {
+    TFolderTable Folders;  // content folders, SystemDataFolder and the first SaveFolder
+    std::unique_ptr<ICanvasBackend> Backend;
+    bool Headless = false;
+    bool WindowedOnly = false;     // never enter full screen (--windowed)
+    bool ForceFullScreen = false;  // start in full screen whatever the option says (--fullscreen)
+    bool NoSound = false;
+    TNewerSystemQuery IsNewerWindows;  // default: false
+    TStartupDialog StartupDialog;      // default: a two-button message box
+    TMessageSink Message;              // default: ShowMessageBox
+};
+
+// What a scene does: its frame procedure, its input handlers and the work of entering and
+// leaving it. Unset handlers do nothing. Several subsystems may add entering and leaving work.
+struct TSceneHandlers {
+    std::function<void()> Frame;
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void(int x, int y, TMouseButton button)> MouseDown;
+    std::function<void(int x, int y, TMouseButton button)> MouseUp;
+    std::function<void(char key)> KeyPress;
+    std::vector<std::function<void(TGameSceneValues newScene)>> OnLeave;
+    std::vector<std::function<void(TGameSceneValues oldScene)>> OnEnter;
+    // Sliding out the panels of this scene when a transition starts to leave it.
+    std::vector<std::function<void(TGameSceneValues newScene)>> OnStartToLeave;
+};
+
+// The audio the form drives. The audio part fills these; until then they do nothing.
+struct TAudioSeam {
+    std::function<void()> MusicTick;              // one tick of the music box
+    std::function<void(int volume)> SetMusicVolume;  // 0..100
+    std::function<void(int volume)> SetSfxVolume;    // 0..100
+    std::function<void(int track)> RequestMusic;     // track 0 is the menu music
+    std::function<void()> StopAll;
+};
+
+// The player list as the shell needs it. A plain list in memory until the profiles part
+// replaces these.
+struct TPlayersSeam {
+    std::function<std::vector<std::string>()> Names;        // the names of the used slots
+    std::function<bool(const std::string& name)> Add;       // adds and selects a player
+    std::function<void(int slot)> Select;                   // 1..6
+    std::function<std::string()> CurrentName;
+    std::function<void()> LoadCurrentProgress;
+    std::function<void()> OpenNameEntry;                    // the first player's name entry
+};
+
+// A plain window timer counted in milliseconds (Timer1: 100 ms).
+struct TWindowTimer {
+    bool Enabled = false;
+    int Interval = 100;
+    int Elapsed = 0;
+    void Start() {
+        Enabled = true;
+        Elapsed = 0;
+    }
+    void Stop() {
+        Enabled = false;
+        Elapsed = 0;
+    }
+};
+
+// The first start-up picture (logos, splash) that is missing, or "".
+std::string MissingStartupPicture(const TFolderTable& folders);
+
+class TFormMain : public TComponent, public IAppEvents {
+public:
+    explicit TFormMain(TFormConfig config);
+    ~TFormMain() override;
+
+    // ---- lifecycle (UMain.cpp) -----------------------------------------------------------
+    void FormCreate();
+    void BuildComponents();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void ApplyOptions();
+    void SetScreenMode(bool full, bool store);
+    void ToggleScreenMode();
+    void SuspendApp();
+    void ResumeApp();
+    void AppDeactivate() override;
+    void AppActivate() override;
+    void AppRestore() override;
+    void Timer1Timer();
+    // Skips the logos and the splash: every start-up picture loads at once (--start-level,
+    // --start-scene).
+    void SkipIntro();
+
+    // ---- frame and input (UMain.cpp) -------------------------------------------------------
+    void FrameTick() override;
+    void FormMouseMove(int x, int y);
+    void FormMouseDown(int x, int y, TMouseButton button);
+    void FormMouseUp(int x, int y, TMouseButton button);
+    void FormKeyPress(char key);
+
+    // ---- scenes (UMainScenes.cpp) ----------------------------------------------------------
+    TGameSceneValues CurrentScene() const { return GameScene->Value(); }
+    void SetScene(TGameSceneValues scene) { GameScene->SetValue(scene); }  // direct change
+    void StartTransition(TGameSceneValues newScene) { SceneTransition->Start(CurrentScene(), newScene); }
+    TSceneHandlers& Scene(TGameSceneValues scene) { return Scenes[static_cast<std::size_t>(scene)]; }
+    void SceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene);
+    void TransitionStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newScene);
+    void TransitionSceneSwitch(TGameSceneValues newScene);
+    void CompanyLogosFrame();
+    void CompanyLogosMouseDown(int x, int y, TMouseButton button);
+    void SplashFrame();
+    void SplashMouseDown(int x, int y, TMouseButton button);
+
+    // ---- images (UMainImages.cpp) ----------------------------------------------------------
+    std::string GroupFolder(int group, bool lateLoad) const;
+    void LoadImageFile(int group, const std::string& fileName, bool lateLoad, bool isJpeg);
+    void LoadGroupJpegs(int group);
+    void LoadGroupPngs(int group);
+    void DrawLateImage(const std::string& name, int x, int y, bool isJpeg);
+    void RemoveImage(const std::string& name);
+    int CountMainImages() const;
+    void PrepareAfterLoading();
+    // Files of a folder with that extension (case of the extension ignored), sorted by name.
+    static std::vector<std::string> ListFiles(const std::string& folder, const std::string& ext);
+
+    // ---- state for the harness (UMainState.cpp) -------------------------------------------
+    TJson StateJson(long long tick);
+
+    // ---- IAppEvents ------------------------------------------------------------------------
+    bool FrameTimerEnabled() const override { return FrameTimerOn; }
+    void AdvanceWindowTimers(int milliseconds) override;
+    void MouseMove(int x, int y) override { FormMouseMove(x, y); }
+    void MouseDown(int x, int y, TMouseButton b) override { FormMouseDown(x, y, b); }
+    void MouseUp(int x, int y, TMouseButton b) override { FormMouseUp(x, y, b); }
+    void KeyPress(char key) override { FormKeyPress(key); }
+    bool CloseQuery() override;
+    void WindowResized() override;
+    bool Terminated() const override { return FTerminated; }
+
+    // ---- the platform and the screen -------------------------------------------------------
+    TFormConfig Config;
+    TFolderTable& Folders = Config.Folders;
+    std::unique_ptr<TOmegaScreen> OmegaScreen1;
+    std::unique_ptr<TOmegaImageList> OmegaImageList1;
+    bool FrameTimerOn = false;  // OmegaTimer1.Enabled
+    TWindowTimer Timer1;
+    std::string Caption = "Quintavo";  // replaced by the first line of the game texts
+    void Message(const std::string& caption, const std::string& text);
+
+    // ---- process-wide flags and the form's own state ---------------------------------------
+    bool IsNewerWindows = false;
+    bool WindowedOnly = false;
+    bool ResumePending = true;
+    bool MinimizeAfterSwitch = false;
+    bool Paused = false;
+    std::string CurrentPlayerName;
+    TGameSceneValues InGameMenuFrom = TGameSceneValues::gsMainGame;
+    TGameSceneValues TrophyBackTarget = TGameSceneValues::gsMenu;
+    TGameSceneValues HelpOpenedFrom = TGameSceneValues::gsMenu;
+    TGameSceneValues CreditsOpenedFrom = TGameSceneValues::gsMenu;
+    TGameSceneValues GardenEnteredFrom = TGameSceneValues::gsMap;
+    int NoticeAlpha = 0;
+    int NoticeTargetAlpha = 0;
+    bool NoPlayerYet = false;
+    int CurrentIsland = 1;   // the island being played or looked at (1..5)
+    int CurrentLevel = 1;    // the level of that island (1..21)
+    int StoryScene = 1;      // the chapter folder of image group 5
+    bool MainImagesLoaded = false;
+    bool MenuPlayStarted = false;  // Play on the menu started the game: the menu pictures go
+    int SplashFrames = 0;
+    bool LogoFirstFrameDone = false;
+    bool IntroSkipped = false;
+    bool LevelOver = false;
+
+    // ---- the shell's components (Parts of the start-up, the scenes and loading) -------------
+    std::unique_ptr<TSpriteTileCount> SpriteTileCount;
+    std::unique_ptr<TGameScene> GameScene;
+    std::unique_ptr<TLoadingBar> LoadingBar;
+    std::unique_ptr<TSplashLogo> SplashLogo;
+    std::unique_ptr<TGameOptions> GameOptions;
+    std::unique_ptr<TSceneTransition> SceneTransition;
+    std::unique_ptr<TLoadedImageList> LoadedImageList;
+    std::unique_ptr<TCompanyLogos> CompanyLogos;
+
+    // ---- seams and hooks that the subsystems fill ------------------------------------------
+    std::array<TSceneHandlers, GameSceneCount> Scenes;
+    TAudioSeam Audio;
+    TPlayersSeam Players;
+    std::vector<std::function<void()>> AfterLoadingHooks;   // PrepareAfterLoading
+    std::vector<std::function<void()>> ApplyOptionsHooks;   // after ApplyOptions' own work
+    std::vector<std::function<void()>> CloseHooks;          // FormClose, after audio stops
+    std::vector<std::function<void(TJson& state)>> StateHooks;  // add or replace state fields
+    std::vector<std::function<void()>> FrameStartHooks;     // before the scene's frame procedure
+    std::vector<std::function<void()>> SceneChangeStartHooks;  // SceneChanged, before leaving work
+    // --start-scene NAME: what each development scene does to open (scene names work too).
+    std::map<std::string, std::function<void()>> StartScenes;
+    // --start-level I-LL: starts that level (until the level session exists: gsMainGame).
+    std::function<void(int island, int level)> StartLevel;
+    // True while the game may be paused (the level session answers).
+    std::function<bool()> CanPause;
+    // The quit question of a close request during a level (the confirm window answers).
+    std::function<void()> AskQuit;
+    // True while the confirm window asks the screen-mode question (focus changes are ignored).
+    std::function<bool()> ScreenModeQuestionOpen;
+    // Called with the visible controls of this frame, after the scene has drawn.
+    TVisibleControls VisibleControls;      // this frame's reports
+    TVisibleControls LastVisibleControls;  // the last finished frame's
+
+    // Ends the run as after a confirmed quit (FormClose first).
+    void Terminate();
+
+    // ---- fairy dust (Part 10) ----------------------------------------------------------------
+    // ---- audio (Part 8.1) ----------------------------------------------------------------------
+    // The output (silent when headless, with --nosound or when no device opens), the music
+    // box, the effects player and the route of PlaySound, destroyed in the reverse order.
+    std::unique_ptr<IAudioDevice> AudioDevice;
+    std::unique_ptr<TMusicBox> MusicBox;
+    std::unique_ptr<TSFXPlayer> SFXPlayer;
+    std::unique_ptr<TAudioRoute> AudioRoute;
+    bool AudioSilent = true;
+    // ---- texts and fonts (Part 2.2) ------------------------------------------------------------
+    // FormCreate: the settings file, and a first look at the text files so that a broken
+    // install stops before anything is written (UMainTexts.cpp).
+    void CreateSettingLoader();
+    std::unique_ptr<TSettingLoader> SettingLoader;
+    int FontCharSet = 0;  // the form font's character set, from the settings file
+    std::unique_ptr<TGlobalGameText> GlobGameText;
+    std::unique_ptr<TTextStrings> TextStrings;
+    // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
+    // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
+    std::unique_ptr<TScreenDarkener> ScreenDarkener;
+    std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
+    // The words of the questions and the font they are drawn with (UMainConfirm.cpp).
+    std::unique_ptr<TTextStrings> ConfirmTexts;
+    std::unique_ptr<TGlobalGameText> ConfirmFont;
+    // What each question's two answers do; subsystems replace a kind's actions as they arrive.
+    TConfirmAnswers ConfirmAnswers;
+    // Opens a question over the current picture (scene gsConfirmWindow).
+    void AskConfirm(TConfirmKind kind);
+    void ConfirmWindowFrame();
+    // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
+    std::unique_ptr<TWidgetGallery> WidgetGallery;
+    // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
+    // ---- board and its effects (Part 3) -------------------------------------------------------
+    std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
+    // ---- level play (Part 4) --------------------------------------------------------------------
+    // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
+    // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
+    // ---- casino (Part 7) -------------------------------------------------------------------------
+    // ---- decorations (Part 10) -------------------------------------------------------------------
+
+private:
+    void InstallDefaultSeams();
+    void CheckStartupPictures();
+    void ApplyCursor();
+    bool FTerminated = false;
+    bool FClosed = false;
+    std::vector<std::string> FFallbackPlayers;
+    int FFallbackSelected = 0;
+};

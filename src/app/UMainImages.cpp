@@ -1,0 +1,95 @@
+// Loading pictures into the image list: by file, by group folder, late (on first draw), and
+// the count and preparation around the main load behind the loading bar.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/UMain.h"
+#include "core/FatalError.h"
+#include "render/PictureFile.h"
+
+namespace fs = std::filesystem;
+
+std::string TFormMain::GroupFolder(int group, bool lateLoad) const {
+    if (lateLoad) return Folders.LateLoadFolder;
+    switch (group) {
+    case 0: return Folders.LogoFolder;
+    case 1: return Folders.SplashFolder;
+    case 2: return Folders.ImagesFolder;
+    case 3: return Folders.StoryFolder;
+    case 4: return Folders.SaveFolder;
+    case 5: return Folders.StoryFolder + "Scene" + std::to_string(StoryScene) + "/";
+    case 6: return Folders.TrophyFolder;
+    case 7: return Folders.DidozIslandFolder;
+    case 8: return Folders.MonsterFolders[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)];
+    case 9: return Folders.MenuFolder;
+    case 10: return Folders.StoryFolder;
+    case 11: return Folders.BonusStageFolder;
+    default:
+        if (group >= 12 && group <= 16) return Folders.ExtrasFolders[static_cast<std::size_t>(group - 12)];
+        return Folders.ImagesFolder;
+    }
+}
+
+void TFormMain::LoadImageFile(int group, const std::string& fileName, bool lateLoad, bool isJpeg) {
+    const std::string path = GroupFolder(group, lateLoad) + fileName;
+    TPicture picture;
+    std::string error;
+    if (!LoadPictureFile(path, isJpeg, picture, error))
+        throw TFatalError("Error", "Error loading picture " + path + ": " + error);
+    const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
+    int columns = 1, rows = 1;
+    SpriteTileCount->Lookup(name, columns, rows);
+    OmegaImageList1->Add(name, picture, picture.Width / columns, picture.Height / rows);
+    if (group >= 6 && group <= 16 && LoadedImageList) LoadedImageList->Record(group, name);
+    if (group == 2) {
+        if (LoadingBar) LoadingBar->Step();
+        // The screen moves on while the main pictures load. A late picture is loaded in the
+        // middle of drawing a frame: it runs no frame of its own.
+        if (!lateLoad && !IntroSkipped) FrameTick();
+    }
+}
+
+std::vector<std::string> TFormMain::ListFiles(const std::string& folder, const std::string& ext) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        if (name.size() <= ext.size()) continue;
+        std::string tail = name.substr(name.size() - ext.size());
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (tail == ext) files.push_back(name);
+    }
+    // Sorted, so that every machine loads in the same order.
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void TFormMain::LoadGroupJpegs(int group) {
+    for (const std::string& f : ListFiles(GroupFolder(group, false), ".jpg")) LoadImageFile(group, f, false, true);
+}
+
+void TFormMain::LoadGroupPngs(int group) {
+    for (const std::string& f : ListFiles(GroupFolder(group, false), ".png")) LoadImageFile(group, f, false, false);
+}
+
+void TFormMain::DrawLateImage(const std::string& name, int x, int y, bool isJpeg) {
+    if (!OmegaImageList1->Find(name)) {
+        const std::string file = name + (isJpeg ? ".jpg" : ".png");
+        std::error_code ec;
+        if (!fs::is_regular_file(GroupFolder(2, true) + file, ec)) return;  // a late image that does not exist draws nothing
+        LoadImageFile(2, file, true, isJpeg);
+    }
+    OmegaImageList1->DrawFrame(name, x, y, 0);
+}
+
+void TFormMain::RemoveImage(const std::string& name) { OmegaImageList1->Remove(name); }
+
+int TFormMain::CountMainImages() const {
+    return static_cast<int>(ListFiles(Folders.ImagesFolder, ".jpg").size() + ListFiles(Folders.ImagesFolder, ".png").size());
+}
+
+void TFormMain::PrepareAfterLoading() {
+    for (auto& hook : AfterLoadingHooks) hook();
+}

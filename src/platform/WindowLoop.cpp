@@ -1,0 +1,92 @@
+#include "platform/WindowLoop.h"
+
+#include <SDL.h>
+
+namespace {
+TMouseButton ButtonOf(Uint8 b) {
+    if (b == SDL_BUTTON_RIGHT) return TMouseButton::mbRight;
+    if (b == SDL_BUTTON_MIDDLE) return TMouseButton::mbMiddle;
+    return TMouseButton::mbLeft;
+}
+
+void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit) {
+    switch (e.type) {
+    case SDL_QUIT:
+        if (app.CloseQuery()) quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            if (app.CloseQuery()) quit = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: app.AppDeactivate(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: app.AppActivate(); break;
+        case SDL_WINDOWEVENT_RESTORED: app.AppRestore(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: app.WindowResized(); break;
+        default: break;
+        }
+        break;
+    // With the renderer's logical size set, SDL reports mouse positions in canvas pixels,
+    // in a window and in full screen alike.
+    case SDL_MOUSEMOTION: app.MouseMove(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN: app.MouseDown(e.button.x, e.button.y, ButtonOf(e.button.button)); break;
+    case SDL_MOUSEBUTTONUP: app.MouseUp(e.button.x, e.button.y, ButtonOf(e.button.button)); break;
+    case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE: app.KeyPress(KeyEscape); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: app.KeyPress(KeyReturn); break;
+        case SDLK_BACKSPACE: app.KeyPress(KeyBackspace); break;
+        default: break;  // F10 and the other keys without characters are swallowed
+        }
+        break;
+    case SDL_TEXTINPUT:
+        for (const char* p = e.text.text; *p; ++p)
+            if (static_cast<unsigned char>(*p) < 128) app.KeyPress(*p);
+        break;
+    default: break;
+    }
+}
+}  // namespace
+
+int RunWindowLoop(IAppEvents& app) {
+    SDL_StartTextInput();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double tickSeconds = 1.0 / TicksPerSecond;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double frameDebt = 0;
+    double msDebt = 0;
+    bool quit = false;
+    while (!quit && !app.Terminated()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            HandleEvent(app, e, quit);
+            if (quit || app.Terminated()) break;
+        }
+        if (quit || app.Terminated()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        msDebt += elapsed * 1000.0;
+        const int wholeMs = static_cast<int>(msDebt);
+        msDebt -= wholeMs;
+        if (wholeMs > 0) app.AdvanceWindowTimers(wholeMs);
+        if (!app.FrameTimerEnabled()) {
+            frameDebt = 0;
+            SDL_WaitEventTimeout(nullptr, 10);
+            continue;
+        }
+        frameDebt += elapsed;
+        if (frameDebt >= tickSeconds) {
+            // Never more than a few ticks at once after a stall.
+            if (frameDebt > 4 * tickSeconds) frameDebt = tickSeconds;
+            frameDebt -= tickSeconds;
+            app.FrameTick();
+        } else {
+            const int waitMs = static_cast<int>((tickSeconds - frameDebt) * 1000.0);
+            if (waitMs > 1) SDL_WaitEventTimeout(nullptr, waitMs - 1);
+        }
+    }
+    SDL_StopTextInput();
+    return 0;
+}

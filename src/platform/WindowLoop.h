@@ -1,0 +1,37 @@
+#pragma once
+// The event loop of a window run: turns SDL's events into the form's events and calls the
+// frame tick 33 times per second while the frame timer is on.
+
+#include <cstdint>
+
+#include "core/GeneralDataClass.h"
+
+// What the loop drives; the main form implements it.
+class IAppEvents {
+public:
+    virtual ~IAppEvents() = default;
+    virtual void FrameTick() = 0;
+    virtual bool FrameTimerEnabled() const = 0;
+    // Advances the plain window timers by real milliseconds.
+    virtual void AdvanceWindowTimers(int milliseconds) = 0;
+    virtual void MouseMove(int x, int y) = 0;
+    virtual void MouseDown(int x, int y, TMouseButton button) = 0;
+    virtual void MouseUp(int x, int y, TMouseButton button) = 0;
+    virtual void KeyPress(char key) = 0;
+    // The window's close request; true when the form lets it close.
+    virtual bool CloseQuery() = 0;
+    virtual void AppDeactivate() = 0;
+    virtual void AppActivate() = 0;
+    virtual void AppRestore() = 0;
+    virtual void WindowResized() {}
+    // True once the form has closed itself (for example after a confirmed quit).
+    virtual bool Terminated() const = 0;
+};
+
+// Runs until the window closes; returns the process exit code (0).
+int RunWindowLoop(IAppEvents& app);
+
+// Key codes of FormKeyPress for the keys that have no character of their own.
+constexpr char KeyEscape = 27;
+constexpr char KeyReturn = 13;
+constexpr char KeyBackspace = 8;

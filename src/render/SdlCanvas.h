@@ -1,0 +1,70 @@
+#pragma once
+// The SDL drawing backend. In a window it draws to the window's renderer with the 800 x 600
+// canvas scaled and letterboxed into whatever size the window has; offscreen (SDL's offscreen
+// video driver, no display needed) it draws into an 800 x 600 target texture whose pixels
+// can be read back for screenshots and tests.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "render/CanvasBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+enum class TSdlCanvasMode : std::uint8_t { Window, Offscreen };
+
+class TSdlCanvas : public ICanvasBackend {
+public:
+    // Opens SDL's video and the window (hidden when offscreen). Throws TFatalError when no
+    // renderer can be made.
+    TSdlCanvas(TSdlCanvasMode mode, const std::string& title);
+    ~TSdlCanvas() override;
+
+    bool IsReady() const override { return FRenderer != nullptr; }
+    TTextureId CreateTexture(const TPicture& picture) override;
+    void DestroyTexture(TTextureId texture) override;
+    void Clear() override;
+    void Draw(const TDrawCall& call) override;
+    void Present() override;
+    bool ReadCanvas(TPicture& out) override;
+    void SetFullScreen(bool full) override;
+    bool FullScreen() const override { return FFullScreen; }
+    void Minimize() override;
+    void WindowResized() override;
+    void SetCursor(TCursorKind kind) override;
+    void SetTitle(const std::string& title) override;
+
+    TSdlCanvasMode Mode() const { return FMode; }
+    SDL_Window* Window() const { return FWindow; }
+    // Whether blend 1 (one plus one) uses a custom blend mode of the renderer (else the
+    // texture's opaque copy is drawn additively).
+    bool HasCustomOnePlusOne() const { return FCustomOk; }
+    std::string RendererName() const;
+
+private:
+    struct Tex {
+        SDL_Texture* Texture = nullptr;
+        SDL_Texture* Opaque = nullptr;  // alpha forced to 255, made on first use of blend 1
+        TPicture Source;                // kept only while the opaque copy may still be needed
+        int W = 0, H = 0;
+    };
+    SDL_Texture* OpaqueCopy(Tex& t);
+
+    TSdlCanvasMode FMode;
+    SDL_Window* FWindow = nullptr;
+    SDL_Renderer* FRenderer = nullptr;
+    SDL_Texture* FTarget = nullptr;  // offscreen canvas
+    SDL_Cursor* FHand = nullptr;
+    SDL_Cursor* FArrow = nullptr;
+    TCursorKind FCursor = TCursorKind::Arrow;
+    bool FFullScreen = false;
+    bool FCustomOk = false;
+    bool FCustomChecked = false;
+    int FCustomMode = 0;
+    std::unordered_map<TTextureId, Tex> FTextures;
+    TTextureId FNext = 1;
+};

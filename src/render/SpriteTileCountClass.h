@@ -1,0 +1,27 @@
+#pragma once
+// The catalogue of frame grids: how many columns and rows of frames each named picture has.
+// A name not in the catalogue is one frame of the whole picture.
+
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+
+struct TSpriteTileEntry {
+    std::string Name;  // at most 80 characters
+    int Columns = 1;
+    int Rows = 1;
+    bool Used = false;  // set by a lookup
+};
+
+class TSpriteTileCount : public TComponent {
+public:
+    explicit TSpriteTileCount(TComponent* owner = nullptr);
+
+    // Columns and rows of the named picture (exact, case-sensitive name); 1 x 1 when unknown.
+    void Lookup(const std::string& name, int& columns, int& rows);
+    const std::vector<TSpriteTileEntry>& Entries() const { return FEntries; }
+
+private:
+    std::vector<TSpriteTileEntry> FEntries;
+};
