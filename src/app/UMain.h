@@ -274,9 +274,6 @@ public:
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     std::unique_ptr<TScreenDarkener> ScreenDarkener;
     std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
-    // The words of the questions and the font they are drawn with (UMainConfirm.cpp).
-    std::unique_ptr<TTextStrings> ConfirmTexts;
-    std::unique_ptr<TGlobalGameText> ConfirmFont;
     // What each question's two answers do; subsystems replace a kind's actions as they arrive.
     TConfirmAnswers ConfirmAnswers;
     // Opens a question over the current picture (scene gsConfirmWindow).

@@ -10,8 +10,8 @@ FORM_PART(WidgetGallery, PartOrder::Late) {
         auto& g = Form.WidgetGallery;
         g = std::make_unique<TWidgetGallery>(&Form);
         g->OmgImgList = Form.OmegaImageList1.get();
-        g->GlobGameText = Form.ConfirmFont.get();
-        g->TextStringsComp = Form.ConfirmTexts.get();
+        g->GlobGameText = Form.GlobGameText.get();
+        g->TextStringsComp = Form.TextStrings.get();
         g->Start();
 
         TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsTimeUp);
