@@ -272,9 +272,9 @@ void TWidgetGallery::BuildWindows() {
     };
 
     FBottomBar = Make<TPanelMover>(FParts);
-    FBottomBar->Setup({-2, 564}, {-2, 589}, 0, 1);
+    FBottomBar->Setup(Panels::MenuBottomBar);
     FCorner = Make<TPanelMover>(FParts);
-    FCorner->Setup({-2, 510}, {-37, 545}, 1, 1);
+    FCorner->Setup(Panels::MapBottomLeft);
 }
 
 void TWidgetGallery::BuildConfirm() {
