@@ -243,13 +243,14 @@ void TCombos::DrawItem(const TItem& item) {
         DrawCentred(OmgImgList, "ComboFruit", item.X, item.Y - 6 * pop, item.Fruit1 - 1, item.Alpha,
                     0.85 * pop, 0);
     } else {
-        const double apart = 11 * big * pop;
-        DrawCentred(OmgImgList, "ComboFruit", item.X - apart, item.Y - apart - 4, item.Fruit1 - 1,
+        // The fruit rain sits at the bottom edge: its fruits rise above the caption.
+        const double apart = 11 * big * pop, lift = rain ? 22 : 4;
+        DrawCentred(OmgImgList, "ComboFruit", item.X - apart, item.Y - apart - lift, item.Fruit1 - 1,
                     item.Alpha, 0.75 * big * pop, FShineAngle / 2);
-        DrawCentred(OmgImgList, "ComboFruit", item.X + apart, item.Y + apart - 4, item.Fruit2 - 1,
+        DrawCentred(OmgImgList, "ComboFruit", item.X + apart, item.Y + apart - lift, item.Fruit2 - 1,
                     item.Alpha, 0.7 * big * pop, -FShineAngle / 2);
     }
-    const double textY = item.Y + (rain ? 34 : 24) * pop;
+    const double textY = item.Y + (rain ? 20 : 24) * pop;
     if (item.Kind == TComboItemKind::ciMatchX)
         DrawCentred(OmgImgList, "ComboText", item.X, textY, item.Count - 4, item.Alpha, pop, 0);
     else if (item.Kind == TComboItemKind::ciDoubleMatch)
