@@ -12,7 +12,7 @@ TLoadingBar::TLoadingBar(TComponent* owner) : TComponent(owner), FX(Left), FY(To
 void TLoadingBar::SetImageCountToLoad(int n) {
     FImageCountToLoad = n < 1 ? 1 : n;
     // With nothing to load from files, the bar is one step short of full from the start.
-    FLoadingMinusOneFinished = FLoadingMinusOneFinished || FCount >= FImageCountToLoad - 1;
+    FLoadingMinusOneFinished = FCount >= FImageCountToLoad - 1;
 }
 
 void TLoadingBar::Step() {

@@ -1,0 +1,202 @@
+// The offscreen renderer and the drawing operations, checked by their pixels; picture files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "SpineTestSupport.h"
+#include "core/FatalError.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "render/PictureFile.h"
+#include "render/SdlCanvas.h"
+#include "render/SpriteTileCountClass.h"
+
+namespace {
+TPicture Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    TPicture p;
+    p.Resize(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* px = p.At(x, y);
+            px[0] = r, px[1] = g, px[2] = b, px[3] = a;
+        }
+    }
+    return p;
+}
+
+struct Rgb {
+    int R, G, B;
+};
+
+class Offscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen.Attach(std::make_unique<TSdlCanvas>(TSdlCanvasMode::Offscreen, "test"));
+        Screen.Initialize();
+        Images.Screen = &Screen;
+        ASSERT_TRUE(Screen.IsReady());
+        Screen.Clear();
+    }
+    Rgb At(int x, int y) {
+        if (Canvas.Empty()) {
+            EXPECT_TRUE(Screen.ReadCanvas(Canvas));
+        }
+        const std::uint8_t* p = Canvas.At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+    void Finish() {
+        Screen.Present();
+        Canvas = TPicture();
+    }
+    TOmegaScreen Screen;
+    TOmegaImageList Images;
+    TPicture Canvas;
+};
+
+void ExpectNear(Rgb got, Rgb want, int tol = 3) {
+    EXPECT_NEAR(got.R, want.R, tol);
+    EXPECT_NEAR(got.G, want.G, tol);
+    EXPECT_NEAR(got.B, want.B, tol);
+}
+}  // namespace
+
+TEST_F(Offscreen, FramesAreCellsOfTheGridAndClampToTheLast) {
+    // Four frames side by side: red, green, blue, white.
+    TPicture strip;
+    strip.Resize(40, 10);
+    const std::uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* p = strip.At(x, y);
+            p[0] = colours[x / 10][0], p[1] = colours[x / 10][1], p[2] = colours[x / 10][2], p[3] = 255;
+        }
+    TImageListItem* item = Images.Add("Strip", strip, 10, 10);
+    Images.DrawFrame(item, 0, 0, 1);
+    Images.DrawFrame(item, 20, 0, 99);   // past the last: the last
+    Images.DrawFrame(item, 40, 0, -999); // nothing
+    Images.DrawFrame(item, 100, 0, -1);  // the whole strip
+    Finish();
+    ExpectNear(At(5, 5), {0, 255, 0});
+    ExpectNear(At(25, 5), {255, 255, 255});
+    ExpectNear(At(45, 5), {0, 0, 0});
+    ExpectNear(At(105, 5), {255, 0, 0});
+    ExpectNear(At(135, 5), {255, 255, 255});
+}
+
+TEST_F(Offscreen, ScaleAndRotationTurnAboutTheCentrePoint) {
+    // A 20 x 4 bar, turned 90 degrees about its middle, stands upright at the same middle.
+    TImageListItem* bar = Images.Add("Bar", Solid(20, 4, 255, 255, 0, 255), 0, 0);
+    Images.DrawFrameEx(bar, 100, 100, 0, 0, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 90);
+    // Scale 3 about the top-left corner: from (300, 100) to (360, 112).
+    Images.DrawFrameEx(bar, 300, 100, 0, 0, 255, 255, 255, 255, 3, 3, 0, 0, 0);
+    // Scale 0 counts as 1.
+    Images.DrawFrameEx(bar, 500, 100, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 0);
+    Finish();
+    ExpectNear(At(110, 93), {255, 255, 0});   // upright: above the middle (110, 102)
+    ExpectNear(At(110, 110), {255, 255, 0});
+    ExpectNear(At(101, 102), {0, 0, 0});      // the bar's old left end is empty
+    ExpectNear(At(355, 110), {255, 255, 0});
+    ExpectNear(At(362, 110), {0, 0, 0});
+    ExpectNear(At(518, 102), {255, 255, 0});
+    ExpectNear(At(522, 102), {0, 0, 0});
+}
+
+TEST_F(Offscreen, TintAlphaAndBlendModes) {
+    TImageListItem* grey = Images.Add("Grey", Solid(10, 10, 200, 200, 200, 255), 0, 0);
+    TImageListItem* half = Images.Add("Half", Solid(10, 10, 100, 100, 100, 128), 0, 0);
+    TImageListItem* base = Images.Add("Base", Solid(10, 10, 0, 0, 100, 255), 0, 0);
+    // Tint multiplies: (200 * 255/255, 200 * 128/255, 0).
+    Images.DrawFrameEx(grey, 0, 0, 0, 0, 255, 128, 0, 255, 1, 1, 0, 0, 0);
+    // Normal blend with alpha 128 over blue: about half of each.
+    Images.DrawFrame(base, 20, 0, 0);
+    Images.DrawFrameEx(grey, 20, 0, 0, 0, 255, 255, 255, 128, 1, 1, 0, 0, 0);
+    // Blend 2 adds source x alpha: 100 x 128/255 = 50 on top of (0, 0, 100).
+    Images.DrawFrame(base, 40, 0, 0);
+    Images.DrawFrameEx(half, 40, 0, 0, 2, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+    // Blend 1 adds the colour whatever its alpha: 100 on top of (0, 0, 100).
+    Images.DrawFrame(base, 60, 0, 0);
+    Images.DrawFrameEx(half, 60, 0, 0, 1, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+    Finish();
+    ExpectNear(At(5, 5), {200, 100, 0});
+    ExpectNear(At(25, 5), {100, 100, 150});
+    ExpectNear(At(45, 5), {50, 50, 150});
+    ExpectNear(At(65, 5), {100, 100, 200});
+}
+
+TEST_F(Offscreen, DrawPartAndUnknownNames) {
+    TPicture two;
+    two.Resize(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            std::uint8_t* p = two.At(x, y);
+            p[0] = x < 10 ? 255 : 0, p[1] = 0, p[2] = x < 10 ? 0 : 255, p[3] = 255;
+        }
+    TImageListItem* item = Images.Add("Two", two, 0, 0);
+    Images.DrawPart(item, 10, 0, 10, 10, 200, 200);
+    Images.DrawFrame("NoSuchPicture", 0, 0, 0);
+    Finish();
+    ExpectNear(At(205, 205), {0, 0, 255});
+    ExpectNear(At(212, 205), {0, 0, 0});
+    ExpectNear(At(5, 5), {0, 0, 0});
+}
+
+TEST(PictureFiles, PngKeepsAlphaJpegAndBmpAreRead) {
+    spine_test::TempDir dir;
+    TPicture p = Solid(3, 2, 10, 20, 30, 40);
+    p.At(2, 1)[3] = 255;
+    ASSERT_TRUE(SavePicturePng(p, dir.Str() + "a.png"));
+    TPicture back;
+    std::string error;
+    ASSERT_TRUE(LoadPictureFile(dir.Str() + "a.png", false, back, error)) << error;
+    EXPECT_EQ(back.Pixels, p.Pixels);
+
+    // A 24-bit bottom-up BMP of 2 x 2 (rows padded to 8 bytes): bottom row blue, red; top row green, white.
+    TPicture bmpPic = Solid(2, 2, 0, 0, 0, 255);
+    ASSERT_TRUE(SavePictureBmp(bmpPic, dir.Str() + "b.bmp"));
+    {
+        std::fstream f(dir.Str() + "b.bmp", std::ios::in | std::ios::out | std::ios::binary);
+        const unsigned char rows[16] = {255, 0, 0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 255, 255, 0, 0};
+        f.seekp(54);
+        f.write(reinterpret_cast<const char*>(rows), 16);
+    }
+    ASSERT_TRUE(LoadPictureFile(dir.Str() + "b.bmp", false, back, error)) << error;
+    ASSERT_EQ(back.Width, 2);
+    EXPECT_EQ(back.At(0, 1)[2], 255);  // bottom-left blue
+    EXPECT_EQ(back.At(1, 1)[0], 255);  // bottom-right red
+    EXPECT_EQ(back.At(0, 0)[1], 255);  // top-left green
+    EXPECT_EQ(back.At(1, 0)[3], 255);  // opaque
+
+    ASSERT_TRUE(LoadPictureFile((spine_test::BuildContent() / "Images/Logo/WhiteRect.jpg").string(), true, back, error))
+        << error;
+    EXPECT_EQ(back.Width, 400);
+    EXPECT_EQ(back.Height, 300);
+    EXPECT_GE(back.At(200, 150)[0], 250);
+    EXPECT_EQ(back.At(200, 150)[3], 255);
+
+    std::ofstream(dir.Str() + "bad.png") << "not a picture";
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "bad.png", false, back, error));
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "bad.png", true, back, error));
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "missing.png", false, back, error));
+}
+
+TEST(SpriteTileCount, CatalogueOrderAndLookups) {
+    TSpriteTileCount tiles;
+    const auto& e = tiles.Entries();
+    ASSERT_EQ(e.size(), 116u);
+    EXPECT_EQ(e.front().Name, "SpecialLockerMark");
+    EXPECT_EQ(e[61].Name, "Lockers");
+    EXPECT_EQ(e.back().Name, "BasketballDigit");
+    struct Case {
+        const char* Name;
+        int Cols, Rows;
+    } cases[] = {{"Lockers", 3, 3}, {"LoadingBarText", 1, 2}, {"DustParticle", 3, 7}, {"ComicFont", 82, 1},
+                 {"lockers", 1, 1}, {"SplashBG", 1, 1}};
+    for (const Case& c : cases) {
+        int cols = 0, rows = 0;
+        tiles.Lookup(c.Name, cols, rows);
+        EXPECT_EQ(cols, c.Cols) << c.Name;
+        EXPECT_EQ(rows, c.Rows) << c.Name;
+    }
+    EXPECT_TRUE(e[61].Used);
+}
