@@ -76,6 +76,14 @@ void TCombos::CheckCombo(const std::vector<int>& groupedFruitKinds, TPoint swapp
         StartSideItem(TComboItemKind::ciMatchX, best, bestKind, bestKind, side, preferredRow);
 }
 
+void TCombos::CheckCombo(const TBoardData& tiles, const TSimpleObjectArray& grouped, TPoint swapped) {
+    std::vector<int> kinds;
+    for (int x = 1; x <= BoardCells; ++x)
+        for (int y = 1; y <= BoardCells; ++y)
+            if (grouped(x, y)) kinds.push_back(tiles(x, y).FruitCode);
+    CheckCombo(kinds, swapped, FruitKindCount);
+}
+
 void TCombos::FruitLanded(int fruitKind) {
     FSinceLastLanding = 0;
     ++FRainTotal;
