@@ -103,8 +103,8 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
 
     // The board: content kinds by letter. L closed locker, M closed with mark, F fruit, E eaten,
     // U uni fruit, B multi bubble, H hammer, T tool, W flower, O fruit with bomb, . empty opened
-    const char* rows[10] = {"LLLLLLLLLL", "LLMLLLLLLL", "LLLLFFFLLL", "LFFFFEFFLL", "LFUBHTTTFL",
-                            "LFWWWOFFFL", "LLFEEEFFLL", "LLLFFFFLLL", "LLLLLLMLLL", "LLLLLLLLLL"};
+    const char* rows[10] = {"LMLLLLLLLL", "LLMLLLLLLL", "LLLLFFFLLL", "LFFFFEFFLL", "LFUBHTTTFL",
+                            "LFWWWOFFFL", "LLFEEEFFLL", "LLLFFFFLLL", "LLLLLLMLLL", "LLLLLL..LL"};
     int seq = 0;
     auto colourAt = [](int x, int y) { return (x * 7 + y * 3 + (x * y) % 5) % 3; };
     for (int x = 9; x >= 0; --x)
