@@ -223,6 +223,19 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
             x += w[i];
         }
     }
+    // the flower panel under the fruit panel: six slots, three flowers found
+    {
+        const int widths[6] = {77, 71, 71, 71, 71, 77};
+        const int roots[6][2] = {{-6, -6}, {76, -4}, {145, -5}, {216, -4}, {287, -4}, {358, 0}};
+        int x = 445 - 438 / 2;
+        const int top = 70;
+        for (int i = 0; i < 6; ++i) {
+            pics.Frame(c, "FlowerRoot", i == 0 ? 0 : (i == 5 ? 2 : 1), x, top);
+            x += widths[i];
+        }
+        for (int i = 0; i < 3; ++i)
+            pics.Frame(c, "FlowersRooted", i * 2, 445 - 219 + roots[i][0], top + roots[i][1]);
+    }
     // the fairy sitting by the board
     pics.Frame(c, "FairySitBodyWings", 1, 660, 480);
     pics.Frame(c, "FairySitLimbs", 0, 660, 480);
