@@ -160,8 +160,12 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
         pics.Frame(c, "LockerDoors", colourAt(9, 4), cx + 1, cy - 2);
         pics.Frame(c, "LockerCrack", 3, cx + 1, cy - 2, 120 / 255.0);
     }
-    pics.Frame(c, "SpiderWalking", 2, OX + Cell * 5 + 12 - 11 + 3, OY + Cell * 1 + 23 - 22 + 6, 0.35);
-    pics.Frame(c, "SpiderWalking", 2, OX + Cell * 5 + 12 - 11, OY + Cell * 1 + 23 - 22);
+    {
+        // a spider's point on cell (X, Y) is (215 + 46X - 48, 90 + 46Y - 34); drawn 11 left, 22 up
+        const int sx = OX + Cell * 6 - 48 - 11, sy = OY + Cell * 2 - 34 - 22;
+        pics.Frame(c, "SpiderWalking", 2, sx + 3, sy + 6, 0.35);
+        pics.Frame(c, "SpiderWalking", 2, sx, sy);
+    }
     // the panels around the board
     pics.Frame(c, "LeftPanel", 0, 0, 0);
     pics.Frame(c, "LeftPanelTitle", 0, -7, 43);
