@@ -255,6 +255,18 @@ constexpr double BX = 24, BY = 34;
 
 }  // namespace
 
+namespace BoardArt {
+void LunaFront(cairo_t* c, double cx, double cy, double scale) {
+    cairo_save(c);
+    cairo_translate(c, cx, cy);
+    cairo_scale(c, scale, scale);
+    cairo_translate(c, -BX, -BY);
+    FairyBody(c, View::Front, 0, 1, BX, BY);
+    FairyLimbs(c, View::Front, 0, 0.3, BX, BY, false);
+    cairo_restore(c);
+}
+}  // namespace BoardArt
+
 CONTENT_GENERATOR(Spider) {
     const auto dir = ctx.Dir("Images");
     Art::Grid(dir / "SpiderWalking.png", 1, 9, SpW, SpH, [](cairo_t* c, int f) {
