@@ -306,11 +306,11 @@ void DrawSplashBackground(Surface& s) {
     cairo_stroke(c);
     // The island: sand, grass hill, palms.
     cairo_new_path(c);
+    SoftShadow(c, 150, 420, 520, 36, 18, 6, 0.12);
     cairo_move_to(c, 120, 430);
     cairo_curve_to(c, 200, 372, 600, 372, 690, 430);
     cairo_curve_to(c, 620, 460, 190, 462, 120, 430);
     cairo_close_path(c);
-    SoftShadow(c, 140, 410, 540, 40, 20, 6, 0.15);
     FillVertical(c, {0.99, 0.92, 0.66}, {0.90, 0.74, 0.44}, 380, 460);
     StrokeOutline(c, 3);
     cairo_new_path(c);
