@@ -160,6 +160,9 @@ TEST(Shell, StartLevelSkipsTheIntroWithAFirstPlayer) {
     setup.HasStartLevel = true;
     setup.StartIsland = 2;
     setup.StartLevel = 7;
+    // The level itself comes from the generated campaign.
+    fs::create_directories(g.Content.Path / "Levels");
+    fs::copy_file(fs::path(QUINTAVO_BUILD_DIR) / "Levels" / "2-07.fll", g.Content.Path / "Levels" / "2-07.fll");
     TGameDriver& d = g.Start(setup);
     d.Tick();
     TJson s = d.State();

@@ -78,6 +78,8 @@ void TFormMain::FormCreate() {
     OmegaScreen1->Initialize();
     if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
     SetVisibleControlsSink(&VisibleControls);
+    // 11. The language settings and the character set of the form's font.
+    CreateSettingLoader();
     // 12. The frame catalogue and the logos.
     SpriteTileCount = std::make_unique<TSpriteTileCount>(this);
     CheckStartupPictures();

@@ -1,0 +1,262 @@
+#include "board/BoardSessionClass.h"
+
+#include <cstdio>
+
+#include "core/GeneralRoutines.h"
+
+using OK = TTileObjectKind;
+using TS = TTileState;
+
+namespace {
+constexpr int HammerSwingFrames = 12;    // the session's own swing, until the tools bring theirs
+constexpr int HammeredObjectFrames = 10;
+}  // namespace
+
+TBoardSession::TBoardSession(TOmegaImageList* images, TComponent* owner)
+    : TComponent(owner),
+      FImages(images),
+      FBoard(std::make_unique<TGameBoard>(this)),
+      FSwap(std::make_unique<TSwapEffect>(this)),
+      FOpening(std::make_unique<TOpeningLockers>(this)),
+      FGrouping(std::make_unique<TGroupedFruitsEffect>(this)),
+      FFalling(std::make_unique<TFallingFruits>(this)),
+      FFiller(std::make_unique<TLockerFiller>(this)),
+      FStars(std::make_unique<TStarsEffect>(this)),
+      FCyan(std::make_unique<TMatchedCyanEffect>(this)),
+      FBomb(std::make_unique<TBombEffect>(this)),
+      FUniBubble(std::make_unique<TUniBubbleEffect>(this)),
+      FBlaster(std::make_unique<TBlasterEffect>(this)),
+      FDust(std::make_unique<TBounceDustEffect>(this)) {
+    FBoard->OmgImgList = images;
+    FBoard->Left = BoardOriginX;
+    FBoard->Top = BoardOriginY;
+    FSwap->OmgImgList = images;
+    FOpening->OmgImgList = images;
+    FGrouping->OmgImgList = images;
+    FFalling->OmgImgList = images;
+    FFiller->OmgImgList = images;
+    FStars->OmgImgList = images;
+    FCyan->OmgImgList = images;
+    FBomb->OmgImgList = images;
+    FUniBubble->OmgImgList = images;
+    FBlaster->OmgImgList = images;
+    FDust->OmgImgList = images;
+    FCyan->TakeParticleSize();
+    FUniBubble->TakeBubbleSize();
+    FDust->TakeDustSize();
+    FBombAnim.SetSeq("111222333444555666");
+    FBombAnim.Looped = true;
+    Wire();
+}
+
+void TBoardSession::Wire() {
+    TGameBoard& b = *FBoard;
+    b.OnSwapEffectRequest = [this](const TSwappedObjectsData& d, bool match) { FSwap->Start(d, match); };
+    b.OnOpeningLockersEffectRequest = [this](const TBoardData& board, const TSimpleObjectArray& mask) {
+        FStars->AddStarsOnFlowers(board);
+        FOpening->SetUniColor(FBoard->BubbleColor());
+        FOpening->Start(board, mask);
+    };
+    b.OnGroupedFruitsEffectRequest = [this](const TBoardData& board, const TSimpleObjectArray& mask, bool combos,
+                                            TPoint swapped) {
+        FGrouping->Start(board, mask);
+        FCyan->Start(mask);
+        if (OnFruitsGrouped) OnFruitsGrouped(board, mask, combos, swapped);
+    };
+    b.OnFallingFruitsEffectRequest = [this](const TBoardData& board, const TSimpleObjectArray& mask) {
+        FFalling->Start(board, mask, 1);
+    };
+    b.OnHammerEffectRequest = [this](TPoint pos) {
+        if (OnHammerRequest) {
+            OnHammerRequest(pos);
+            return;
+        }
+        FHammerPos = pos;
+        FHammerSwing = HammerSwingFrames;
+    };
+    b.OnHammeredObjectsEffectRequest = [this](const TBoardData& board, const TSimpleObjectArray& tiles) {
+        if (OnHammeredObjectsRequest) {
+            OnHammeredObjectsRequest(board, tiles);
+            return;
+        }
+        FHammeredFrames = HammeredObjectFrames;
+    };
+    b.OnStarsEffectRequest = [this](TPoint pos) { FStars->AddStarsAtCell(pos); };
+    b.OnExplossionEffectRequest = [this](TPoint pos) { FBomb->Start(CellLeft(pos.X) + 6, CellTop(pos.Y) + 6); };
+    b.OnUniBubbleEffectRequest = [this](TPoint pos) { FUniBubble->Start(pos); };
+    b.OnMultiBubbleClicked = [this](TPoint pos, int kind) {
+        PlaySound("FruitBlaster");
+        FStars->AddStarsAtCell(pos);
+        FBoard->StartBlasterRing(pos);
+        FBlaster->StartAtCell(pos, kind);
+    };
+
+    FSwap->OnEffectComplete = [this](TComponent*, TTileObjectKind kind, TPoint a, TPoint bPos) {
+        FBoard->ExchangeTiles(a, bPos);
+        if (kind == OK::okLocker) FBoard->OpenMatchedLockers();
+        else FBoard->GroupWithCombo(bPos);
+    };
+    FSwap->OnSwapBackComplete = [this](TComponent*, TTileObjectKind kind, TPoint a, TPoint bPos) {
+        FBoard->ClearSwapStates(a, bPos);
+        if (kind == OK::okLocker) FBoard->OpenMatchedLockers();
+        else FBoard->GroupMatchedFruits();
+    };
+    FOpening->OnPiecesEffectRequest = [this](const TBoardData& board, const TSimpleObjectArray& cell) {
+        if (OnPiecesRequest) OnPiecesRequest(board, cell);
+    };
+    FOpening->OnOpeningEffectComplete = [this](const TSimpleObjectArray& cell, bool isLast) {
+        FBoard->LockersOpened(cell);
+        if (isLast) {
+            FBoard->CheckNoMoreMoves();
+            FBoard->GroupMatchedFruits();
+        }
+    };
+    FGrouping->OnNewToolAcquired = [this](TPoint pos, int code) {
+        FBoard->CellToBlank(pos);
+        if (OnToolAcquired) OnToolAcquired(pos, code);
+    };
+    FGrouping->OnNewFlowerAcquired = [this](TPoint pos) {
+        FBoard->CellToBlank(pos);
+        if (OnFlowerAcquired) OnFlowerAcquired(pos);
+    };
+    FGrouping->OnGroupingEffectComplete = [this](const TBoardData& board, const TSimpleObjectArray& cell) {
+        FBoard->GroupedToBlank(cell);
+        FBoard->ExplodeBombs(cell);
+        FFalling->Start(board, cell, 0);
+        if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
+    };
+    FFalling->OnGroundHit = [this](int code, int column) {
+        if (OnFruitCollected) OnFruitCollected(code, column);
+    };
+    FFalling->OnDustEffectRequest = [this](int x, int y) { FDust->Burst(x, y, 0); };
+    FFiller->OnFinish = [this](TComponent*) {
+        FBoard->CanDraw = true;
+        if (OnFillerFinished) OnFillerFinished(this);
+    };
+}
+
+void TBoardSession::ResetEffects() {
+    FSwap->Clear();
+    FOpening->Clear();
+    FGrouping->Clear();
+    FFalling->Clear();
+    FBomb->Clear();
+    FCyan->Clear();
+    FDust->Clear();
+    FUniBubble->Stop();
+    FHammerSwing = 0;
+    FHammeredFrames = 0;
+}
+
+void TBoardSession::PrepareBoard(const TLevelRecord& rec) {
+    TGameBoard& b = *FBoard;
+    ResetEffects();
+    b.ResetForLevel();
+    FruitKindCount = rec.FruitKindCount;
+    b.LoadBoard(rec.Board);
+    b.OneUniFruitEveryProb = rec.OneUniFruitEveryProb;
+    b.OneMultiBubbleEveryProb = rec.OneMultiBubbleEveryProb;
+    b.OneFruitBombEveryProb = rec.OneFruitBombEveryProb;
+    b.OneHammerEveryProb = rec.OneHammerEveryProb;
+    b.MaxUniFruitOnBoard = rec.MaxUniFruitOnBoard;
+    b.MaxMultiBubbleOnBoard = rec.MaxMultiBubbleOnBoard;
+    b.MaxFruitBombsOnBoard = rec.MaxFruitBombsOnBoard;
+    b.MaxHammersOnBoard = rec.MaxHammersOnBoard;
+    b.OneMagicKeyEveryProb = rec.OneMagicKeyEveryProb;
+    b.OneBroomEveryProb = rec.OneBroomEveryProb;
+    b.OneAerosolEveryProb = rec.OneAerosolEveryProb;
+    b.OneFlowerPerLockersMin = rec.OneFlowerPerLockersMin;
+    b.OneFlowerPerLockersMax = rec.OneFlowerPerLockersMax;
+    // The tutorial of island 1 raises one of these chances here (level session work).
+    b.ActiveMode = rec.Objective == TGameObjective::goFindFlowers ? TGameBoardActiveMode::amFindFlower
+                                                                  : TGameBoardActiveMode::amNormal;
+    b.RandomizeFruits();
+    b.MaxToolKind = TToolKind::toAerosol;
+}
+
+bool TBoardSession::StartLevel(const std::string& levelFile, TLevelRecord& rec, std::string& error) {
+    TLevelRecord read;
+    if (!ReadLevelFile(levelFile, read, error)) return false;
+    rec = read;
+    FRecord = read;
+    PrepareBoard(rec);
+    FBoard->CanDraw = false;
+    FFiller->StartWithBoard(rec.Board);
+    return true;
+}
+
+bool TBoardSession::InputBlocked() const {
+    if (FHammerSwing > 0 || FHammeredFrames > 0) return true;
+    if (FBlaster->IsBlocking() || FBoard->IsBlasterRingBlocking()) return true;
+    return IsInputBlockedExternally && IsInputBlockedExternally();
+}
+
+void TBoardSession::MouseDown(int x, int y, TMouseButton button) {
+    if (button == TMouseButton::mbLeft) FBoard->SetDragActive(true);
+    if (!InputBlocked()) FBoard->MouseDown(x, y, button);
+}
+
+void TBoardSession::MouseMove(int x, int y) {
+    if (FBoard->DragActive() && !InputBlocked()) FBoard->MouseDown(x, y, TMouseButton::mbLeft);
+}
+
+void TBoardSession::MouseUp(int, int) { FBoard->SetDragActive(false); }
+
+void TBoardSession::HammerHitReported(TPoint pos) {
+    FBoard->HammerShake(pos);
+    FBoard->HammerHit(pos);
+}
+
+void TBoardSession::HammeredObjectsFinished() {
+    FBoard->StruckToBlank();
+    if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
+}
+
+void TBoardSession::Frame() {
+    FBombAnim.Step();
+    BombFrame = FBombAnim.CurrentFrame();
+    FBoard->Process();
+    FFiller->Draw();
+    FOpening->Draw();
+    FSwap->Draw();
+    FGrouping->Draw();
+    FCyan->Draw();
+    FDust->Draw();
+    FFalling->Draw();
+    if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
+    if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
+    FStars->Draw();
+    FBomb->Draw();
+    FUniBubble->Draw();
+    FBlaster->Draw();
+}
+
+bool TBoardSession::IsSettled() const {
+    if (FFiller->Running() || FSwap->IsBusy() || FOpening->IsBusy() || FGrouping->IsBusy()) return false;
+    if (FHammerSwing > 0 || FHammeredFrames > 0) return false;
+    if (FBoard->SettlePending() || FBoard->AnyPopOverlay() || FBoard->BlasterRingActive()) return false;
+    for (TS s : FBoard->CellStates().Cells)
+        if (s != TS::tsIdle && s != TS::tsUnused) return false;
+    return true;
+}
+
+std::string TBoardSession::BoardJson() const {
+    std::string out = "[";
+    char buf[160];
+    const TBoardData& d = FBoard->BoardData();
+    const TTileStates& st = FBoard->CellStates();
+    for (int x = 1; x <= 10; ++x) {
+        out += x > 1 ? ",[" : "[";
+        for (int y = 1; y <= 10; ++y) {
+            const TBoardTile& t = d(x, y);
+            std::snprintf(buf, sizeof buf,
+                          "%s{\"kind\":%d,\"color\":%d,\"fruit\":%d,\"web\":%s,\"bomb\":%s,\"worm\":%d,\"state\":%d}",
+                          y > 1 ? "," : "", Ord(t.ObjectKind), t.LockerColor, t.FruitCode, t.HasWeb ? "true" : "false",
+                          t.HasFruitBomb ? "true" : "false", t.WormState, Ord(st(x, y)));
+            out += buf;
+        }
+        out += "]";
+    }
+    out += "]";
+    return out;
+}

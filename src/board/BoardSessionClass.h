@@ -1,0 +1,108 @@
+#pragma once
+// TBoardSession: the board with its effect components and decorations, wired together so that
+// one move runs from the click to a settled board. The main form creates one, forwards the
+// mouse and the frame to it, and answers the events that reach beyond the board; tests drive
+// the very same chain headless.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/FallingFruitsClass.h"
+#include "board/GameBoardClass.h"
+#include "board/GroupedFruitsEffectClass.h"
+#include "board/LevelRecord.h"
+#include "board/LockerFillerClass.h"
+#include "board/OpeningLockersClass.h"
+#include "board/SwapEffectClass.h"
+#include "core/AnimDataClass.h"
+#include "effects/BlasterEffectClass.h"
+#include "effects/BombEffectClass.h"
+#include "effects/BounceDustEffectClass.h"
+#include "effects/MatchedCyanEffectClass.h"
+#include "effects/StarsEffectClass.h"
+#include "effects/UniBubbleEffectClass.h"
+
+class TOmegaImageList;
+
+class TBoardSession : public TComponent {
+public:
+    explicit TBoardSession(TOmegaImageList* images, TComponent* owner = nullptr);
+
+    TGameBoard& Board() { return *FBoard; }
+    const TGameBoard& Board() const { return *FBoard; }
+    TSwapEffect& Swap() { return *FSwap; }
+    TOpeningLockers& Opening() { return *FOpening; }
+    TGroupedFruitsEffect& Grouping() { return *FGrouping; }
+    TFallingFruits& Falling() { return *FFalling; }
+    TLockerFiller& Filler() { return *FFiller; }
+    TStarsEffect& Stars() { return *FStars; }
+    TMatchedCyanEffect& Cyan() { return *FCyan; }
+    TBombEffect& Bomb() { return *FBomb; }
+    TUniBubbleEffect& UniBubble() { return *FUniBubble; }
+    TBlasterEffect& Blaster() { return *FBlaster; }
+    TBounceDustEffect& Dust() { return *FDust; }
+
+    // ---- events for the rest of the game (raised only when assigned) ----
+    std::function<void(int fruitCode, int column)> OnFruitCollected;   // a fruit reached the ground
+    std::function<void(TPoint pos, int toolCode)> OnToolAcquired;      // after its cell was emptied
+    std::function<void(TPoint pos)> OnFlowerAcquired;                  // after its cell was emptied
+    std::function<void(const TBoardData& board, const TSimpleObjectArray& mask, bool checkCombos,
+                       TPoint swappedTilePos)>
+        OnFruitsGrouped;                                               // combos, spiders and worms hit
+    std::function<void(const TTileStates& states)> OnCellStatesChanged;  // cells were emptied
+    std::function<void(const TBoardData& board, const TSimpleObjectArray& cell)> OnPiecesRequest;
+    TNotifyEvent OnFillerFinished;
+    // The hammer swing and the hammered-objects effect belong to the tools. While these are
+    // unassigned the session plays a short swing of its own so that the board never stalls;
+    // once assigned, the tools call HammerHitReported and HammeredObjectsFinished.
+    std::function<void(TPoint pos)> OnHammerRequest;
+    std::function<void(const TBoardData& board, const TSimpleObjectArray& tiles)> OnHammeredObjectsRequest;
+    // Extra input blockers of the form (a tool in use, the tutorial pointer...).
+    std::function<bool()> IsInputBlockedExternally;
+
+    // ---- level start: reads the level file and prepares the board; false with a message ----
+    bool StartLevel(const std::string& levelFile, TLevelRecord& rec, std::string& error);
+    // The board's share of a record already read (also used by tests without a file).
+    void PrepareBoard(const TLevelRecord& rec);
+    void ResetEffects();
+    // The record of the level started last (the level session hands its other fields on).
+    const TLevelRecord& LevelRecord() const { return FRecord; }
+
+    // ---- per frame and mouse ----
+    void Frame();
+    void MouseDown(int x, int y, TMouseButton button);
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y);
+    bool InputBlocked() const;
+
+    void HammerHitReported(TPoint pos);
+    void HammeredObjectsFinished();
+
+    // True when nothing on the board moves, waits or animates a pending change.
+    bool IsSettled() const;
+    // The board as JSON: 10 columns of 10 tiles with kind, color, fruit, web, bomb, worm, state.
+    std::string BoardJson() const;
+
+private:
+    void Wire();
+    TOmegaImageList* FImages;
+    std::unique_ptr<TGameBoard> FBoard;
+    std::unique_ptr<TSwapEffect> FSwap;
+    std::unique_ptr<TOpeningLockers> FOpening;
+    std::unique_ptr<TGroupedFruitsEffect> FGrouping;
+    std::unique_ptr<TFallingFruits> FFalling;
+    std::unique_ptr<TLockerFiller> FFiller;
+    std::unique_ptr<TStarsEffect> FStars;
+    std::unique_ptr<TMatchedCyanEffect> FCyan;
+    std::unique_ptr<TBombEffect> FBomb;
+    std::unique_ptr<TUniBubbleEffect> FUniBubble;
+    std::unique_ptr<TBlasterEffect> FBlaster;
+    std::unique_ptr<TBounceDustEffect> FDust;
+    TAnimData FBombAnim;
+    TLevelRecord FRecord;
+    // The session's own hammer swing (see OnHammerRequest).
+    int FHammerSwing = 0;       // frames left until the hit, 0 idle
+    TPoint FHammerPos;
+    int FHammeredFrames = 0;    // frames left of the hammered cells, 0 idle
+};

@@ -1,0 +1,62 @@
+#include "board/GroupedFruitsEffectClass.h"
+
+#include "core/GeneralRoutines.h"
+#include "core/RandomSource.h"
+#include "render/OmegaImageListClass.h"
+
+namespace {
+const TPoint Wobble[8] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {1, 1}, {2, 2}, {1, 2}};
+}
+
+void TGroupedFruitsEffect::Start(const TBoardData& board, const TSimpleObjectArray& grouped) {
+    for (std::size_t i = 0; i < 100; ++i) {
+        if (!grouped.Cells[i]) continue;
+        FBoard.Cells[i] = board.Cells[i];
+        FCells[i] = TCell{true, 0};
+    }
+    PlaySound("FruitMatch");
+}
+
+void TGroupedFruitsEffect::Clear() { FCells.fill(TCell{}); }
+
+bool TGroupedFruitsEffect::IsBusy() const {
+    for (const TCell& c : FCells)
+        if (c.Active) return true;
+    return false;
+}
+
+void TGroupedFruitsEffect::Draw() {
+    if (!Visible) return;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            TCell& c = FCells[static_cast<std::size_t>((x - 1) * 10 + (y - 1))];
+            if (!c.Active) continue;
+            ++c.Counter;
+            const TBoardTile& t = FBoard(x, y);
+            const TPoint w = Wobble[(c.Counter - 1) % 8];
+            const int px = CellLeft(x) - 3 + w.X + Random(2) - Random(2);
+            const int py = CellTop(y) - 3 + w.Y + Random(2) - Random(2);
+            if (OmgImgList) {
+                if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)
+                    OmgImgList->DrawFrame("FlowingToolIcons", px, py, t.FruitCode - MagicKeyCode);
+                else if (t.FruitCode == FlowerCode)
+                    OmgImgList->DrawFrame("FlowersRooted", px, py, PendingFlowerIndex - 1);
+                else
+                    OmgImgList->DrawFrame("FruitsOutsideBig", px, py, t.FruitCode - 1);
+                if (t.HasFruitBomb) OmgImgList->DrawFrame("FruitBomb", px + 4, py + 7, BombFrame);
+            }
+            if (c.Counter < 8) continue;
+            c.Active = false;
+            const TPoint pos{x, y};
+            // A tool or a flower leaves as an acquisition; the form empties its cell.
+            if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode) {
+                if (OnNewToolAcquired) OnNewToolAcquired(pos, t.FruitCode);
+                continue;
+            }
+            if (t.FruitCode == FlowerCode) {
+                if (OnNewFlowerAcquired) OnNewFlowerAcquired(pos);
+                continue;
+            }
+            if (OnGroupingEffectComplete) OnGroupingEffectComplete(FBoard, SingleCellMask(pos));
+        }
+}
