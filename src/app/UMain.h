@@ -38,6 +38,7 @@
 #include "render/LoadingBarClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
+#include "effects/SplashBlinksClass.h"
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
 #include "app/WidgetGalleryClass.h"
@@ -225,6 +226,7 @@ public:
     std::unique_ptr<TSceneTransition> SceneTransition;
     std::unique_ptr<TLoadedImageList> LoadedImageList;
     std::unique_ptr<TCompanyLogos> CompanyLogos;
+    std::unique_ptr<TSplashBlinks> SplashBlinks;  // the splash's water blinks
 
     // ---- seams and hooks that the subsystems fill ------------------------------------------
     std::array<TSceneHandlers, GameSceneCount> Scenes;
@@ -236,6 +238,8 @@ public:
     std::vector<std::function<void(TJson& state)>> StateHooks;  // add or replace state fields
     std::vector<std::function<void()>> FrameStartHooks;     // before the scene's frame procedure
     std::vector<std::function<void()>> SceneChangeStartHooks;  // SceneChanged, before leaving work
+    std::vector<std::function<void()>> SplashDecorationHooks;  // splash: over the background
+    std::vector<std::function<void()>> SplashDustHooks;        // splash: over the loading bar
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;
     // --start-level I-LL: starts that level (until the level session exists: gsMainGame).
