@@ -7,6 +7,7 @@
 // Handlers are split by subsystem over UMain*.cpp files; each subsystem adds its members in
 // its own section below and fills the scene table and the hooks from its FORM_PART.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -46,6 +47,14 @@
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
 #include "ui/ScreenDarkenerClass.h"
+#include "app/PlayStandIns.h"
+#include "play/AcquiredBonusLettersClass.h"
+#include "play/BonusAnimalsClass.h"
+#include "play/BonusStageManagerClass.h"
+#include "play/BonusStageTimerClass.h"
+#include "play/FlowingBonusLettersClass.h"
+#include "play/MonsterAuraClass.h"
+#include "play/MonsterBossClass.h"
 
 // What the form is made with: the folders, the drawing backend and how the system answers.
 struct TFormConfig {
@@ -289,6 +298,23 @@ public:
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
+    // The bonus stage (UMainBonus.cpp) and the bosses (UMainBoss.cpp).
+    std::unique_ptr<TBonusStageManager> BonusStageManager;
+    std::unique_ptr<TBonusStageTimer> BonusStageTimer;
+    std::unique_ptr<TBonusAnimals> BonusAnimals;
+    std::unique_ptr<TAcquiredBonusLetters> AcquiredBonusLetters;
+    std::unique_ptr<TFlowingBonusLetters> FlowingBonusLetters;
+    std::unique_ptr<TFlowingMoneyIcon> FlowingMoneyIcon;
+    std::array<std::unique_ptr<TMonsterBoss>, 5> Bosses;  // Bird, Lizard, Kong, Fish, Lion
+    std::unique_ptr<TMonsterAura> MonsterAura;
+    std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
+    std::unique_ptr<TKOStars> KOStars;
+    std::unique_ptr<TPlayStandIns> PlayStandIns;
+    // The boss of the island being played.
+    TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
+    // A bonus stage played to its end (playing seconds): the level session books it as
+    // cleared. Unset: nothing is booked.
+    std::function<void(int seconds)> BonusStageCleared;
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
     // ---- casino (Part 7) -------------------------------------------------------------------------

@@ -220,6 +220,7 @@ void TBoardSession::Frame() {
     FOpening->Draw();
     FSwap->Draw();
     FGrouping->Draw();
+    if (OnDrawBeforeFruits) OnDrawBeforeFruits();
     FCyan->Draw();
     FDust->Draw();
     FFalling->Draw();

@@ -58,6 +58,8 @@ public:
     // once assigned, the tools call HammerHitReported and HammeredObjectsFinished.
     std::function<void(TPoint pos)> OnHammerRequest;
     std::function<void(const TBoardData& board, const TSimpleObjectArray& tiles)> OnHammeredObjectsRequest;
+    // Drawn after the board and its opening lockers, before the falling fruits (the boss).
+    std::function<void()> OnDrawBeforeFruits;
     // Extra input blockers of the form (a tool in use, the tutorial pointer...).
     std::function<bool()> IsInputBlockedExternally;
 

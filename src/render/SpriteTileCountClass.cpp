@@ -58,3 +58,13 @@ void TSpriteTileCount::Lookup(const std::string& name, int& columns, int& rows) 
     columns = 1;
     rows = 1;
 }
+
+void TSpriteTileCount::Add(const std::string& name, int columns, int rows) {
+    for (TSpriteTileEntry& e : FEntries)
+        if (e.Name == name) {
+            e.Columns = columns;
+            e.Rows = rows;
+            return;
+        }
+    FEntries.push_back({name, columns, rows, false});
+}

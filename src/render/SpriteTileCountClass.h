@@ -21,6 +21,8 @@ public:
     // Columns and rows of the named picture (exact, case-sensitive name); 1 x 1 when unknown.
     void Lookup(const std::string& name, int& columns, int& rows);
     const std::vector<TSpriteTileEntry>& Entries() const { return FEntries; }
+    // Adds the grid of a picture that a subsystem brings (or replaces a known one).
+    void Add(const std::string& name, int columns, int rows);
 
 private:
     std::vector<TSpriteTileEntry> FEntries;

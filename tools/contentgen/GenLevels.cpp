@@ -117,6 +117,8 @@ TLevelRecord CampaignLevel(int island, int level, TGameObjective objective) {
     rec.Objective = objective;
     rec.FruitKindCount = (island == 1 && level <= 7) ? 4 : (island >= 4 && level >= 15) ? 6 : 5;
     rec.TimeLimit = objective == TGameObjective::goBeatMonster ? 300 : 120 + 30 * (island - 1) + 10 * (level / 7);
+    // A bonus stage lasts its timer's 61 seconds; played to its end it earns gold.
+    if (objective == TGameObjective::goBonusStage) rec.TimeLimit = 160;
     rec.ShuffleFillCount = island == 1 && level == 2 ? 60 : 200;
     if (objective == TGameObjective::goSpiderHunt) rec.LevelKind = TLevelKind::lkAction;
     else if (level == 20) rec.LevelKind = TLevelKind::lkChallenge;
@@ -195,7 +197,9 @@ CONTENT_GENERATOR(levels) {
             const std::string name = LevelName(island, level);
             if (written.count(name)) continue;
             const auto it = proposals.find(name);
-            const TGameObjective objective = it != proposals.end() ? it->second
+            // Level 11 of islands 2 to 5 is a bonus stage.
+            const TGameObjective objective = island >= 2 && level == 11 ? TGameObjective::goBonusStage
+                                             : it != proposals.end() ? it->second
                                              : level == LevelsPerIsland ? TGameObjective::goBeatMonster
                                                                         : static_cast<TGameObjective>((level - 1) % 5 == 2 ? 4 : (level - 1) % 2);
             if (!WriteLevelFile((out / (name + ".fll")).string(), CampaignLevel(island, level, objective)))
