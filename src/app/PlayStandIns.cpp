@@ -11,12 +11,12 @@ TPlayStandIns::TPlayStandIns(TFormMain& form) : TComponent(&form), FForm(form) {
     FScore = std::make_unique<TJackpotScore>(this);
     SetUpScoreCounter(*FScore);
     FScore->OmgImgList = images;
-    FScore->Left = 32 + 60;
+    FScore->Left = 32;
     FScore->Top = 482;
     FMoney = std::make_unique<TJackpotScore>(this);
     SetUpMoneyCounter(*FMoney);
     FMoney->OmgImgList = images;
-    FMoney->Left = 745;
+    FMoney->Left = 680;
     FMoney->Top = 12;
     FMoneyEffect = std::make_unique<TMoneyEffect>(this);
     FMoneyEffect->OmgImgList = images;

@@ -127,6 +127,9 @@ void BonusStageDraw(TFormMain& f) {
     f.BoardSession->Stars().Draw();
     s.DrawFlashes();
     DrawImage(images, "LeftPanel", 0, 0, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
+    static const TPoint walls[3] = {{32, 192}, {27, 227}, {26, 278}};
+    for (int i = 0; i < 3; ++i)
+        DrawImage(images, "FlowingToolIcons", walls[i].X, walls[i].Y, i, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
     for (int i = 0; i < 3; ++i)
         DrawImage(images, "ToolCount", 88 - (i == 2 ? 2 : 0), (i == 0 ? 206 : i == 1 ? 256 : 306),
                   s.ToolStock[static_cast<std::size_t>(i)], 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);

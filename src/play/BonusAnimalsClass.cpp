@@ -20,7 +20,7 @@ constexpr int ToolIndex(TBonusKind k) {
     return k == TBonusKind::boMagicKey ? 0 : k == TBonusKind::boBroom ? 1 : k == TBonusKind::boAerosol ? 2 : -1;
 }
 // Walking lanes: between the timer dial and the letter slots.
-constexpr int LaneTop = 150, LaneBottom = 470;
+constexpr int LaneTop = 170, LaneBottom = 480;
 }  // namespace
 
 TBonusAnimals::TBonusAnimals(TComponent* owner) : TComponent(owner) { Reset(); }

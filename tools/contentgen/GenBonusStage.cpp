@@ -265,36 +265,50 @@ CONTENT_GENERATOR(BonusStage) {
         Art::Digit(c, static_cast<char>('0' + f), 0, 0, 44, 52, 44, {1, 0.97, 0.7}, {1, 0.72, 0.2}, 3.5);
     });
 
-    // The field: a sunny clearing over the island's background, calmer where the spiders walk.
+    // The field: a sunny meadow over the island's background right of the left panel, with
+    // soft edges so that the island still shows around it.
     {
         Surface s(800, 600);
         cairo_t* c = s.C;
-        cairo_pattern_t* p = cairo_pattern_create_radial(485, 320, 60, 485, 320, 420);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, 0.30);
-        cairo_pattern_add_color_stop_rgba(p, 0.6, 0.95, 0.98, 0.75, 0.12);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.2, 0.05, 0.35);
+        cairo_new_path(c);
+        RoundedRectPath(c, 150, 64, 646, 532, 60);
+        FillVertical(c, {0.62, 0.85, 0.38}, {0.40, 0.68, 0.24}, 64, 596, 0.97);
+        // A lighter clearing in the middle where the spiders walk.
+        cairo_pattern_t* p = cairo_pattern_create_radial(485, 330, 40, 485, 330, 330);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.93, 0.97, 0.62, 0.55);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.93, 0.97, 0.62, 0.0);
+        cairo_new_path(c);
+        RoundedRectPath(c, 150, 64, 646, 532, 60);
         cairo_set_source(c, p);
-        cairo_paint(c);
+        cairo_fill(c);
         cairo_pattern_destroy(p);
+        // A rim of darker grass.
+        cairo_new_path(c);
+        RoundedRectPath(c, 150, 64, 646, 532, 60);
+        cairo_set_source_rgba(c, 0.18, 0.42, 0.12, 0.8);
+        cairo_set_line_width(c, 6);
+        cairo_stroke(c);
         Art::Rand r(4711);
-        // Grass tufts and pebbles.
-        for (int i = 0; i < 70; ++i) {
-            const double x = r.Range(180, 790), y = r.Range(150, 590);
-            if (r.Next() < 0.7) {
+        // Grass tufts, pebbles and a few flowers.
+        for (int i = 0; i < 90; ++i) {
+            const double x = r.Range(185, 770), y = r.Range(120, 575);
+            const double pick = r.Next();
+            if (pick < 0.65) {
                 for (int b = 0; b < 4; ++b) {
                     cairo_new_path(c);
                     cairo_move_to(c, x + b * 3, y);
                     cairo_curve_to(c, x + b * 3, y - 6, x + b * 3 + (b - 1.5) * 3, y - 10, x + b * 3 + (b - 1.5) * 4,
                                    y - 14);
-                    cairo_set_source_rgba(c, 0.15, 0.45, 0.10, 0.45);
+                    cairo_set_source_rgba(c, 0.18, 0.48, 0.12, 0.6);
                     cairo_set_line_width(c, 2);
                     cairo_stroke(c);
                 }
-            } else {
+            } else if (pick < 0.9) {
                 cairo_new_path(c);
                 EllipsePath(c, x, y, r.Range(4, 8), r.Range(2.5, 4));
-                cairo_set_source_rgba(c, 0.55, 0.50, 0.42, 0.55);
-                cairo_fill(c);
+                FillLitRadial(c, {0.72, 0.68, 0.60}, x - 2, y - 2, 8, 0.9);
+            } else {
+                Art::Flower(c, static_cast<int>(r.Range(0, 5.99)), x, y, 14);
             }
         }
         SavePng(s, dir / "BonusStageField.png");
