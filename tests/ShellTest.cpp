@@ -160,6 +160,8 @@ TEST(Shell, StartLevelSkipsTheIntroWithAFirstPlayer) {
     setup.HasStartLevel = true;
     setup.StartIsland = 2;
     setup.StartLevel = 7;
+    // The level's file must be there for the level to start.
+    fs::copy(spine_test::BuildContent() / "Levels", g.Content.Path / "Levels", fs::copy_options::recursive);
     TGameDriver& d = g.Start(setup);
     d.Tick();
     TJson s = d.State();
