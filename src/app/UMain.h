@@ -22,6 +22,7 @@
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
+#include "play/LevelSessionClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -288,6 +289,7 @@ public:
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
+    std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
     // ---- casino (Part 7) -------------------------------------------------------------------------

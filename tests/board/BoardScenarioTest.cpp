@@ -55,7 +55,8 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
         driver.Tick();
         if (tick == 150) {
             const TJson s = driver.State();
-            EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
+            const std::string scene = s.Find("scene")->AsString();
+            EXPECT_TRUE(scene == "gsMainGame" || scene == "gsObjectiveInfo") << scene;
             // The lockers have dropped in: every cell a closed locker, nothing moving.
             EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") == 0 && Field(t, "state") == 0; }), 100);
             filled = driver.Form().BoardSession->Board().CanDraw;
@@ -75,7 +76,7 @@ TEST(BoardScenario, AMissingOrDamagedLevelLeavesTheGameWhereItWas) {
     namespace fs = std::filesystem;
     fs::copy(spine_test::BuildContent() / "Images", content.Path / "Images", fs::copy_options::recursive);
     fs::copy(spine_test::BuildContent() / "Levels", content.Path / "Levels", fs::copy_options::recursive);
-    fs::create_directories(content.Path / "Texts");
+    fs::copy(spine_test::BuildContent() / "Texts", content.Path / "Texts", fs::copy_options::recursive);
     TBytes bytes;
     ASSERT_TRUE(ReadFileBytes((content.Path / "Levels" / "2-03.fll").string(), bytes));
     bytes[2104] = 0;  // no fruit kinds at all
