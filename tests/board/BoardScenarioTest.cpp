@@ -75,7 +75,7 @@ TEST(BoardScenario, AMissingOrDamagedLevelLeavesTheGameWhereItWas) {
     namespace fs = std::filesystem;
     fs::copy(spine_test::BuildContent() / "Images", content.Path / "Images", fs::copy_options::recursive);
     fs::copy(spine_test::BuildContent() / "Levels", content.Path / "Levels", fs::copy_options::recursive);
-    fs::create_directories(content.Path / "Texts");
+    fs::copy(spine_test::BuildContent() / "Texts", content.Path / "Texts", fs::copy_options::recursive);
     TBytes bytes;
     ASSERT_TRUE(ReadFileBytes((content.Path / "Levels" / "2-03.fll").string(), bytes));
     bytes[2104] = 0;  // no fruit kinds at all
