@@ -138,6 +138,34 @@ FORM_PART(LevelSession, PartOrder::Play) {
     l.Host.DrawLateJpeg = [f](const std::string& name, int x, int y) { f->DrawLateImage(name, x, y, true); };
     Form.AfterLoadingHooks.push_back([f] { f->LevelSession->TakeImageSizes(); });
 
+    // The board's neighbours: the shuffle button on the left panel, the shines and the dust,
+    // the locker frames and the lockers blowing away.
+    TBoardSession& board = *Form.BoardSession;
+    l.OnRecordApplied = [f](const TLevelRecord& rec) {
+        for (const auto& hook : f->BoardLevelStartHooks) hook(rec);
+    };
+    l.OnFruitCounted = [f](int) { f->ShuffleButton->FruitLanded(); };
+    l.OnPauseApplied = [f](bool paused) { f->ShuffleButton->Enabled = !paused; };
+    board.OnLockerFrameCleared = [f](TPoint cell) { f->LevelSession->LockerFrameCleared(cell); };
+    board.OnFillerFinished = [](TComponent*) {};  // the fairy enters here
+    l.OnGoFinished = [f] { f->GlobalShine->ShineNow(); };
+    l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
+    board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
+    board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
+    l.LeftPanelMoved.push_back([f](TPoint p) {
+        f->ShuffleButton->Left = p.X + 29;
+        f->ShuffleButton->Top = p.Y + 363;
+    });
+    l.LeftPanelHooks.push_back([f] {
+        f->ShuffleButton->Draw();
+        f->ShuffleButtonShine->Draw();
+        f->ShuffleButton->DrawEdgeCover();
+    });
+    l.Layers[static_cast<std::size_t>(TGameLayer::BoardShine)].push_back([f] {
+        if (!ReducedEffects) f->GlobalShine->Draw();
+    });
+    l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)].push_back([f] { f->ScreenDust->Draw(); });
+
     Form.StartLevel = [f](int island, int level) {
         if (!f->LevelSession->StartLevel(island, level)) return;
         f->CurrentIsland = island;
@@ -151,9 +179,18 @@ FORM_PART(LevelSession, PartOrder::Play) {
     });
 
     auto gameInput = [f](TSceneHandlers& h) {
-        h.MouseDown = [f](int x, int y, TMouseButton b) { f->LevelSession->GameMouseDown(x, y, b); };
-        h.MouseMove = [f](int x, int y) { f->LevelSession->GameMouseMove(x, y); };
-        h.MouseUp = [f](int x, int y, TMouseButton) { f->LevelSession->GameMouseUp(x, y); };
+        h.MouseDown = [f](int x, int y, TMouseButton b) {
+            if (!f->LevelSession->LevelOver) f->ShuffleButton->MouseDown(x, y, b);
+            f->LevelSession->GameMouseDown(x, y, b);
+        };
+        h.MouseMove = [f](int x, int y) {
+            f->ShuffleButton->MouseMove(x, y);
+            f->LevelSession->GameMouseMove(x, y);
+        };
+        h.MouseUp = [f](int x, int y, TMouseButton) {
+            f->ShuffleButton->MouseUp(x, y);
+            f->LevelSession->GameMouseUp(x, y);
+        };
         h.KeyPress = [f](char key) { KeyInLevel(*f, key); };
     };
     TSceneHandlers& game = Form.Scene(S::gsMainGame);

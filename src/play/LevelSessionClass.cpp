@@ -301,7 +301,6 @@ void TLevelSession::ApplyLevelRecord(const TLevelRecord& source) {
     // The board: its tiles, the fruit kinds and the chances of the special objects and tools.
     if (FBoard) FBoard->PrepareBoard(rec);
     FFrames = rec.LockerFrames;
-    if (OnLockerFramesLoaded) OnLockerFramesLoaded(FFrames);
     FruitKindCount = rec.FruitKindCount;
     Tube.Time = rec.TimeLimit;
     ShuffleFullRequiredFruits = rec.ShuffleFillCount;
@@ -405,7 +404,7 @@ int TLevelSession::LockerFramesLeft() const { return CountMarked(FFrames); }
 void TLevelSession::LockerFrameCleared(TPoint tile) {
     if (LevelOver || !InsideBoard(tile) || !FFrames[tile]) return;
     FFrames[tile] = false;
-    PlaySound("LockerClear");
+    // (The board's frames play the sound and break the frame with its shine.)
     if (OnLockerFrameBroken) OnLockerFrameBroken(tile);
     Score.RollTo(Score.Value() + Score::PerLockerFrame);
     if (LockerFramesLeft() == 0 && Gather.IsComplete()) LevelWon();
@@ -436,7 +435,10 @@ void TLevelSession::FruitGatherCompleted() {
 void TLevelSession::StopLevelPlay() {
     LevelOver = true;
     Tube.Paused = true;
-    if (FBoard) FBoard->Board().CanMatch = false;
+    if (FBoard) {
+        FBoard->Board().CanMatch = false;
+        FBoard->StopShuffle();
+    }
 }
 
 void TLevelSession::CompleteLevel() {
@@ -480,7 +482,6 @@ void TLevelSession::CommentWavingFinished(TGameCommentType kind) {
     FRoundClear = TRoundClearStage::LockersAway;
     if (OnRoundClearLeave) OnRoundClearLeave();
     if (StartLockersAway && FBoard) {
-        FBoard->Board().CanDraw = false;
         StartLockersAway(FBoard->Board().BoardData());
     } else {
         // Nothing carries the lockers off yet: the panels leave and the result follows shortly.
@@ -591,13 +592,15 @@ void TLevelSession::DrawLeftPanel() {
 }
 
 void TLevelSession::DrawGameScene() {
-    DrawLayer(TGameLayer::FairyBehind);
+    // (The board's first pass steps the shared fruit-bomb animation.)
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("GameBG" + std::to_string(Island), 0, 0);
     FSpiralAngle += 0.12;
     if (FSpiralAngle >= 360) FSpiralAngle = 0;
     DrawImageBlend(FImages, "Spiral", 251, 151, 2, 2, 20, 255, 255, 255, 3.5, 3.5, 0.5, 0.5, FSpiralAngle);
+    DrawLayer(TGameLayer::FairyBehind);
     // The board with its effects; a paused board neither draws nor moves.
-    if (FBoard && !Paused) FBoard->Frame();
+    const bool board = FBoard && !Paused;
+    if (board) FBoard->FrameBoard();
     DrawLayer(TGameLayer::BoardShine);
     Progress.Update();
     Progress.Draw();
@@ -605,6 +608,9 @@ void TLevelSession::DrawGameScene() {
     DrawLayer(TGameLayer::Bosses);
     Flowers.Draw();
     DrawLayer(TGameLayer::FairyInFront);
+    if (board) FBoard->FrameEffects();
+    DrawLayer(TGameLayer::Spiders);
+    if (board) FBoard->FrameFront();
     DrawLayer(TGameLayer::BoardFront);
     FlowerFx.Draw();
     DrawLayer(TGameLayer::Decorations);

@@ -69,7 +69,8 @@ enum class TGameLayer : std::uint8_t {
     BoardShine,      // 5, after the board and its effects
     Bosses,          // 7
     FairyInFront,    // 9
-    BoardFront,      // 10-12: pieces, spiders, webs, locker frames, shines, hammer...
+    Spiders,         // 11: worms, webs and spiders, after the falling fruits
+    BoardFront,      // 12: after the frames and the board's shines, before the flower flight
     Decorations,     // 13: stars, butterflies
     TubeBubbles,     // 14, between the tube's update and its drawing
     Tools,           // 16
@@ -191,10 +192,10 @@ public:
     // starts again.
     std::function<void()> OnResultClosed;
     // Starts the lockers-away effect on the board; it calls LockersAboutToSpread and then
-    // ShowStageResult. Unset: the session waits LockersAwayFallbackTicks instead.
+    // ShowStageResult. Unset: the panels leave at once and the result follows
+    // LockersAwayFallbackTicks later.
     std::function<void(const TBoardData& board)> StartLockersAway;
-    std::function<void(const TSimpleObjectArray& frames)> OnLockerFramesLoaded;
-    std::function<void(TPoint tile)> OnLockerFrameBroken;  // frame-breaking effect and its shine
+    std::function<void(TPoint tile)> OnLockerFrameBroken;  // the trophies' tile counter
     std::function<void(int fruitKind)> OnFruitCounted;     // trophies, spiders, worms, shuffle charge
     std::function<void(const TLevelRecord& rec)> OnRecordApplied;  // bosses, spiders, worms, shuffle
     std::function<void(TGameObjective objective)> OnBonusStageStart;

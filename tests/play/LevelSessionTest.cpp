@@ -87,7 +87,7 @@ bool PlayOneMove(TGameDriver& d) {
 }  // namespace
 
 TEST(LevelSession, AShortLevelRunsFromItsObjectivePanelToTheResultAndStartsAgain) {
-    LevelGame g(TestLevel("9-09"), 1, 10);
+    LevelGame g(TestLevel("9-10"), 1, 10);
     TLevelSession& l = g.L();
     TGameDriver& d = *g.Driver;
     EXPECT_EQ(g.Scene(), "gsObjectiveInfo");
@@ -130,9 +130,16 @@ TEST(LevelSession, AShortLevelRunsFromItsObjectivePanelToTheResultAndStartsAgain
     EXPECT_EQ(l.Money.Value() % 10, 0);
     EXPECT_EQ(l.Comment.Kind(), TGameCommentType::coGameRoundClear);
     // The comment waves, the panels leave, the result window drops in with its medal.
-    ASSERT_GT(g.TickUntilScene("gsStageResult", 400), 0);
-    EXPECT_EQ(l.Tube.State(), TTimeTubeState::Hidden);
-    EXPECT_TRUE(l.LeftPanel.IsHidden());
+    bool lockersAway = false;
+    for (int i = 0; i < 400 && g.Scene() == "gsRoundClear"; ++i) {
+        d.Tick();
+        lockersAway = lockersAway || d.Form().BoardSession->LockersAway().Phase() != 0;
+    }
+    ASSERT_EQ(g.Scene(), "gsStageResult");
+    EXPECT_TRUE(lockersAway);
+    EXPECT_FALSE(d.Form().BoardSession->Board().CanDraw) << "the board has blown away";
+    EXPECT_NE(l.Tube.State(), TTimeTubeState::Counting);
+    EXPECT_NE(l.LeftPanel.State(), TGameMenuWindow::TState::Shown);
     d.Ticks(60);
     EXPECT_TRUE(l.Result.Medal.Showing());
     EXPECT_EQ(l.Result.Stats.ShownMoney(), l.MoneyBonus());
