@@ -135,7 +135,7 @@ void HelpDone(TFormMain& f) {
         f.SetScene(f.InGameMenuFrom);
         f.ScreenDarkener->Off();
         f.ResumeLevel();
-    } else if (!f.SceneTransition->Active()) {
+    } else {
         f.StartTransition(S::gsMenu);
     }
 }
@@ -318,11 +318,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         f->SetScene(S::gsHighScores);
         f->FrontEnd->Info.HighScoreWindow.Show();
     };
-    m.Extras.OnClick = [f](TComponent*) {
-        if (!f->SceneTransition->Active()) f->StartTransition(S::gsExtras);
-    };
+    m.Extras.OnClick = [f](TComponent*) { f->StartTransition(S::gsExtras); };
     m.Help.OnClick = [f](TComponent*) {
-        if (f->SceneTransition->Active()) return;
         f->HelpOpenedFrom = S::gsMenu;
         f->StartTransition(S::gsHelp);
     };
@@ -455,9 +452,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.ExtrasDone.Top = 532;
     info.ExtrasLink1.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 1); };
     info.ExtrasLink2.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 2); };
-    info.ExtrasDone.OnClick = [f](TComponent*) {
-        if (!f->SceneTransition->Active()) f->StartTransition(S::gsMenu);
-    };
+    info.ExtrasDone.OnClick = [f](TComponent*) { f->StartTransition(S::gsMenu); };
     TSceneHandlers& extras = Form.Scene(S::gsExtras);
     extras.Frame = [f] { ExtrasFrame(*f); };
     extras.MouseMove = [f](int x, int y) {
