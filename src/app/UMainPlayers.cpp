@@ -67,7 +67,8 @@ void DrawPlayerList(TFormMain& f) {
 
 void PlayerSelectFrame(TFormMain& f) {
     f.DrawMenuPicture(false);
-    f.ScreenDarkener->Draw();
+    // Behind a question the question's own darkening covers the list.
+    if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
     DrawPlayerList(f);
 }
 
