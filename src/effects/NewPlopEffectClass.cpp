@@ -27,8 +27,8 @@ void TNewPlopEffect::Draw() {
     for (Star& s : FStars) {
         s.X += s.VX;
         s.Y += s.VY;
-        s.VX *= 0.9;
-        s.VY *= 0.9;
+        s.VX *= 0.93;
+        s.VY *= 0.93;
         s.Spin += 9;
         DrawImageBlend(OmgImgList, "LittleStars", s.X - 8, s.Y - 8, 2, s.Frame, alpha, 255, 255, 200, scale, scale,
                        0.5, 0.5, s.Spin);

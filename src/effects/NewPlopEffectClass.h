@@ -12,7 +12,7 @@ class TOmegaImageList;
 class TNewPlopEffect : public TComponent {
 public:
     static constexpr int StarCount = 12;
-    static constexpr int LifeTicks = 36;
+    static constexpr int LifeTicks = 70;
 
     explicit TNewPlopEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
