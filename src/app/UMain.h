@@ -351,10 +351,9 @@ public:
     std::unique_ptr<TMapIslands> MapIslands;
     std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
     std::unique_ptr<TMapScreen> MapScreen;
-    bool StoryIntroShown = false;      // the opening story has been played (saved)
-    bool AllClearedTestMode = false;   // the next EnterMap clears every level in 1 second
-    // The main menu's Play: the opening story the first time, else the map.
-    void EnterMap();
+    // EnterMap (the menu's Play) is the map's: the opening story the first time (the flag is
+    // Progress.StoryIntroShown), else the map; in the all-cleared test mode every level is
+    // recorded as cleared in 1 second.
     // The map's enter button: the selected island's level selection (or its first level).
     void EnterIsland();
     void SelectIslandDot();

@@ -175,7 +175,7 @@ TJson MapJson(TFormMain& f) {
     j["islands_entered"] = entered;
     j["missions_announced"] = announced;
     j["island_percentages"] = percent;
-    j["story_shown"] = f.StoryIntroShown;
+    j["story_shown"] = f.Progress.StoryIntroShown;
     j["dots_island"] = d.IslandIdx();
     j["selected_level"] = d.SelIslandLevelIdx();
     j["hovered_level"] = d.HoveredDot();
@@ -228,22 +228,23 @@ TMapScreen::TMapScreen(TComponent* owner)
 
 // ---- the map flow ---------------------------------------------------------------------------------
 
-void TFormMain::EnterMap() {
-    TLevelDots& d = *LevelDots;
-    TMapIslands& mi = *MapIslands;
+static void EnterMap(TFormMain& f) {
+    TLevelDots& d = *f.LevelDots;
+    TMapIslands& mi = *f.MapIslands;
+    f.MenuPlayStarted = true;
     // 1-2.
     mi.SelectIslandUpTo(d.AllLevelsCleared() ? mi.LastIsland : d.FirstUnfinishedIsland());
     mi.UnlockIsland(mi.SelectedIsland());
     // 3.
-    if (!StoryIntroShown) {
-        StoryIntroShown = true;
-        StartOpeningStory();
-        StartTransition(S::gsStory);
+    if (!f.Progress.StoryIntroShown) {
+        f.Progress.StoryIntroShown = true;
+        f.StartOpeningStory();
+        f.StartTransition(S::gsStory);
     } else {
-        StartTransition(S::gsMap);
+        f.StartTransition(S::gsMap);
     }
     // 4.
-    if (AllClearedTestMode) {
+    if (f.AllClearedTestMode) {
         for (int i = 1; i <= TLevelDots::IslandCount; ++i)
             for (int l = 1; l <= TLevelDots::LevelsPerIsland; ++l) {
                 d.SetIslandIdx(i);
@@ -252,7 +253,7 @@ void TFormMain::EnterMap() {
                 d.RecordTime(1);
             }
         for (int i = 1; i <= TMapIslands::IslandCount; ++i) mi.UnlockIsland(i);
-        if (MarkAllClearedTrophies) MarkAllClearedTrophies();
+        if (f.MarkAllClearedTrophies) f.MarkAllClearedTrophies();
     }
 }
 
@@ -379,12 +380,31 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     // A level started straight from the level selection leaves without a transition.
     sel.OnLeave.push_back([f](TGameSceneValues) { f->LevelInfoPanel->HideNow(); });
 
-    // --start-scene map: the first player's map as the menu's Play opens it, the opening story
-    // counted as seen; --start-scene story: the same with the story not yet seen. Both open at
-    // once, without the transition.
+    Form.EnterMap = [f] { EnterMap(*f); };
+    // The map's fields of the progress record: best times first (the dots recompute their
+    // medals and unlocked dots), then the islands' flags and the last island and levels.
+    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+        f->LevelDots->LoadBestTimes(r.BestTimes);
+        f->MapIslands->IslandsEntered = r.IslandsEntered;
+        f->MapIslands->IslandsUnlocked = r.IslandsUnlocked;
+        f->MapIslands->MissionAnnounced = r.MissionAnnounced;
+        f->MapIslands->LastIsland = r.LastIsland;
+        f->LevelDots->LoadLastLevels(r.LastLevel);
+    });
+    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+        r.BestTimes = f->LevelDots->BestTimes();
+        r.IslandsEntered = f->MapIslands->IslandsEntered;
+        r.IslandsUnlocked = f->MapIslands->IslandsUnlocked;
+        r.MissionAnnounced = f->MapIslands->MissionAnnounced;
+        r.LastIsland = f->MapIslands->LastIsland;
+        r.LastLevel = f->LevelDots->LastLevels();
+    });
+    // --start-scene map: the first player's progress and map as the menu's Play opens them, the
+    // opening story counted as seen; --start-scene story: the same with the story not yet seen.
+    // Both open at once, without the transition.
     auto openAtOnce = [f](bool storySeen) {
-        f->StoryIntroShown = storySeen;
-        f->EnterMap();
+        f->Progress.StoryIntroShown = storySeen;
+        EnterMap(*f);
         f->SceneTransition->Cancel();
         f->SetScene(f->SceneTransition->Target());
     };

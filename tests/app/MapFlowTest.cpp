@@ -47,7 +47,7 @@ struct MapGame {
 TEST(MapFlow, TheStoryPlaysOnceAndItsSkipLeadsToTheMap) {
     MapGame g("story");
     EXPECT_EQ(g.F().CurrentScene(), S::gsStory);
-    EXPECT_TRUE(g.F().StoryIntroShown);
+    EXPECT_TRUE(g.F().Progress.StoryIntroShown);
     g.Driver->Ticks(30);
     EXPECT_TRUE(g.Driver->State().Find("story")->Find("running")->AsBool());
     EXPECT_EQ(g.Driver->State().Find("story")->Find("strips_shown")->AsNumber(), 1);
@@ -212,4 +212,42 @@ TEST(MapFlow, TheAllClearedTestModeClearsEveryLevelInOneSecond) {
     ASSERT_TRUE(g.Settle(S::gsMap));
     TJson map = g.Map();
     EXPECT_EQ(map.Find("island_percentages")->At(4).AsNumber(), 100);
+}
+
+TEST(MapFlow, TheMapsProgressIsSavedWithTheProfileAndComesBack) {
+    TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
+    setup.SaveDir = save.Str();
+    setup.StartScene = "map";
+    int silver = 0;
+    {
+        TGameDriver d(setup);
+        std::string error;
+        ASSERT_TRUE(d.Start(error)) << error;
+        d.Tick();
+        ASSERT_TRUE(d.ClickButton("MapEnterButton"));
+        d.Tick();
+        silver = d.Form().LevelDots->Dot(1, 1).SilverReqTime;
+        d.Form().RecordClearedTime(silver);
+        d.Form().ContinueAfterClear();
+        ASSERT_TRUE(d.Form().SaveProgress());
+        d.Close();
+    }
+    TGameDriver d(setup);
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    const TLevelDots& dots = *d.Form().LevelDots;
+    EXPECT_EQ(dots.Dot(1, 1).BestTime, silver);
+    EXPECT_EQ(dots.Dot(1, 1).Medal, TMedalKind::mdSilver);
+    EXPECT_EQ(dots.LastLevel(1), 2);
+    EXPECT_TRUE(d.Form().MapIslands->Entered(1));
+    EXPECT_EQ(d.Form().MapIslands->LastIsland, 1);
+    // Island 1 with a cleared level opens its level selection at the next dot.
+    d.Tick();
+    ASSERT_TRUE(d.ClickButton("MapEnterButton"));
+    for (int i = 0; i < 80; ++i) d.Tick();
+    EXPECT_EQ(d.Form().CurrentScene(), TGameSceneValues::gsLevelSel);
+    EXPECT_EQ(dots.SelIslandLevelIdx(), 2);
+    EXPECT_TRUE(dots.Dot(1, 2).Unlocked);
 }

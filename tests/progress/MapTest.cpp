@@ -9,7 +9,6 @@
 #include "progress/LevelDotsClass.h"
 #include "progress/LevelInfoPanelClass.h"
 #include "progress/MapIslandsClass.h"
-#include "progress/MapProgress.h"
 
 namespace {
 using G = TGameObjective;
@@ -289,51 +288,4 @@ TEST(LevelInfoPanel, SaysWhatTheSelectedLevelHolds) {
     EXPECT_EQ(ys.front(), -39);
     EXPECT_EQ(ys.back(), 10);
     EXPECT_EQ(std::count(ys.begin(), ys.end(), 10), 11);
-}
-
-TEST(MapProgress, FieldsSitAtTheirRecordPlacesAndComeBack) {
-    TLevelDots dots;
-    for (int l = 1; l <= 21; ++l) dots.SetLevelInfo(1, l, G::goTargetFruits, TLevelKind::lkNormal, 150);
-    TMapIslands islands;
-    // A new profile: island 1 and the garden open, every last level 1.
-    TBytes record(MapRecordOffset::RecordSize, 0xEE);
-    TMapProgress::Capture(dots, islands, false).WriteTo(record);
-    EXPECT_EQ(record[709], 1);
-    EXPECT_EQ(record[710], 0);
-    EXPECT_EQ(record[714], 1);
-    for (std::size_t off : {724u, 728u, 732u, 736u, 740u}) {
-        EXPECT_EQ(record[off], 1) << off;
-        EXPECT_EQ(record[off + 1], 0) << off;
-    }
-    EXPECT_EQ(record[658], 0);
-    EXPECT_EQ(record[600], 0xEE);  // not the map's: left alone
-    EXPECT_EQ(record[1359], 0xEE);
-    // Some play, out and back into fresh components.
-    ClearLevel(dots, 1, 300);
-    ClearLevel(dots, 2, 95);
-    islands.UnlockIsland(2);
-    islands.MarkEntered();
-    islands.IslandsEntered[1] = true;
-    islands.MissionAnnounced[1] = true;
-    TMapProgress::Capture(dots, islands, true).WriteTo(record);
-    EXPECT_EQ(record[0], 0x2C);  // 300 = 0x012C, little-endian
-    EXPECT_EQ(record[1], 0x01);
-    EXPECT_EQ(record[4], 95);
-    EXPECT_EQ(record[720], 1);  // last island
-    EXPECT_EQ(record[724], 2);  // last level of island 1
-    TLevelDots dots2;
-    for (int l = 1; l <= 21; ++l) dots2.SetLevelInfo(1, l, G::goTargetFruits, TLevelKind::lkNormal, 150);
-    TMapIslands islands2;
-    bool story = false;
-    TMapProgress::ReadFrom(record).Apply(dots2, islands2, story);
-    EXPECT_TRUE(story);
-    EXPECT_EQ(dots2.Dot(1, 2).Medal, M::mdSilver);
-    EXPECT_TRUE(dots2.Dot(1, 3).Unlocked);
-    EXPECT_EQ(dots2.LastLevel(1), 2);
-    EXPECT_TRUE(islands2.Unlocked(2));
-    EXPECT_TRUE(islands2.Entered(2));
-    EXPECT_TRUE(islands2.Announced(2));
-    EXPECT_EQ(islands2.LastIsland, 1);
-    TBytes shortRecord(1359, 0);
-    EXPECT_THROW(TMapProgress::ReadFrom(shortRecord), std::length_error);
 }
