@@ -190,6 +190,7 @@ bool TLevelSession::StartLevel(int island, int level) {
     const std::string file = GetLevelFileName(island, level);
     TLevelRecord rec;
     std::string error;
+    if (Host.BeforeLevelStart) Host.BeforeLevelStart();
     if (!ReadLevelFile(file, rec, error)) {
         if (Host.Message) Host.Message(error);
         return false;
@@ -448,21 +449,22 @@ void TLevelSession::CompleteLevel() {
     const int elapsed = Tube.ElapsedSeconds();
     const TMedalKind medal = Result.Medal.Judge(elapsed);
     TResultStats& stats = Result.Stats;
-    const int best = BestTimeOf ? BestTimeOf(Island, Level) : [&] {
+    int best = 0;
+    if (!BestTimeOf || !BestTimeOf(Island, Level, best)) {
         const auto it = FBestTimes.find({Island, Level});
-        return it == FBestTimes.end() ? 0 : it->second;
-    }();
+        best = it == FBestTimes.end() ? 0 : it->second;
+    }
     stats.PlayingTime = elapsed;
     stats.BestTime = best;
     stats.LevelScore = LevelScore;
-    const TLevelKind kind = LevelKindOf ? LevelKindOf(Island, Level) : Record.LevelKind;
+    TLevelKind kind = Record.LevelKind;
+    if (LevelKindOf && !LevelKindOf(Island, Level, kind)) kind = Record.LevelKind;
     FMoneyBonus = stats.LevelMoney(Island, Level, medal, kind, CurrentObjective) + Combos.TotalMoneyBonus;
     stats.SetMoneyBonus(FMoneyBonus);
     Money.AddAtOnce(FMoneyBonus);
     Money.RoundToTen();
     if (best <= 0 || elapsed < best) {
-        if (RecordLevelTime) RecordLevelTime(Island, Level, elapsed);
-        else FBestTimes[{Island, Level}] = elapsed;
+        if (!RecordLevelTime || !RecordLevelTime(Island, Level, elapsed)) FBestTimes[{Island, Level}] = elapsed;
     }
     if (Host.SetScene) Host.SetScene(S::gsRoundClear);
     if (Host.RequestMusic) Host.RequestMusic(ClearTrack);
@@ -507,10 +509,11 @@ void TLevelSession::ShowStageResult() {
 
 void TLevelSession::ResultClosed() {
     Money.Snap();
-    if (OnResultClosed) {
-        OnResultClosed();
+    if (OnResultClosed && OnResultClosed()) {
+        FAfterResult = "map";
         return;
     }
+    FAfterResult = "restart";
     StartLevel(Island, Level);
 }
 
@@ -538,6 +541,7 @@ void TLevelSession::ApplyPause() {
     Progress.Paused = Paused;
     FPausedV = 100;
     FPausedDir = 1;
+    if (Host.PausedChanged) Host.PausedChanged(Paused);
     if (OnPauseApplied) OnPauseApplied(Paused);
 }
 

@@ -47,7 +47,7 @@ struct LevelGame {
         EXPECT_TRUE(Driver->Start(error)) << error;
         if (minimalTargets) {
             Driver->Form().SkipIntro();
-            L().MinimalTargetsTestMode = true;
+            Driver->Form().MinimalTargetsTestMode = true;  // as the player name "BRISK STAGE" sets it
             Driver->Form().StartLevel(island, level);
         }
     }
@@ -209,8 +209,8 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     TLevelSession& l = g.L();
     int saves = 0, times = 0;
     l.OnLevelCompleted = [&] { ++saves; };
-    l.RecordLevelTime = [&](int, int, int) { ++times; };
-    l.BestTimeOf = [](int, int) { return 0; };
+    l.RecordLevelTime = [&](int, int, int) { return ++times > 0; };
+    l.BestTimeOf = [](int, int, int& best) { return (best = 0) == 0; };
     l.ComboArrived(TComboItemKind::ciDoubleMatch, 0, {175, 137});
     l.FruitCollected(2);
     l.FruitCollected(4);
