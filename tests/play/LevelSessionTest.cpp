@@ -8,6 +8,7 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "board/LevelRecord.h"
+#include "progress/SavedProgressClass.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -369,4 +370,48 @@ TEST(LevelSession, AMissingLevelFileSaysSoAndLeavesTheGameWhereItWas) {
     EXPECT_EQ(g.State().Find("level")->AsNumber(), 1);
     EXPECT_EQ(g.L().Level, 1);
     EXPECT_EQ(g.Scene(), "gsObjectiveInfo");
+}
+
+TEST(LevelSession, ALevelStartedFromTheMapRecordsItsTimeSavesTheProfileAndReturnsToTheMap) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
+    setup.SaveDir = save.Str();
+    setup.StartScene = "map";
+    TGameDriver d(setup);
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    d.Tick();
+    TFormMain& f = d.Form();
+    TLevelSession& l = *f.LevelSession;
+    ASSERT_TRUE(d.ClickButton("MapEnterButton"));  // island 1 with nothing cleared: its first level
+    for (int i = 0; i < 600 && f.CurrentScene() != S::gsMainGame; ++i) d.Tick();
+    ASSERT_EQ(f.CurrentScene(), S::gsMainGame);
+    EXPECT_EQ(l.Island, 1);
+    EXPECT_EQ(l.Level, 1);
+    d.Ticks(70);  // two seconds of play
+    l.FruitCollected(1);
+    l.Score.Snap();
+    l.LevelWon();
+    const int elapsed = l.Tube.ElapsedSeconds();
+    ASSERT_EQ(elapsed, 2);
+    EXPECT_EQ(f.LevelDots->Dot(1, 1).BestTime, 2);
+    // The profile holds the new total and money, and the score went to the table.
+    TSavedProgress saved;
+    ASSERT_EQ(ReadProgressFile(save.Str() + "PLAYER.sav", TSavedProgress{}, saved), TProgressReadResult::prRead);
+    EXPECT_EQ(saved.TotalScore, l.Score.Value());
+    EXPECT_EQ(saved.Money, l.Money.Value());
+    EXPECT_GT(saved.Money, 0);
+    EXPECT_EQ(f.HighScores->Entry(1).Score, l.Score.Value());
+    for (int i = 0; i < 600 && !l.ResultOpen(); ++i) d.Tick();
+    d.Ticks(40);
+    ASSERT_TRUE(d.ClickButton("WindowOKButton"));
+    bool levelSel = false;
+    for (int i = 0; i < 200 && !levelSel; ++i) {
+        d.Tick();
+        levelSel = f.CurrentScene() == S::gsLevelSel && !f.SceneTransition->Active();
+    }
+    EXPECT_TRUE(levelSel);
+    EXPECT_EQ(l.AfterResult(), "map");
+    EXPECT_EQ(f.LevelDots->SelIslandLevelIdx(), 2);
 }
