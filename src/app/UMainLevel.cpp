@@ -116,7 +116,7 @@ void AddLevelState(TFormMain& f, TJson& s) {
 void KeyInLevel(TFormMain& f, char key) {
     TLevelSession& l = *f.LevelSession;
     if (key == ' ') l.TogglePause();
-    else if (key == KeyEscape) f.OpenInGameMenu();
+    else if (key == KeyEscape && l.MenuButton.Enabled) f.OpenInGameMenu();
 }
 
 // The level being played is the one selected on the map (it was started from there).
@@ -210,6 +210,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
         r.Money = f->LevelSession->Money.Value();
     });
     l.OnLevelCompleted = [f] { f->LevelResultsBooked(); };
+    l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
 
     // The map: a level started from its selection takes its best time and level kind from
     // there, records a new best time there, and hands back to the map flow after the result.

@@ -50,6 +50,7 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
       LeftPanel(this),
       IslandDigit(this),
       LevelDigit(this),
+      MenuButton(this),
       ResultWindow(this),
       ResultOK(this),
       FImages(images),
@@ -95,6 +96,9 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
     ResultWindow.HidingYPos = -400;
     ResultWindow.ShowDir = TShowDir::sdToDown;
     ResultWindow.ShownTimeToTriggerEvent = 15000;
+    MenuButton.OmgImgList = images;
+    MenuButton.ImageName = "InGameMenuButton";
+    MenuButton.Left = MenuButton.Top = -999;
     ResultOK.OmgImgList = images;
     ResultOK.ImageName = "WindowOKButton";
     ResultOK.Visible = false;
@@ -122,6 +126,7 @@ void TLevelSession::TakeImageSizes() {
     IslandDigit.TakeDigitWidth();
     LevelDigit.TakeDigitWidth();
     ResultOK.TakeSize();
+    MenuButton.TakeSize();
 }
 
 void TLevelSession::Wire() {
@@ -163,6 +168,9 @@ void TLevelSession::Wire() {
     };
     ResultWindow.OnShowingComplete = [this](TComponent*) { Result.WindowShown(false); };
     ResultWindow.OnHidingComplete = [this](TComponent*) { ResultClosed(); };
+    MenuButton.OnClick = [this](TComponent* sender) {
+        if (OnMenuButtonClick && !LevelOver) OnMenuButtonClick(sender);
+    };
     ResultOK.OnClick = [this](TComponent*) {
         Result.Close();
         ResultOK.Visible = false;
@@ -259,6 +267,7 @@ void TLevelSession::ResetLevelComponents() {
     Gather.Reset();
     ResultWindow.HideNow();
     ResultOK.Visible = false;
+    MenuButton.Enabled = true;
     FRoundClear = TRoundClearStage::None;
     FFallbackTicks = 0;
     FMoneyBonus = 0;
@@ -435,6 +444,7 @@ void TLevelSession::FruitGatherCompleted() {
 
 void TLevelSession::StopLevelPlay() {
     LevelOver = true;
+    MenuButton.Enabled = false;
     Tube.Paused = true;
     if (FBoard) {
         FBoard->Board().CanMatch = false;
@@ -560,6 +570,8 @@ void TLevelSession::LeftPanelPosUpdate(TPoint p) {
     Logo.Top = p.Y + 55;
     Score.Left = p.X + 32;
     Score.Top = p.Y + 482;
+    MenuButton.Left = p.X + 36;
+    MenuButton.Top = p.Y + 529;
     for (auto& moved : LeftPanelMoved) moved(p);
 }
 
@@ -593,6 +605,7 @@ void TLevelSession::DrawLeftPanel() {
     Logo.Draw();
     for (auto& draw : LeftPanelHooks) draw();
     Score.Draw();
+    MenuButton.Draw();
 }
 
 void TLevelSession::DrawGameScene() {
@@ -657,14 +670,17 @@ void TLevelSession::StageResultFrame() {
 
 void TLevelSession::GameMouseDown(int x, int y, TMouseButton button) {
     Comment.CutShort();
+    MenuButton.MouseDown(x, y, button);
     if (FBoard && !Paused && !LevelOver) FBoard->MouseDown(x, y, button);
 }
 
 void TLevelSession::GameMouseMove(int x, int y) {
+    MenuButton.MouseMove(x, y);
     if (FBoard && !Paused && !LevelOver) FBoard->MouseMove(x, y);
 }
 
 void TLevelSession::GameMouseUp(int x, int y) {
+    MenuButton.MouseUp(x, y);
     if (FBoard) FBoard->MouseUp(x, y);
 }
 

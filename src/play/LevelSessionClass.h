@@ -112,6 +112,7 @@ public:
     TGameComment Comment;
     TGameMenuWindow LeftPanel;
     TInfoDigit IslandDigit, LevelDigit;
+    TGameButton MenuButton;  // the in-game menu button at the foot of the left panel
     TGameMenuWindow ResultWindow;
     TGameButton ResultOK;
 
@@ -206,6 +207,7 @@ public:
     std::function<void(TGameObjective objective)> OnBonusStageStart;
     std::function<void()> OnGoFinished;      // board shine flash, boss attacks, tutorial step 17
     std::function<void()> OnRoundClearLeave;  // spiders, worms, tools and fairy leave
+    TNotifyEvent OnMenuButtonClick;            // the in-game menu
     std::function<void(bool paused)> OnPauseApplied;
     std::vector<std::function<void()>> ResetHooks;  // ResetLevelComponents
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> Layers;

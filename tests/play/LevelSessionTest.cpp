@@ -279,7 +279,19 @@ TEST(LevelSession, PausingStopsEveryClockAndUnpausingInThePanelStartsTheTube) {
     d.Key("SPACE");
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    // The menu button of the left panel opens the in-game menu, which pauses the level.
+    ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
+    EXPECT_EQ(g.Scene(), "gsInGameMenu");
+    d.Ticks(20);
+    EXPECT_TRUE(l.Paused);
+    EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    ASSERT_TRUE(d.ClickButton("InGameResumeButton"));
+    ASSERT_GT(g.TickUntilScene("gsMainGame", 40), 0);
+    d.Ticks(10);
+    EXPECT_FALSE(l.Paused);
+    EXPECT_GT(l.Tube.ElapsedMs(), elapsed + 900);
     l.LevelWon();
+    EXPECT_FALSE(l.MenuButton.Enabled);
     d.Key("SPACE");
     EXPECT_FALSE(l.Paused);
 }
