@@ -427,3 +427,34 @@ TEST(LevelSession, ALevelStartedFromTheMapRecordsItsTimeSavesTheProfileAndReturn
     EXPECT_EQ(l.AfterResult(), "map");
     EXPECT_EQ(f.LevelDots->SelIslandLevelIdx(), 2);
 }
+
+TEST(LevelSession, AFoundFlowerFliesToItsRootScoresAndFillsTheCollection) {
+    TLevelRecord rec = TestLevel("9-03");
+    rec.FlowerSlots = 2;
+    LevelGame g(rec, 9, 3);
+    TLevelSession& l = g.L();
+    TGameBoard& board = g.Driver->Form().BoardSession->Board();
+    ASSERT_EQ(l.CurrentObjective, O::goFindFlowers);
+    EXPECT_EQ(board.ActiveMode, TGameBoardActiveMode::amFindFlower);
+    auto canAdd = [&] {
+        bool can = false;
+        board.OnCanAddFlowerQuestion(can);
+        return can;
+    };
+    EXPECT_TRUE(canAdd());
+    for (int flower : {2, 1}) {
+        const int score = l.Score.Value();
+        PendingFlowerIndex = flower;
+        l.FlowerAcquired({4, 6});
+        EXPECT_TRUE(l.FlowerFx.IsBusy());
+        EXPECT_FALSE(canAdd()) << "one flower flies at a time";
+        for (int i = 0; i < 400 && l.FlowerFx.IsBusy(); ++i) g.Driver->Tick();
+        EXPECT_TRUE(l.Flowers.Found(flower));
+        EXPECT_EQ(l.Score.Value(), score + 60);
+        TFlowerIdxSet left;
+        board.OnUnobtainedFlowerIdxSetRequest(left);
+        EXPECT_EQ(left.count(static_cast<std::uint8_t>(flower)), 0u);
+    }
+    EXPECT_TRUE(l.LevelOver);
+    EXPECT_FALSE(canAdd());
+}
