@@ -292,7 +292,7 @@ void TLevelSession::ApplyLevelRecord(const TLevelRecord& source) {
         rec.FruitTargets.fill(0);
         if (rec.Objective == O::goSpiderHunt) rec.TargetSpidersToHunt = 1;
         else rec.FruitTargets[0] = 1;
-        if (rec.BossValues[0] > 0) rec.BossValues[0] = 1;
+        rec.BossValues[0] = 1;  // the boss's energy
         rec.FlowerSlots = 1;
         rec.OneFlowerPerLockersMin = 1;
         rec.OneFlowerPerLockersMax = 1;
