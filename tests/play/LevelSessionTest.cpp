@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
@@ -457,4 +459,38 @@ TEST(LevelSession, AFoundFlowerFliesToItsRootScoresAndFillsTheCollection) {
     }
     EXPECT_TRUE(l.LevelOver);
     EXPECT_FALSE(canAdd());
+}
+
+TEST(LevelSession, TheGameSceneDrawsItsPartsInOrder) {
+    LevelGame g(TestLevel("9-01"), 1, 9);
+    TGameDriver& d = *g.Driver;
+    ASSERT_GT(g.TickUntilScene("gsMainGame", 400), 0);
+    d.Ticks(60);  // the left panel and the tube are in
+    auto* canvas = dynamic_cast<TNullCanvas*>(d.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    // The picture of each draw call of one frame, in the order drawn.
+    auto frame = [&] {
+        d.Tick();
+        std::map<TTextureId, std::string> names;
+        for (const std::string& n : d.Form().OmegaImageList1->Names())
+            names[d.Form().OmegaImageList1->Find(n)->Texture] = n;
+        std::vector<std::string> drawn;
+        for (const TDrawCall& c : canvas->Calls) drawn.push_back(names[c.Texture]);
+        return drawn;
+    };
+    auto checkOrder = [](const std::vector<std::string>& drawn, const std::vector<std::string>& order) {
+        std::size_t at = 0;
+        for (const std::string& name : order) {
+            const auto it = std::find(drawn.begin() + static_cast<std::ptrdiff_t>(at), drawn.end(), name);
+            ASSERT_NE(it, drawn.end()) << name << " missing or out of order";
+            at = static_cast<std::size_t>(it - drawn.begin());
+        }
+    };
+    checkOrder(frame(), {"GameBG1", "Spiral", "Lockers", "TubeTimer", "LeftPanel", "LeftPanelTitle", "LevelInfoDigit",
+                         "ObjectiveLogos", "ShuffleButton", "Score", "InGameMenuButton", "Money"});
+    d.Key("SPACE");
+    const std::vector<std::string> paused = frame();
+    checkOrder(paused, {"GameBG1", "TubeTimer", "LeftPanel", "Money", "Paused"});
+    EXPECT_EQ(std::count(paused.begin(), paused.end(), "Lockers"), 0) << "the paused board is hidden";
 }
