@@ -1,12 +1,10 @@
-// The main form's part for the bonus stage: it composes the stage's components, starts a
-// goBonusStage level, runs the shooting scene and its end, and adds the stage to the state.
-#include <filesystem>
-
+// The main form's part for the bonus stage: it composes the stage's components, plays a
+// goBonusStage level between the level session's objective panel and its result window, and
+// adds the stage to the state.
 #include "app/UMain.h"
-#include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
-#include "core/RandomSource.h"
 #include "play/BonusStageResult.h"
+#include "play/LevelSessionClass.h"
 #include "play/PlaySetUp.h"
 
 namespace {
@@ -15,48 +13,27 @@ using S = TGameSceneValues;
 constexpr int BonusGroup = 11;
 constexpr TPoint MoneyIconTarget{722, 16};
 // The tools' places on the left panel (magic key, broom, aerosol).
-constexpr TPoint ToolPlaces[3] = {{32 + 20, 192 + 18}, {27 + 20, 227 + 18}, {26 + 20, 278 + 18}};
+constexpr TPoint ToolPlaces[3] = {{32, 192}, {27, 227}, {26, 278}};
+constexpr TPoint ToolCounts[3] = {{88, 206}, {88, 256}, {86, 306}};
 
 int ToolSlot(TBonusKind k) {
     return k == TBonusKind::boMagicKey ? 0 : k == TBonusKind::boBroom ? 1 : k == TBonusKind::boAerosol ? 2 : -1;
 }
 
-void LoadBonusPictures(TFormMain& f) {
-    if (!f.LoadedImageList->IsLoaded(BonusGroup)) f.LoadGroupPngs(BonusGroup);
-}
+bool IsBonusLevel(const TFormMain& f) { return f.LevelSession->CurrentObjective == TGameObjective::goBonusStage; }
 
-void BeginBonusPlay(TFormMain& f);
-
-// Level start of a goBonusStage level (the board, the trackers and the tube stay unused).
-void StartBonusStage(TFormMain& f, int island, int level) {
-    const std::string file = GetLevelFileName(island, level);
-    TLevelRecord rec;
-    std::string error;
-    if (!ReadLevelFile(file, rec, error)) {
-        f.Message("Quintavo", error);
-        return;
-    }
-    f.CurrentIsland = island;
-    f.CurrentLevel = level;
-    f.LevelOver = false;
-    f.Paused = false;
-    TPlayStandIns& p = *f.PlayStandIns;
+// Level start: the stage's parts go back to their start (every level, like the session's own).
+void ResetBonusStage(TFormMain& f) {
     f.BonusAnimals->MaxToolKind = TToolKind::toAerosol;
     f.BonusAnimals->Visible = true;
-    f.BonusAnimals->Reset();
+    // (The letter pool is shuffled only for a stage, so that other levels play as they would.)
+    if (f.LevelSession->Record.Objective == TGameObjective::goBonusStage) f.BonusAnimals->Reset();
+    else f.BonusAnimals->Stop();
     f.BonusStageTimer->Reset();
     f.AcquiredBonusLetters->Reset();
     f.FlowingBonusLetters->Reset();
     f.FlowingMoneyIcon->Reset();
-    p.MoneyEffect->Reset();
-    p.ClearFlashes();
-    p.Comment->Stop();
-    p.LevelScore = 0;
     f.BonusStageManager->Scene = TBonusStageScene::bsInitialInfo;
-    LoadBonusPictures(f);
-    if (f.Audio.RequestMusic) f.Audio.RequestMusic(2);
-    // The objective panel is the level session's; without it the stage begins at once.
-    BeginBonusPlay(f);
 }
 
 // The objective panel has hidden: the shooting begins.
@@ -66,29 +43,30 @@ void BeginBonusPlay(TFormMain& f) {
     f.BonusAnimals->Start();
     f.BonusStageTimer->Reset();
     f.BonusStageTimer->Start();
-    f.PlayStandIns->Comment->ShowComment(TGameCommentType::coGo);
     if (f.Audio.RequestMusic) f.Audio.RequestMusic(3);
 }
 
 void BonusHit(TFormMain& f, TPoint p, TBonusKind kind, int amount, char letter) {
-    TPlayStandIns& s = *f.PlayStandIns;
+    TLevelSession& l = *f.LevelSession;
     TBonusAnimals& a = *f.BonusAnimals;
-    s.Flash(p.X + 15, p.Y + 15);
-    f.BoardSession->Stars().AddStarsAtPoint({p.X + 15, p.Y + 10});
-    s.Score->AddAtOnce(Score::PerAnimal);
-    s.LevelScore += Score::PerAnimal;
-    s.Money->AddAtOnce(a.MoneyPerAnimal);
-    if (kind != TBonusKind::boMoney) s.MoneyEffect->Add(p.X + 15, p.Y + 30, a.MoneyPerAnimal);
+    f.BoardSession->Stars().AddStarsAtPoint({p.X + 15, p.Y + 15});
+    f.BonusFlashes.push_back({p.X + 15, p.Y + 15, 0});
+    l.Score.AddAtOnce(Score::PerAnimal);
+    l.LevelScore += Score::PerAnimal;
+    l.Money.AddAtOnce(a.MoneyPerAnimal);
+    if (kind != TBonusKind::boMoney) l.MoneyFx.Add(p.X + 15, p.Y + 30, a.MoneyPerAnimal);
     switch (kind) {
     case TBonusKind::boMoney:
-        s.MoneyEffect->Add(p.X, p.Y + 30, amount);
+        l.MoneyFx.Add(p.X, p.Y + 30, amount);
         f.FlowingMoneyIcon->Start(kind, amount, {p.X + 25, p.Y + 40}, MoneyIconTarget);
         break;
     case TBonusKind::boMagicKey:
     case TBonusKind::boBroom:
-    case TBonusKind::boAerosol:
-        f.FlowingMoneyIcon->Start(kind, 1, {p.X + 25, p.Y + 40}, ToolPlaces[ToolSlot(kind)]);
+    case TBonusKind::boAerosol: {
+        const TPoint to = ToolPlaces[ToolSlot(kind)];
+        f.FlowingMoneyIcon->Start(kind, 1, {p.X + 25, p.Y + 40}, {to.X + 20, to.Y + 18});
         break;
+    }
     case TBonusKind::boLetter:
         f.FlowingBonusLetters->Start(letter, {p.X + 8, p.Y - 14}, TAcquiredBonusLetters::SlotOf(letter));
         break;
@@ -96,54 +74,58 @@ void BonusHit(TFormMain& f, TPoint p, TBonusKind kind, int amount, char letter) 
     }
 }
 
-// The end comment has waved: the result of the stage.
+// The end comment has waved: the stage is booked and its result shows.
 void FinishBonusStage(TFormMain& f) {
-    TPlayStandIns& s = *f.PlayStandIns;
+    TLevelSession& l = *f.LevelSession;
     if (f.BonusStageManager->Scene != TBonusStageScene::bsPlaying) return;
+    l.HideObjectiveDisplay();
     if (f.Audio.RequestMusic) f.Audio.RequestMusic(5);
     f.BonusStageTimer->FadeOut();
     const TBonusStageOutcome out = BonusStageOutcome(*f.BonusAnimals, *f.AcquiredBonusLetters);
     if (out.BONUSMoney > 0) {
-        s.Money->AddTail(out.BONUSMoney, 90, 1);
-        s.Money->RoundToTen();
+        l.Money.AddTail(out.BONUSMoney, 90, 1);
+        l.Money.RoundToTen();
     }
     f.BonusStageManager->Scene = TBonusStageScene::bsScoring;
-    FillBonusResultStats(s.Result->BonusStats, out);
-    f.LevelOver = true;
+    FillBonusResultStats(l.Result.BonusStats, out);
     // Played to its end: the stage counts as cleared, its length as its time.
-    if (f.BonusStageCleared) f.BonusStageCleared(f.BonusStageTimer->Time);
-    f.SetScene(S::gsStageResult);
-    s.OpenResult(true, f.AcquiredBonusLetters->AllAcquired());
+    l.CompleteBonusStage(f.BonusStageTimer->Time);
+    l.ShowStageResult();
 }
 
-void BonusStageDraw(TFormMain& f) {
-    TPlayStandIns& s = *f.PlayStandIns;
+void DrawBack(TFormMain& f) {
     TOmegaImageList* images = f.OmegaImageList1.get();
-    f.DrawLateImage("GameBG" + std::to_string(f.CurrentIsland), 0, 0, true);
     DrawImage(images, "BonusStageField", 0, 0, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
     f.AcquiredBonusLetters->Draw();
     f.BonusAnimals->Update();
     f.BoardSession->Dust().Draw();
-    f.BoardSession->Stars().Draw();
-    s.DrawFlashes();
-    DrawImage(images, "LeftPanel", 0, 0, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
-    static const TPoint walls[3] = {{32, 192}, {27, 227}, {26, 278}};
-    for (int i = 0; i < 3; ++i)
-        DrawImage(images, "FlowingToolIcons", walls[i].X, walls[i].Y, i, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
-    for (int i = 0; i < 3; ++i)
-        DrawImage(images, "ToolCount", 88 - (i == 2 ? 2 : 0), (i == 0 ? 206 : i == 1 ? 256 : 306),
-                  s.ToolStock[static_cast<std::size_t>(i)], 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
-    s.Score->Draw();
-    s.MoneyEffect->Draw();
+    if (!ReducedEffects) f.BoardSession->Stars().Draw();
+    for (auto& fl : f.BonusFlashes) {
+        ++fl.Ticks;
+        const double t = fl.Ticks / 14.0, scale = 0.5 * (0.4 + t);
+        DrawImageBlend(images, "ShineEffect", fl.X - 90, fl.Y - 90, 2, -1, std::max(0, int(230 * (1 - t))), 255, 250,
+                       200, scale, scale, 0.5, 0.5, fl.Ticks * 6.0);
+    }
+    std::erase_if(f.BonusFlashes, [](const auto& fl) { return fl.Ticks >= 14; });
+}
+
+void DrawFront(TFormMain& f) {
+    TOmegaImageList* images = f.OmegaImageList1.get();
+    const TPoint panel = f.LevelSession->LeftPanel.Pos();
+    if (!f.LevelSession->LeftPanel.IsHidden())
+        for (int i = 0; i < 3; ++i) {
+            DrawImage(images, "FlowingToolIcons", panel.X + ToolPlaces[i].X, panel.Y + ToolPlaces[i].Y, i, 255, 255, 255,
+                      255, 1, 1, 0.5, 0.5, 0);
+            DrawImage(images, "ToolCount", panel.X + ToolCounts[i].X, panel.Y + ToolCounts[i].Y,
+                      f.ToolStock[static_cast<std::size_t>(i)], 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
+        }
     f.FlowingBonusLetters->Update();
     f.FlowingMoneyIcon->Update();
-    s.Money->Draw();
     f.BonusStageTimer->Update();
-    s.Comment->Draw();
-    if (f.Paused) DrawImage(images, "Paused", 387, 258, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
 }
 
 TJson BonusJson(TFormMain& f) {
+    if (!IsBonusLevel(f)) return nullptr;
     TJson j = TJson::Object();
     static const char* phases[] = {"initial_info", "playing", "scoring"};
     j["phase"] = phases[static_cast<int>(f.BonusStageManager->Scene)];
@@ -156,8 +138,8 @@ TJson BonusJson(TFormMain& f) {
         TJson o = TJson::Object();
         const TRect box = a.HitBox(an);
         TJson point = TJson::Array();
-        point.Push((box.Left + box.Right) / 2);
-        point.Push((box.Top + box.Top + a.AnimalHeight) / 2);
+        point.Push(box.Left + a.AnimalWidth / 2);
+        point.Push(box.Top + a.AnimalHeight / 2);
         o["point"] = point;
         o["state"] = an.State == TBonusAnimalState::Alive ? "alive" : "hit";
         o["dir"] = an.Dir == TMoveDir::mdLeft ? "left" : "right";
@@ -179,11 +161,10 @@ TJson BonusJson(TFormMain& f) {
     j["accuracy"] = a.Accuracy();
     j["money"] = a.MoneyTotal();
     TJson tools = TJson::Array();
-    for (int t : f.PlayStandIns->ToolStock) tools.Push(t);
+    for (int t : f.ToolStock) tools.Push(t);
     j["tool_stock"] = tools;
-    const TBonusResultStats& r = f.PlayStandIns->Result->BonusStats;
+    const TBonusResultStats& r = f.LevelSession->Result.BonusStats;
     TJson res = TJson::Object();
-    res["open"] = f.PlayStandIns->ResultOpen();
     res["animals_hit"] = r.AnimalsHit;
     res["accuracy"] = r.Accuracy;
     res["acquired_money"] = r.AcquiredMoney();
@@ -194,11 +175,10 @@ TJson BonusJson(TFormMain& f) {
 
 }  // namespace
 
-FORM_PART(PlayStandIns, PartOrder::Play + 600) { Form.PlayStandIns = std::make_unique<TPlayStandIns>(Form); }
-
 FORM_PART(BonusStage, PartOrder::Play + 700) {
     TFormMain* f = &Form;
     TOmegaImageList* images = Form.OmegaImageList1.get();
+    TLevelSession& l = *Form.LevelSession;
     for (auto [name, cols] : {std::pair{"BonusSpiderWalking", 10}, {"BonusSpiderHit", 6}, {"BonusSpecialSpiderWalking", 10},
                               {"BonusSpecialSpiderHit", 6}, {"BonusIcons", 4}, {"BonusLetters", 5},
                               {"BonusLetterSlots", 5}, {"BonusTimerDigits", 10}})
@@ -231,12 +211,12 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     a.OnHit = [f](TComponent*, TPoint p, TBonusKind k, int amount, char letter) { BonusHit(*f, p, k, amount, letter); };
     a.OnMayAddToolQuestion = [f](TComponent*, TBonusKind k, bool& mayAdd) {
         const int slot = ToolSlot(k);
-        mayAdd = slot < 0 || f->PlayStandIns->ToolStock[static_cast<std::size_t>(slot)] <= 8;
+        mayAdd = slot < 0 || f->ToolStock[static_cast<std::size_t>(slot)] <= 8;
     };
     a.OnFallingPosUpdate = [f](TComponent*, TPoint p) { f->BoardSession->Dust().Burst(p.X + 42, p.Y, 1); };
     timer.OnTimeUp = [f](TComponent*) {
         f->BonusAnimals->Stop();
-        f->PlayStandIns->Comment->ShowComment(TGameCommentType::coBonusRoundClear);
+        f->LevelSession->Comment.ShowComment(TGameCommentType::coBonusRoundClear);
     };
     Form.FlowingBonusLetters->OnArrive = [f](TComponent*, char letter) {
         PlaySound("BonusLetter");
@@ -247,71 +227,66 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
         PlaySound("ToolAcquired");
         const int slot = ToolSlot(k);
         if (slot >= 0) {
-            int& stock = f->PlayStandIns->ToolStock[static_cast<std::size_t>(slot)];
+            int& stock = f->ToolStock[static_cast<std::size_t>(slot)];
             stock = std::min(9, stock + 1);
         } else {
-            f->PlayStandIns->Money->AddTail(amount, 15, 1);
+            f->LevelSession->Money.AddTail(amount, 15, 1);
         }
     };
-    Form.PlayStandIns->CommentFinished.push_back([f](TGameCommentType kind) {
-        if (kind == TGameCommentType::coBonusRoundClear && f->CurrentScene() == S::gsBonusStage) FinishBonusStage(*f);
-    });
 
-    TSceneHandlers& scene = Form.Scene(S::gsBonusStage);
-    scene.Frame = [f] { BonusStageDraw(*f); };
-    scene.MouseDown = [f](int x, int y, TMouseButton b) {
-        TGameComment& c = *f->PlayStandIns->Comment;
-        if (c.Kind() == TGameCommentType::coGo && c.Phase() != TGameCommentPhase::Idle) c.CutShort();
-        if (f->BonusStageManager->Playing() && !f->Paused) f->BonusAnimals->Click(x, y, b);
+    // The level session: the stage starts when the objective panel has hidden, ends with its
+    // own comment, and its result shows the letters' sparkle.
+    l.ResetHooks.push_back([f] { ResetBonusStage(*f); });
+    l.OnBonusStageStart = [f](TGameObjective) {
+        if (!f->LoadedImageList->IsLoaded(BonusGroup)) f->LoadGroupPngs(BonusGroup);
+        BeginBonusPlay(*f);
     };
-    scene.KeyPress = [f](char key) {
-        if (key != ' ' || !f->BonusStageManager->Playing()) return;
-        f->Paused = !f->Paused;
-        f->BonusStageTimer->SetPaused(f->Paused);
-        f->BonusAnimals->Visible = !f->Paused;
+    l.BonusStageBack.push_back([f] { DrawBack(*f); });
+    l.BonusStageFront.push_back([f] { DrawFront(*f); });
+    l.BonusStagePlaying = [f] { return f->BonusStageManager->Playing(); };
+    auto commentFinished = l.Comment.OnWavingFinished;
+    l.Comment.OnWavingFinished = [f, commentFinished](TComponent* sender, TGameCommentType kind) {
+        if (commentFinished) commentFinished(sender, kind);
+        if (kind == TGameCommentType::coBonusRoundClear && IsBonusLevel(*f)) FinishBonusStage(*f);
     };
-    // The stage's pictures go when the game leaves the stage and its result.
-    for (S sc : {S::gsBonusStage, S::gsStageResult})
+    auto shown = l.ResultWindow.OnShowingComplete;
+    l.ResultWindow.OnShowingComplete = [f, shown](TComponent* sender) {
+        if (IsBonusLevel(*f)) f->LevelSession->Result.WindowShown(f->AcquiredBonusLetters->AllAcquired());
+        else if (shown) shown(sender);
+    };
+    auto paused = l.OnPauseApplied;
+    l.OnPauseApplied = [f, paused](bool p) {
+        if (paused) paused(p);
+        f->BonusStageTimer->SetPaused(p || !f->BonusStageManager->Playing());
+        f->BonusAnimals->Visible = !p;
+    };
+    // The bonus pictures load when a stage begins (the objective panel shows the field
+    // already) and go when the level is left.
+    auto startLevel = Form.StartLevel;
+    Form.StartLevel = [f, startLevel](int island, int level) {
+        if (startLevel) startLevel(island, level);
+        if (IsBonusLevel(*f) && !f->LoadedImageList->IsLoaded(BonusGroup)) f->LoadGroupPngs(BonusGroup);
+    };
+    for (S sc : {S::gsBonusStage, S::gsStageResult, S::gsObjectiveInfo})
         Form.Scene(sc).OnLeave.push_back([f](S next) {
-            if (next != S::gsBonusStage && next != S::gsStageResult && next != S::gsObjectiveInfo &&
-                f->LoadedImageList->IsLoaded(BonusGroup))
+            if (next == S::gsBonusStage || next == S::gsStageResult || next == S::gsObjectiveInfo ||
+                next == S::gsInGameMenu || next == S::gsInGameOptions || next == S::gsConfirmWindow)
+                return;
+            if (f->LoadedImageList->IsLoaded(BonusGroup))
                 f->LoadedImageList->RemoveGroup(BonusGroup, *f->OmegaImageList1);
         });
 
-    // The result window of the stand-ins, over the stage.
-    TSceneHandlers& result = Form.Scene(S::gsStageResult);
-    if (!result.Frame) {
-        result.Frame = [f] {
-            if (f->BonusStageManager->Scene == TBonusStageScene::bsScoring) BonusStageDraw(*f);
-            f->PlayStandIns->ResultFrame();
-        };
-        result.MouseDown = [f](int x, int y, TMouseButton b) { f->PlayStandIns->OKButton().MouseDown(x, y, b); };
-        result.MouseMove = [f](int x, int y) { f->PlayStandIns->OKButton().MouseMove(x, y); };
-        result.MouseUp = [f](int x, int y, TMouseButton) { f->PlayStandIns->OKButton().MouseUp(x, y); };
-    }
-    Form.PlayStandIns->OnResultClosed = [f] {
-        f->PlayStandIns->Money->Snap();
-        f->BonusStageManager->Scene = TBonusStageScene::bsInitialInfo;
-        f->StartTransition(S::gsMenu);
+    TSceneHandlers& scene = Form.Scene(S::gsBonusStage);
+    const TSceneHandlers& game = Form.Scene(S::gsMainGame);
+    scene.Frame = [f] { f->LevelSession->DrawGameScene(); };
+    scene.MouseDown = [f](int x, int y, TMouseButton b) {
+        TLevelSession& s = *f->LevelSession;
+        if (s.Comment.Kind() == TGameCommentType::coGo) s.Comment.CutShort();
+        s.MenuButton.MouseDown(x, y, b);
+        if (f->BonusStageManager->Playing() && !s.Paused) f->BonusAnimals->Click(x, y, b);
     };
-
-    // goBonusStage levels start here; every other level goes on as before.
-    auto previous = Form.StartLevel;
-    Form.StartLevel = [f, previous](int island, int level) {
-        TLevelRecord rec;
-        std::string error;
-        if (ReadLevelFile(GetLevelFileName(island, level), rec, error) && rec.Objective == TGameObjective::goBonusStage) {
-            StartBonusStage(*f, island, level);
-            return;
-        }
-        if (previous) previous(island, level);
-    };
-    Form.StateHooks.push_back([f](TJson& state) {
-        state["bonus"] = BonusJson(*f);
-        if (f->BonusStageManager->Scene != TBonusStageScene::bsInitialInfo) {
-            state["money"] = f->PlayStandIns->Money->Value();
-            state["total_score"] = f->PlayStandIns->Score->Value();
-            state["level_score"] = f->PlayStandIns->LevelScore;
-        }
-    });
+    scene.MouseMove = [f](int x, int y) { f->LevelSession->MenuButton.MouseMove(x, y); };
+    scene.MouseUp = [f](int x, int y, TMouseButton) { f->LevelSession->MenuButton.MouseUp(x, y); };
+    scene.KeyPress = game.KeyPress;
+    Form.StateHooks.push_back([f](TJson& state) { state["bonus"] = BonusJson(*f); });
 }

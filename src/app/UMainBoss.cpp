@@ -1,25 +1,20 @@
 // The main form's part for the bosses: it composes the five bosses with their aura, energy
 // stream and KO stars, brings the island's boss onto a goBeatMonster level, lets falling
-// fruits hit it, lets it steal time from the tube, and adds it to the state.
+// fruits and hammered objects hit it, lets it steal time from the tube, and adds it to the
+// state.
 #include "app/UMain.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
 #include "play/BossAbsorption.h"
 #include "play/BossPictures.h"
+#include "play/LevelSessionClass.h"
 
 namespace {
 
 using S = TGameSceneValues;
 constexpr int MonsterGroup = 8;
 
-struct TBossLevel {
-    bool Active = false;      // a goBeatMonster level is being played
-    int RoundClearTicks = -1; // ticks since the round-clear comment finished, -1 before
-};
-TBossLevel& BossLevel() {
-    static TBossLevel s;
-    return s;
-}
+bool IsBossLevel(const TFormMain& f) { return f.LevelSession->CurrentObjective == TGameObjective::goBeatMonster; }
 
 void ApplyBossRecord(TMonsterBoss& b, const TLevelRecord& rec) {
     const auto& v = rec.BossValues;
@@ -35,9 +30,7 @@ void ReleaseMonsterPictures(TFormMain& f) {
     if (f.LoadedImageList->IsLoaded(MonsterGroup)) f.LoadedImageList->RemoveGroup(MonsterGroup, *f.OmegaImageList1);
 }
 
-// After the board's own level start: the boss of a goBeatMonster level comes in.
-void StartBossLevel(TFormMain& f, const TLevelRecord& rec) {
-    TPlayStandIns& p = *f.PlayStandIns;
+void ResetBosses(TFormMain& f) {
     for (auto& b : f.Bosses) {
         b->Reset();
         b->Visible = false;
@@ -45,69 +38,22 @@ void StartBossLevel(TFormMain& f, const TLevelRecord& rec) {
     f.MonsterAura->Reset();
     f.AbsorbedEnergy->Reset();
     f.KOStars->Reset();
-    BossLevel() = {};
-    if (rec.Objective != TGameObjective::goBeatMonster) return;
-    BossLevel().Active = true;
+}
+
+// The record has been applied: the boss of a goBeatMonster level comes in, its pictures load.
+void StartBoss(TFormMain& f, const TLevelRecord& rec) {
     ReleaseMonsterPictures(f);
+    if (rec.Objective != TGameObjective::goBeatMonster) return;
     f.LoadGroupPngs(MonsterGroup);
     TMonsterBoss& boss = f.IslandBoss();
     ApplyBossRecord(boss, rec);
     boss.Reset();
     boss.Visible = true;
     boss.SetAttacks(false);
-    // The time tube and the start comment, as far as the level session does not give them yet.
-    p.Tube->Time = rec.TimeLimit;
-    p.Tube->Reset();
-    p.Tube->Start();
-    p.Tube->Paused = false;
-    p.Result->Medal.SetLimitsForTime(rec.TimeLimit);
-    p.Comment->ShowComment(TGameCommentType::coGo);
-}
-
-// The boss is beaten: the level is won.
-void BossBeaten(TFormMain& f) {
-    TPlayStandIns& p = *f.PlayStandIns;
-    if (f.LevelOver) return;
-    f.LevelOver = true;
-    p.Tube->Paused = true;
-    f.BoardSession->Board().CanMatch = false;
-    if (f.Audio.RequestMusic) f.Audio.RequestMusic(5);
-    f.SetScene(S::gsRoundClear);
-    p.Comment->ShowComment(TGameCommentType::coBossVictory);
-}
-
-void BossOverlay(TFormMain& f) {
-    if (!BossLevel().Active) return;
-    TPlayStandIns& p = *f.PlayStandIns;
-    p.DrawFlashes();
-    p.Tube->Update();
-    f.AbsorbedEnergy->Update();
-    p.Tube->Draw();
-    p.Comment->Draw();
-    if (BossLevel().RoundClearTicks >= 0 && ++BossLevel().RoundClearTicks == 90) {
-        // The boss has gone: the result of the level.
-        const int seconds = p.Tube->ElapsedSeconds();
-        p.Result->Medal.Judge(seconds);
-        p.Result->Stats.PlayingTime = seconds;
-        p.Result->Stats.BestTime = 0;
-        p.Result->Stats.LevelScore = p.LevelScore;
-        p.Result->Stats.SetMoneyBonus(p.Result->Stats.LevelMoney(f.CurrentIsland, f.CurrentLevel,
-                                                                  p.Result->Medal.MedalKind(), TLevelKind::lkNormal,
-                                                                  TGameObjective::goBeatMonster));
-        f.SetScene(S::gsStageResult);
-        p.OpenResult(false, false);
-    }
-}
-
-void DrawBosses(TFormMain& f) {
-    if (!BossLevel().Active) return;
-    for (auto& b : f.Bosses) b->Update();
-    f.MonsterAura->Update();
-    f.KOStars->Update();
 }
 
 TJson BossJson(TFormMain& f) {
-    if (!BossLevel().Active) return nullptr;
+    if (!IsBossLevel(f)) return nullptr;
     const TMonsterBoss& b = f.IslandBoss();
     TJson j = TJson::Object();
     j["kind"] = TMonsterBoss::FolderName(b.MonsterKind());
@@ -123,14 +69,13 @@ TJson BossJson(TFormMain& f) {
     point.Push(pos.Y);
     j["point"] = point;
     j["dir"] = b.Direction() == TMoveDir::mdLeft ? "left" : "right";
+    j["visible"] = b.Visible;
     j["attacks"] = b.AttacksEnabled();
     static const char* aura[] = {"idle", "swelling", "peak", "fading"};
     j["aura"] = aura[static_cast<int>(f.MonsterAura->State())];
     j["aura_ratio"] = f.MonsterAura->SizeRatio();
     j["energy_stream"] = f.AbsorbedEnergy->ActiveCount();
     j["ko_stars"] = f.KOStars->Active();
-    j["tube_elapsed_s"] = f.PlayStandIns->Tube->ElapsedSeconds();
-    j["tube_time_s"] = f.PlayStandIns->Tube->Time;
     return j;
 }
 
@@ -139,6 +84,7 @@ TJson BossJson(TFormMain& f) {
 FORM_PART(Bosses, PartOrder::Play + 800) {
     TFormMain* f = &Form;
     TOmegaImageList* images = Form.OmegaImageList1.get();
+    TLevelSession& l = *Form.LevelSession;
     for (int k = 0; k < 5; ++k) {
         const auto kind = static_cast<TMonsterKind>(k);
         Form.SpriteTileCount->Add(BossPictures::Name(kind, "Walk"), 2 * BossPictures::WalkFrames, 1);
@@ -171,7 +117,7 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
             f->MonsterAura->Start();
         };
         boss->OnFinishAbsorbing = [f](TComponent*) { f->MonsterAura->Fade(); };
-        boss->OnDead = [f](TComponent*) { BossBeaten(*f); };
+        boss->OnDead = [f](TComponent*) { f->LevelSession->LevelWon(); };
         boss->OnDeadGrounded = [f, boss](TComponent*) {
             const TPoint p = boss->RoundedPos();
             f->KOStars->DisappearMoveStep = boss->DisappearMoveStep;
@@ -181,65 +127,71 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
         };
     }
     Form.MonsterAura->OnAuraPeak = [f](TComponent*) {
-        AbsorbFromTube(*f->PlayStandIns->Tube, *f->AbsorbedEnergy, f->IslandBoss());
+        AbsorbFromTube(f->LevelSession->Tube, *f->AbsorbedEnergy, f->IslandBoss());
     };
     Form.MonsterAura->OnAuraPeakWithDelay = [](TComponent*) {};
 
-    // Matched fruits falling past the boss hit it; an absorbing boss swallows them.
-    Form.BoardSession->Falling().OnMonsterHitCheck = [f](TComponent*, TPoint p, bool& hitting, bool& absorbing) {
-        if (!BossLevel().Active) return;
+    // Matched fruits falling past the boss, and objects hammered off the board, hit it; an
+    // absorbing boss swallows them.
+    auto hitCheck = [f](TComponent*, TPoint p, bool& hitting, bool& absorbing) {
+        if (!IsBossLevel(*f) || f->LevelSession->LevelOver) return;
         TMonsterBoss& boss = f->IslandBoss();
         hitting = boss.Hit(p.X, p.Y, false);
         if (!hitting) return;
         absorbing = boss.IsAbsorbing();
         f->BoardSession->Stars().AddStarsAtPoint(p);
-        if (!absorbing) f->PlayStandIns->Flash(p.X, p.Y, 0.35);
     };
-    Form.BoardSession->OnDrawBeforeFruits = [f] { DrawBosses(*f); };
-    Form.PlayStandIns->CommentFinished.push_back([f](TGameCommentType kind) {
-        if (!BossLevel().Active) return;
-        if (kind == TGameCommentType::coGo) f->IslandBoss().SetAttacks(true);
-        if (kind == TGameCommentType::coBossVictory) {
-            // The boss and its stars leave with the lockers; then the result.
-            f->IslandBoss().Leave();
-            f->IslandBoss().DisappearMoveStep = std::max(f->IslandBoss().DisappearMoveStep, 3.0f);
-            f->KOStars->DisappearMoveStep = f->IslandBoss().DisappearMoveStep;
-            f->KOStars->Leave();
-            f->PlayStandIns->Tube->Hide();
-            BossLevel().RoundClearTicks = 0;
-        }
-    });
+    Form.BoardSession->Falling().OnMonsterHitCheck = hitCheck;
+    Form.BoardSession->HammeredObjects().OnMonsterHitCheck = hitCheck;
 
-    auto previousFrame = Form.Scene(S::gsMainGame).Frame;
-    Form.Scene(S::gsMainGame).Frame = [f, previousFrame] {
-        if (previousFrame) previousFrame();
-        BossOverlay(*f);
+    // The life of a level: reset, the record, the start comment, pause, the round clear.
+    l.ResetHooks.push_back([f] { ResetBosses(*f); });
+    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) { StartBoss(*f, rec); });
+    auto goFinished = l.OnGoFinished;
+    l.OnGoFinished = [f, goFinished] {
+        if (goFinished) goFinished();
+        if (IsBossLevel(*f)) f->IslandBoss().SetAttacks(true);
     };
-    if (!Form.Scene(S::gsRoundClear).Frame) Form.Scene(S::gsRoundClear).Frame = Form.Scene(S::gsMainGame).Frame;
-    auto previousResult = Form.Scene(S::gsStageResult).Frame;
-    Form.Scene(S::gsStageResult).Frame = [f, previousResult] {
-        if (BossLevel().Active) {
-            f->Scene(S::gsMainGame).Frame();
-            f->PlayStandIns->ResultFrame();
-        } else if (previousResult) {
-            previousResult();
-        }
+    auto paused = l.OnPauseApplied;
+    l.OnPauseApplied = [f, paused](bool p) {
+        if (paused) paused(p);
+        if (!IsBossLevel(*f)) return;
+        TMonsterBoss& boss = f->IslandBoss();
+        if (!boss.IsDead()) boss.Visible = !p;
+        f->MonsterAura->Visible = !p;
+        f->AbsorbedEnergy->Visible = !p;
     };
-    for (S sc : {S::gsMainGame, S::gsRoundClear, S::gsStageResult})
+    auto roundClearLeave = l.OnRoundClearLeave;
+    l.OnRoundClearLeave = [f, roundClearLeave] {
+        if (roundClearLeave) roundClearLeave();
+        if (!IsBossLevel(*f)) return;
+        // The beaten boss and its stars sink away with the lockers.
+        TMonsterBoss& boss = f->IslandBoss();
+        boss.DisappearMoveStep = std::max(boss.DisappearMoveStep, 3.0f);
+        boss.Leave();
+        f->KOStars->DisappearMoveStep = boss.DisappearMoveStep;
+        f->KOStars->Leave();
+    };
+    l.Layers[static_cast<std::size_t>(TGameLayer::Bosses)].push_back([f] {
+        if (!IsBossLevel(*f)) return;
+        for (auto& b : f->Bosses) b->Update();
+        f->MonsterAura->Update();
+        f->KOStars->Update();
+    });
+    l.Layers[static_cast<std::size_t>(TGameLayer::TubeBubbles)].push_back([f] {
+        if (!IsBossLevel(*f)) return;
+        f->AbsorbedEnergy->Visible = f->LevelSession->Tube.RelaxedMode != TRelaxedMode::rmYes && !ReducedEffects &&
+                                     !f->LevelSession->Paused;
+        f->AbsorbedEnergy->Update();
+    });
+    // The monster folder goes when the level is left.
+    for (S sc : {S::gsMainGame, S::gsRoundClear, S::gsStageResult, S::gsObjectiveInfo})
         Form.Scene(sc).OnLeave.push_back([f](S next) {
             if (next == S::gsMainGame || next == S::gsRoundClear || next == S::gsStageResult ||
-                next == S::gsObjectiveInfo || next == S::gsBonusStage)
+                next == S::gsObjectiveInfo || next == S::gsInGameMenu || next == S::gsInGameOptions ||
+                next == S::gsConfirmWindow)
                 return;
             ReleaseMonsterPictures(*f);
-            for (auto& b : f->Bosses) b->Visible = false;
-            BossLevel() = {};
         });
-
-    auto previous = Form.StartLevel;
-    Form.StartLevel = [f, previous](int island, int level) {
-        if (previous) previous(island, level);
-        if (f->CurrentScene() == S::gsBonusStage) return;
-        StartBossLevel(*f, f->BoardSession->LevelRecord());
-    };
     Form.StateHooks.push_back([f](TJson& state) { state["boss"] = BossJson(*f); });
 }

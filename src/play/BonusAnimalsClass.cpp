@@ -23,7 +23,7 @@ constexpr int ToolIndex(TBonusKind k) {
 constexpr int LaneTop = 170, LaneBottom = 480;
 }  // namespace
 
-TBonusAnimals::TBonusAnimals(TComponent* owner) : TComponent(owner) { Reset(); }
+TBonusAnimals::TBonusAnimals(TComponent* owner) : TComponent(owner), FLetterPool("BONUS") {}
 
 void TBonusAnimals::Reset() {
     for (TBonusAnimal& a : FAnimals) {

@@ -77,7 +77,7 @@ void TMonsterBoss::Reset() {
     FPush = 0;
     FHitSoundTimer = FAttemptTimer = FPrepTimer = FAbsorbTimer = FFinishTimer = 0;
     FPrepHits = FSprayCount = 0;
-    FAttemptPeriod = RandomBonus(RefTimeForAbsorbAttempt);
+    FAttemptPeriod = RefTimeForAbsorbAttempt;  // drawn anew when the attacks begin
     FAttacks = true;
     FLeaving = false;
     FGrounded = false;

@@ -176,9 +176,9 @@ TEST(Boss, FruitAreasFollowStanceAndDirection) {
         b->Reset();
         EXPECT_EQ(b->InFruitArea(c.x, c.y), c.left) << c.x << "," << c.y;
         b->MoveTo(494, 440);
+        b->SetAttacks(false);
         for (int i = 0; i < 400 && b->Direction() == TMoveDir::mdLeft; ++i) b->Update();
         b->MoveTo(495, 440);
-        b->SetAttacks(false);
         EXPECT_EQ(b->InFruitArea(c.x, c.y), c.right) << c.x << "," << c.y;
     }
     b->Reset();
