@@ -160,8 +160,9 @@ TEST(Shell, StartLevelSkipsTheIntroWithAFirstPlayer) {
     setup.HasStartLevel = true;
     setup.StartIsland = 2;
     setup.StartLevel = 7;
-    // The level's file must be there for the level to start.
-    fs::copy(spine_test::BuildContent() / "Levels", g.Content.Path / "Levels", fs::copy_options::recursive);
+    // The level itself comes from the generated campaign.
+    fs::create_directories(g.Content.Path / "Levels");
+    fs::copy_file(fs::path(QUINTAVO_BUILD_DIR) / "Levels" / "2-07.fll", g.Content.Path / "Levels" / "2-07.fll");
     TGameDriver& d = g.Start(setup);
     d.Tick();
     TJson s = d.State();

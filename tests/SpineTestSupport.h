@@ -29,13 +29,14 @@ public:
 
 inline fs::path BuildContent() { return fs::path(QUINTAVO_BUILD_DIR); }
 
-// A content root with the logos, the splash and the transition pictures; extraMain names more
+// A content root with the texts, the logos, the splash and the transition pictures; extraMain names more
 // pictures of Images/ to copy (by file name).
 inline void MakeStartupContent(const fs::path& root, bool withTransition = true) {
     const fs::path src = BuildContent() / "Images";
     fs::create_directories(root / "Images");
     fs::copy(src / "Logo", root / "Images" / "Logo", fs::copy_options::recursive);
     fs::copy(src / "Splash", root / "Images" / "Splash", fs::copy_options::recursive);
+    fs::copy(BuildContent() / "Texts", root / "Texts", fs::copy_options::recursive);
     if (withTransition) {
         fs::copy_file(src / "TransDark.png", root / "Images" / "TransDark.png");
         fs::copy_file(src / "TransSpin.png", root / "Images" / "TransSpin.png");

@@ -232,6 +232,9 @@ int RunGame(const TLaunchOptions& o) {
         if (!missing.empty())
             throw TFatalError("Error", "The game's pictures are missing (no folder " + missing +
                                            "). Please reinstall the game.");
+        const std::string picture = MissingStartupPicture(probe);
+        if (!picture.empty())
+            throw TFatalError("Error", "A picture of the game is missing: " + picture + ". Please reinstall the game.");
         SetSaveFolders(probe, o.SaveDir);
         EnsureSaveFolders(probe, [](const std::string& c, const std::string& t) { ShowMessageBox(c, t); });
         TSingleInstanceLock lock;

@@ -78,6 +78,8 @@ void TFormMain::FormCreate() {
     OmegaScreen1->Initialize();
     if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
     SetVisibleControlsSink(&VisibleControls);
+    // 11. The language settings and the character set of the form's font.
+    CreateSettingLoader();
     // 12. The frame catalogue and the logos.
     SpriteTileCount = std::make_unique<TSpriteTileCount>(this);
     CheckStartupPictures();
@@ -96,7 +98,7 @@ void TFormMain::FormCreate() {
     FormShow();
 }
 
-void TFormMain::CheckStartupPictures() {
+std::string MissingStartupPicture(const TFolderTable& folders) {
     // The logos and the splash cannot run without these; better to say so before anything is
     // written than to stop half way.
     struct Need {
@@ -104,11 +106,11 @@ void TFormMain::CheckStartupPictures() {
         const char* File;
     };
     const Need needs[] = {
-        {&Folders.LogoFolder, "WhiteRect.jpg"},       {&Folders.LogoFolder, "CompanyLogo1.jpg"},
-        {&Folders.LogoFolder, "CompanyLogo2.jpg"},    {&Folders.SplashFolder, "SplashBG"},
-        {&Folders.SplashFolder, "LoadingBarBG"},      {&Folders.SplashFolder, "LoadingBarFill"},
-        {&Folders.SplashFolder, "LoadingBarGlass"},   {&Folders.SplashFolder, "LoadingBarText"},
-        {&Folders.SplashFolder, "SplashQuintavoLogo"}, {&Folders.SplashFolder, "SplashQuintavoLogoBlur"},
+        {&folders.LogoFolder, "WhiteRect.jpg"},       {&folders.LogoFolder, "CompanyLogo1.jpg"},
+        {&folders.LogoFolder, "CompanyLogo2.jpg"},    {&folders.SplashFolder, "SplashBG"},
+        {&folders.SplashFolder, "LoadingBarBG"},      {&folders.SplashFolder, "LoadingBarFill"},
+        {&folders.SplashFolder, "LoadingBarGlass"},   {&folders.SplashFolder, "LoadingBarText"},
+        {&folders.SplashFolder, "SplashQuintavoLogo"}, {&folders.SplashFolder, "SplashQuintavoLogoBlur"},
     };
     namespace fs = std::filesystem;
     for (const Need& n : needs) {
@@ -117,10 +119,15 @@ void TFormMain::CheckStartupPictures() {
         const bool hasExt = std::strchr(n.File, '.') != nullptr;
         const bool found = hasExt ? fs::is_regular_file(base, ec)
                                   : (fs::is_regular_file(base + ".png", ec) || fs::is_regular_file(base + ".jpg", ec));
-        if (!found)
-            throw TFatalError("Error", "A picture of the game is missing: " + base + (hasExt ? "" : ".png") +
-                                           ". Please reinstall the game.");
+        if (!found) return base + (hasExt ? "" : ".png");
     }
+    return "";
+}
+
+void TFormMain::CheckStartupPictures() {
+    const std::string missing = MissingStartupPicture(Folders);
+    if (!missing.empty())
+        throw TFatalError("Error", "A picture of the game is missing: " + missing + ". Please reinstall the game.");
 }
 
 FORM_PART(SceneHolder, PartOrder::SceneHolder) {
@@ -299,6 +306,10 @@ void TFormMain::AppRestore() {
     ResumeApp();
     if (CurrentScene() != TGameSceneValues::gsCompanyLogos && GameOptions->FullScreen && !OmegaScreen1->FullScreen)
         SetScreenMode(true, false);
+}
+
+void TFormMain::WindowResized() {
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->WindowResized();
 }
 
 void TFormMain::AdvanceWindowTimers(int milliseconds) {

@@ -17,8 +17,15 @@
 #include "app/FormParts.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioRouteClass.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
 #include "core/Component.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/SettingLoaderClass.h"
+#include "core/TextStringsClass.h"
 #include "core/GeneralDataClass.h"
 #include "core/Json.h"
 #include "core/VisibleControls.h"
@@ -33,6 +40,11 @@
 #include "render/OmegaScreenClass.h"
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
+#include "app/WidgetGalleryClass.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 // What the form is made with: the folders, the drawing backend and how the system answers.
 struct TFormConfig {
@@ -95,6 +107,9 @@ struct TWindowTimer {
         Elapsed = 0;
     }
 };
+
+// The first start-up picture (logos, splash) that is missing, or "".
+std::string MissingStartupPicture(const TFolderTable& folders);
 
 class TFormMain : public TComponent, public IAppEvents {
 public:
@@ -163,6 +178,7 @@ public:
     void MouseUp(int x, int y, TMouseButton b) override { FormMouseUp(x, y, b); }
     void KeyPress(char key) override { FormKeyPress(key); }
     bool CloseQuery() override;
+    void WindowResized() override;
     bool Terminated() const override { return FTerminated; }
 
     // ---- the platform and the screen -------------------------------------------------------
@@ -239,9 +255,35 @@ public:
 
     // ---- fairy dust (Part 10) ----------------------------------------------------------------
     // ---- audio (Part 8.1) ----------------------------------------------------------------------
+    // The output (silent when headless, with --nosound or when no device opens), the music
+    // box, the effects player and the route of PlaySound, destroyed in the reverse order.
+    std::unique_ptr<IAudioDevice> AudioDevice;
+    std::unique_ptr<TMusicBox> MusicBox;
+    std::unique_ptr<TSFXPlayer> SFXPlayer;
+    std::unique_ptr<TAudioRoute> AudioRoute;
+    bool AudioSilent = true;
     // ---- texts and fonts (Part 2.2) ------------------------------------------------------------
+    // FormCreate: the settings file, and a first look at the text files so that a broken
+    // install stops before anything is written (UMainTexts.cpp).
+    void CreateSettingLoader();
+    std::unique_ptr<TSettingLoader> SettingLoader;
+    int FontCharSet = 0;  // the form font's character set, from the settings file
+    std::unique_ptr<TGlobalGameText> GlobGameText;
+    std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
+    std::unique_ptr<TScreenDarkener> ScreenDarkener;
+    std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
+    // The words of the questions and the font they are drawn with (UMainConfirm.cpp).
+    std::unique_ptr<TTextStrings> ConfirmTexts;
+    std::unique_ptr<TGlobalGameText> ConfirmFont;
+    // What each question's two answers do; subsystems replace a kind's actions as they arrive.
+    TConfirmAnswers ConfirmAnswers;
+    // Opens a question over the current picture (scene gsConfirmWindow).
+    void AskConfirm(TConfirmKind kind);
+    void ConfirmWindowFrame();
+    // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
+    std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp

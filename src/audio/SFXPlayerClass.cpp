@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -35,8 +36,10 @@ void TSFXPlayer::LoadSounds() {
     for (fs::directory_iterator it(Path.empty() ? fs::path(".") : fs::path(Path), ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string file = it->path().filename().string();
-        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0 && it->is_regular_file(ec))
-            files.push_back(file);
+        if (file.size() <= 4 || !it->is_regular_file(ec)) continue;
+        std::string ext = file.substr(file.size() - 4);
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".ogg") files.push_back(file);  // the pattern *.ogg, as the file system matches it
     }
     std::sort(files.begin(), files.end());
 

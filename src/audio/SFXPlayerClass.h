@@ -24,7 +24,8 @@ public:
     // Clamps to 0-100 and applies the value to every loaded slot at once.
     void SetVolume(int volume);
 
-    // Opens every Path*.ogg in file-name order until the slots are full.
+    // Opens every Path*.ogg (any case of the extension) in file-name order until the slots
+    // are full; the slot name is the file name without its extension.
     void LoadSounds();
     // Plays the sound of that exact name (letter case counts); an unknown name does nothing.
     void Play(const std::string& name);

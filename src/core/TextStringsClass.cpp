@@ -77,6 +77,14 @@ TTextStrings::TTextStrings(TComponent* owner, const TTextFileSource& source) : T
     Load(source);
 }
 
+void TTextStrings::CheckFiles(const TTextFileSource& source) {
+    ReadLines(source, "GameTexts.txt", GameTextCount);
+    ReadLines(source, "GameConfirms.txt", ConfirmCount);
+    ReadLines(source, "GameComments.txt", CommentCount);
+    ReadLines(source, "Credits.txt", CreditCount);
+    ReadLines(source, "GameTutorial.txt", TutorialCount);
+}
+
 void TTextStrings::Load(const TTextFileSource& source) {
     CopyLines(ReadLines(source, "GameTexts.txt", GameTextCount), FGameTexts, GameTextCount, ShortLength);
     CopyLines(ReadLines(source, "GameConfirms.txt", ConfirmCount), FConfirms, ConfirmCount, ShortLength);

@@ -42,6 +42,10 @@ public:
     // one with fewer lines than the table needs throws TFatalError naming the file.
     TTextStrings(TComponent* owner, const std::string& textsFolder);
     TTextStrings(TComponent* owner, const TTextFileSource& source);
+    // Checks, without keeping anything, that every file the tables need is there and long
+    // enough; throws the same TFatalError as the constructor. For a start that must stop
+    // before it writes anything.
+    static void CheckFiles(const TTextFileSource& source);
 
     const std::string& ConfirmText(int n) const { return Pick(FConfirms, n); }
     // 1-4 from the file; 5 the boss victory, 6 the end of a bonus round.

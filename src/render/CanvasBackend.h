@@ -39,6 +39,8 @@ public:
     virtual void SetFullScreen(bool full) {}
     virtual bool FullScreen() const { return false; }
     virtual void Minimize() {}
+    // The window's size changed: the canvas is fitted into it again.
+    virtual void WindowResized() {}
     virtual void SetCursor(TCursorKind kind) {}
     virtual void SetTitle(const std::string& title) {}
 };

@@ -192,6 +192,11 @@ bool TSdlCanvas::ReadCanvas(TPicture& out) {
 void TSdlCanvas::SetFullScreen(bool full) {
     if (FMode != TSdlCanvasMode::Window || !FWindow || full == FFullScreen) return;
     if (full) {
+        // Put the window at the corner of its display first: without a window manager the
+        // full-screen window keeps its position.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(FWindow), &bounds) == 0)
+            SDL_SetWindowPosition(FWindow, bounds.x, bounds.y);
         if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     } else {
         SDL_SetWindowFullscreen(FWindow, 0);
@@ -199,6 +204,12 @@ void TSdlCanvas::SetFullScreen(bool full) {
         SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     FFullScreen = full;
+    WindowResized();
+}
+
+void TSdlCanvas::WindowResized() {
+    // Letterboxed: the canvas keeps its shape, scaled to the largest size that fits.
+    if (FMode == TSdlCanvasMode::Window && FRenderer) SDL_RenderSetLogicalSize(FRenderer, CanvasWidth, CanvasHeight);
 }
 
 void TSdlCanvas::Minimize() {

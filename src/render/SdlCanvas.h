@@ -34,6 +34,7 @@ public:
     void SetFullScreen(bool full) override;
     bool FullScreen() const override { return FFullScreen; }
     void Minimize() override;
+    void WindowResized() override;
     void SetCursor(TCursorKind kind) override;
     void SetTitle(const std::string& title) override;
 

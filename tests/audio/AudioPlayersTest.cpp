@@ -45,8 +45,8 @@ TEST(SFXPlayer, LoadsInNameOrderWithFiveSlotsForRepeatingSounds) {
     TSFXPlayer p(nullptr, dev);
     p.Path = folder.Path();
     p.LoadSounds();
-    const std::vector<std::string> expected = {"Click",      "FruitMatch", "FruitMatch", "FruitMatch",
-                                               "FruitMatch", "FruitMatch", "Zap"};
+    const std::vector<std::string> expected = {"Bells",      "Click",      "FruitMatch", "FruitMatch",
+                                               "FruitMatch", "FruitMatch", "FruitMatch", "Zap"};
     EXPECT_EQ(SlotNames(p), expected);
     EXPECT_EQ(dev.InitCalls(), 1);
 }

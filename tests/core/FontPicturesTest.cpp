@@ -9,9 +9,10 @@
 #include "core/GameFonts.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
-#include "core/RasterCanvas.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
+#include "render/PictureFile.h"
+#include "render/SdlCanvas.h"
 
 namespace {
 
@@ -57,6 +58,22 @@ std::vector<char> CharsByFrame(TGameFontKind kind, int frames) {
     return chars;
 }
 
+bool ReadPngPicture(const std::string& file, TPicture& out) {
+    std::string error;
+    return LoadPng(file, out, error);
+}
+
+TPicture Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    TPicture p;
+    p.Resize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* px = p.At(x, y);
+            px[0] = r, px[1] = g, px[2] = b, px[3] = 255;
+        }
+    return p;
+}
+
 }  // namespace
 
 TEST(FontPictures, EveryGlyphSitsCentredOnItsAdvance) {
@@ -97,13 +114,14 @@ TEST(FontPictures, EveryGlyphSitsCentredOnItsAdvance) {
     }
 }
 
-// Sample lines of every font, drawn the way the game draws them, into a sheet to look at.
+
+// Sample lines of every font, drawn the way the game draws them on the offscreen renderer,
+// into a sheet to look at.
 TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
     TOmegaScreen screen;
-    auto canvas = std::make_unique<TRasterCanvas>(800, 600);
-    TRasterCanvas* raster = canvas.get();
-    screen.Attach(std::move(canvas));
+    screen.Attach(std::make_unique<TSdlCanvas>(TSdlCanvasMode::Offscreen, "fonts"));
     screen.Initialize();
+    ASSERT_TRUE(screen.IsReady());
     TOmegaImageList list;
     list.Screen = &screen;
     for (const FontPicture& fp : Pictures) {
@@ -111,13 +129,12 @@ TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
         ASSERT_TRUE(ReadPngPicture(ImagesDir + fp.Name + ".png", pic)) << fp.Name;
         list.Add(fp.Name, pic, pic.Width / fp.Frames, pic.Height);
     }
-    raster->Fill(104, 146, 196);
-    // A cream balloon-like box behind the comic lines.
-    for (int y = 330; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            std::uint8_t* p = raster->Canvas.At(x, y);
-            p[0] = 252, p[1] = 244, p[2] = 222;
-        }
+    // A sky-blue screen, and a cream balloon-like box behind the comic lines.
+    screen.Clear();
+    list.Add("Sky", Solid(800, 330, 104, 146, 196), 0, 0);
+    list.Add("Balloon", Solid(800, 270, 252, 244, 222), 0, 0);
+    list.DrawFrame("Sky", 0, 0, 0);
+    list.DrawFrame("Balloon", 0, 330, 0);
 
     TGlobalGameText text;
     text.OmgImgList = &list;
@@ -178,7 +195,7 @@ TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
 
     TPicture sheet;
     ASSERT_TRUE(screen.ReadCanvas(sheet));
-    EXPECT_TRUE(WritePngPicture(std::string(QUINTAVO_BUILD_DIR) + "/font-samples.png", sheet));
+    EXPECT_TRUE(SavePicturePng(sheet, std::string(QUINTAVO_BUILD_DIR) + "/font-samples.png"));
 
     // The alphabet line at scale 1: its ink starts at the first cell and ends where the laid-out
     // width says, give or take the outline and the soft shadow.
@@ -196,4 +213,5 @@ TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
         }
     EXPECT_LE(std::abs(inkLeft - x0), 5);
     EXPECT_NEAR(inkRight, x0 + width, 5);
+    list.Clear();
 }

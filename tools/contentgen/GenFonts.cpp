@@ -282,7 +282,7 @@ const FontLook GlobalYellow{
 
 const FontLook Comment{
     "CommentFont", TGameFontKind::fkAirstripComment, 35, 35, "Quicksand", "Bold", "fonts-quicksand",
-    23, 28, 4.0, 2.3, Look::Outline, 1.0, {1.0, 0.97, 0.50}, {1.0, 0.52, 0.08}, 0.55,
+    23, 28, 2.5, 2.5, Look::Outline, 1.0, {1.0, 0.97, 0.50}, {1.0, 0.52, 0.08}, 0.55,
     1.8, 2.2, 0.5, 2, 0.7, 1.25, 8};
 
 const FontLook Comic{

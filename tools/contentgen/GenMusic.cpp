@@ -10,7 +10,7 @@ using namespace music;
 
 namespace {
 
-constexpr double MusicLoudness = -15.0;  // loudest 50 ms RMS, dBFS: the music sits under the effects
+constexpr double MusicLoudness = -16.0;  // loudest 50 ms RMS, dBFS: the music sits under the effects
 constexpr double MusicPeak = -3.0;
 
 void WriteTrack(const GenContext& ctx, const char* file, synth::Stereo s) {
@@ -125,7 +125,7 @@ CONTENT_GENERATOR(Music_Menu) {
         for (int bar = 0; bar < 8; ++bar) {
             const double b = beat + bar * 4;
             song.AddDrums(kick, b, full ? "X-------x-x-----" : "X-------x-------");
-            if (full) song.AddDrums(rim, b, "----x-------x---");
+            if (full) song.AddDrums(rim, b, bar == 7 ? "----x-------x-xx" : "----x-------x---");
             song.AddDrums(shaker, b, full ? "o-x-o-x-o-x-o-xo" : "--x---x---x---x-");
         }
     };
@@ -211,6 +211,7 @@ CONTENT_GENERATOR(Music_Game) {
     const int snare = song.AddPart(Inst::Snare, 0.45, 0.05, 0.2);
     const int hat = song.AddPart(Inst::HatClosed, 0.5, 0.3, 0.05);
     const int ohat = song.AddPart(Inst::HatOpen, 0.3, 0.3, 0.1);
+    const int crash = song.AddPart(Inst::Crash, 0.3, -0.4, 0.3);
 
     const auto A = ParseChords("Em | C | G | D | Em | C | D | D", 4);
     const auto B = ParseChords("C | D | Bm | Em | C | D | G | B7", 4);
@@ -248,6 +249,7 @@ CONTENT_GENERATOR(Music_Game) {
     Melody(song, lead, beat, melA, 0.75);
     beat += 32;
     groove(beat, B, false);
+    song.AddDrums(crash, beat, "X");
     Melody(song, lead, beat, melB, 0.75);
     Arp(song, marimba, beat, B, {0, 2, 1, 2}, 0.5, 0.4, 67);
     beat += 32;
@@ -256,6 +258,7 @@ CONTENT_GENERATOR(Music_Game) {
     Arp(song, keys, beat, C, {0, 1, 2, 3}, 1.0, 0.25, 64);
     beat += 32;
     groove(beat, A, false);
+    song.AddDrums(crash, beat, "X");
     Melody(song, lead, beat, melA, 0.75);
     Melody(song, marimba, beat, melA, 0.35, -12);
     beat += 32;
@@ -397,5 +400,5 @@ CONTENT_GENERATOR(Music_LevelClear) {
     song.AddNote(timp, 8, 1, 36, 1.0);
     song.AddDrums(snare, 0, "x-x-x---x-x-x-x-", 0.7);
     song.AddDrums(crash, 8, "X");
-    WriteTrack(ctx, "LevelClear.ogg", song.Render(3, false, 3.0));
+    WriteTrack(ctx, "LevelClear.ogg", song.Render(3, false, 2.2));
 }

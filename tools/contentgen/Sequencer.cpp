@@ -316,13 +316,14 @@ Mono RenderVoice(Inst inst, double hz, double dur, double vel, unsigned seed) {
         }
         case Inst::Flute: {
             Svf breath;
+            Phasor osc;
             for (std::size_t i = 0; i < n; ++i) {
                 const double t = static_cast<double>(i) / Rate;
-                const double vib = 1.0 + 0.005 * Ramp(t - 0.2, 0.3) * std::sin(TwoPi * 5.2 * t);
-                const double ph = hz * vib * t;
+                const double vib = 1.0 + 0.004 * Ramp(t - 0.2, 0.3) * std::sin(TwoPi * 5.2 * t);
+                const double ph = osc.Step(hz * vib);
                 const double env = HeldEnv(t, 0.07, dur, ReleaseOf(inst));
                 breath.Process(noise.Next(), hz * 2.0, 0.4);
-                const double v = Sine(ph) + 0.22 * Sine(2 * ph) + 0.06 * Sine(3 * ph) + 0.15 * breath.Band;
+                const double v = Sine(ph) + 0.22 * Sine(2 * ph) + 0.06 * Sine(3 * ph) + 0.08 * breath.Band;
                 out[i] = static_cast<float>(vel * env * v * 0.45);
             }
             break;

@@ -1,0 +1,102 @@
+// The form's confirm window and screen darkener: one window serves every question; while it is
+// open the scene is gsConfirmWindow, which draws the picture behind, the darkener and the window.
+
+#include <filesystem>
+
+#include "app/UMain.h"
+
+FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
+    // A content tree without texts (the shell's own small test trees) asks its questions
+    // without words; a real one reads every text file and fails loudly on a missing one.
+    std::error_code ec;
+    if (std::filesystem::exists(Form.Folders.TextsFolder + "GameConfirms.txt", ec))
+        Form.ConfirmTexts = std::make_unique<TTextStrings>(&Form, Form.Folders.TextsFolder);
+    Form.ConfirmFont = std::make_unique<TGlobalGameText>(&Form);
+    Form.ConfirmFont->OmgImgList = Form.OmegaImageList1.get();
+
+    auto& w = Form.ConfirmWindow;
+    w = std::make_unique<TGameConfirmWindow>(&Form);
+    w->OmgImgList = Form.OmegaImageList1.get();
+    w->GlobGameText = Form.ConfirmFont.get();
+    w->TextStringsComp = Form.ConfirmTexts.get();
+    w->Left = 235;
+    w->Top = 226;
+    w->PositiveButtonKind = TPositiveButtonKind::pbOK;
+    w->NegativeButtonKind = TNegativeButtonKind::nbCancel;
+    w->CreateParts();
+    w->OnStartShowing = [&Form](TComponent*) {
+        if (Form.ScreenDarkener) Form.ScreenDarkener->Darken();
+    };
+    w->OnHidingComplete = [&Form](TComponent*, bool positive) {
+        if (Form.ScreenDarkener) Form.ScreenDarkener->Lighten();
+        Form.ConfirmAnswers.Deliver(Form.ConfirmWindow->Kind(), positive);
+    };
+
+    Form.AfterLoadingHooks.push_back([&Form] {
+        Form.ConfirmWindow->TakeSizes();
+        Form.ConfirmFont->TakeLetterSize();
+    });
+
+    TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsConfirmWindow);
+    scene.Frame = [&Form] { Form.ConfirmWindowFrame(); };
+    scene.MouseMove = [&Form](int x, int y) { Form.ConfirmWindow->MouseMove(x, y); };
+    scene.MouseDown = [&Form](int x, int y, TMouseButton b) { Form.ConfirmWindow->MouseDown(x, y, b); };
+    scene.MouseUp = [&Form](int x, int y, TMouseButton) { Form.ConfirmWindow->MouseUp(x, y); };
+
+    Form.AskQuit = [&Form] { Form.AskConfirm(TConfirmKind::ckCloseInLevel); };
+    Form.ScreenModeQuestionOpen = [&Form] {
+        const auto k = static_cast<TConfirmKind>(Form.ConfirmWindow->Kind());
+        return Form.CurrentScene() == TGameSceneValues::gsConfirmWindow &&
+               (k == TConfirmKind::ckFullScreenMenu || k == TConfirmKind::ckFullScreenInGame);
+    };
+
+    // The answers whose targets the shell already has. The player list, the name entry, the
+    // level session and the relaxed-mode choice set their kinds' actions when they arrive.
+    using K = TConfirmKind;
+    using S = TGameSceneValues;
+    auto toScene = [&Form](S target) { return [&Form, target] { Form.SetScene(target); }; };
+    auto toPlayerList = [&Form] {
+        Form.SetScene(S::gsPlayerSelect);
+        Form.ScreenDarkener->DarkNow();  // the player list stays open behind
+    };
+    auto screenMode = [&Form](bool keep, S back) {
+        return [&Form, keep, back] {
+            if (keep) Form.SetScreenMode(Form.GameOptions->FullScreen, true);
+            else Form.GameOptions->FullScreen = !Form.GameOptions->FullScreen;
+            Form.SetScene(back);
+        };
+    };
+    Form.ConfirmAnswers.SetActions(K::ckExitGame, [&Form] { Form.Terminate(); }, toScene(S::gsMenu));
+    Form.ConfirmAnswers.SetActions(K::ckDeletePlayer, toPlayerList, toPlayerList);
+    Form.ConfirmAnswers.SetActions(K::ckNameEntry, nullptr, toPlayerList);
+    Form.ConfirmAnswers.SetActions(K::ckFullScreenMenu, screenMode(true, S::gsMenu), screenMode(false, S::gsMenu));
+    Form.ConfirmAnswers.SetActions(K::ckFullScreenInGame, [screenMode, &Form] { screenMode(true, Form.InGameMenuFrom)(); },
+                                   [screenMode, &Form] { screenMode(false, Form.InGameMenuFrom)(); });
+    Form.ConfirmAnswers.SetActions(K::ckLeaveLevel, nullptr, toScene(S::gsMainGame));
+    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [&Form] { Form.Terminate(); }, toScene(S::gsMainGame));
+    Form.ConfirmAnswers.SetActions(K::ckProfileCorrupted, nullptr, toScene(S::gsMenu));
+}
+
+FORM_PART(ScreenDarkener, PartOrder::LoadedImages) {
+    Form.ScreenDarkener = std::make_unique<TScreenDarkener>(&Form);
+    Form.ScreenDarkener->OmgImgList = Form.OmegaImageList1.get();
+}
+
+void TFormMain::AskConfirm(TConfirmKind kind) {
+    SetScene(TGameSceneValues::gsConfirmWindow);
+    ConfirmWindow->ShowQuestion(kind);
+}
+
+void TFormMain::ConfirmWindowFrame() {
+    TGameSceneValues behind = TGameSceneValues::gsMenu;
+    switch (ConfirmKindInfo(static_cast<TConfirmKind>(ConfirmWindow->Kind())).Backdrop) {
+    case TConfirmBackdrop::cbMainMenu: behind = TGameSceneValues::gsMenu; break;
+    case TConfirmBackdrop::cbPlayerList: behind = TGameSceneValues::gsPlayerSelect; break;
+    case TConfirmBackdrop::cbLevel: behind = TGameSceneValues::gsMainGame; break;
+    }
+    if (const auto& frame = Scene(behind).Frame) frame();
+    // Only the question answers the mouse: the controls of the picture behind are not listed.
+    VisibleControls.Clear();
+    ScreenDarkener->Draw();
+    ConfirmWindow->Draw();
+}

@@ -1,0 +1,35 @@
+// The widget gallery as a development scene: --start-scene gallery opens it in the frame and
+// input slots of gsTimeUp, a scene the game itself never enters, and the state file names it
+// "gallery".
+
+#include "app/UMain.h"
+
+FORM_PART(WidgetGallery, PartOrder::Late) {
+    Form.StartScenes["gallery"] = [&Form] {
+        auto& g = Form.WidgetGallery;
+        g = std::make_unique<TWidgetGallery>(&Form);
+        g->OmgImgList = Form.OmegaImageList1.get();
+        g->GlobGameText = Form.ConfirmFont.get();
+        g->TextStringsComp = Form.ConfirmTexts.get();
+        g->Start();
+
+        TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsTimeUp);
+        scene = TSceneHandlers{};
+        scene.Frame = [&Form] { Form.WidgetGallery->FrameProc(); };
+        scene.MouseMove = [&Form](int x, int y) { Form.WidgetGallery->MouseMove(x, y); };
+        scene.MouseDown = [&Form](int x, int y, TMouseButton b) { Form.WidgetGallery->MouseDown(x, y, b); };
+        scene.MouseUp = [&Form](int x, int y, TMouseButton) { Form.WidgetGallery->MouseUp(x, y); };
+        scene.KeyPress = [&Form](char key) { Form.WidgetGallery->KeyPress(key); };
+        Form.SetScene(TGameSceneValues::gsTimeUp);
+
+        Form.StateHooks.push_back([&Form](TJson& s) {
+            if (!Form.WidgetGallery || Form.CurrentScene() != TGameSceneValues::gsTimeUp) return;
+            s["scene"] = "gallery";
+            TJson page = TJson::Object();
+            page["index"] = Form.WidgetGallery->Page();
+            page["title"] = Form.WidgetGallery->PageTitle();
+            page["status"] = Form.WidgetGallery->Status();
+            s["gallery"] = page;
+        });
+    };
+}

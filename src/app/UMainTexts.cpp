@@ -1,0 +1,20 @@
+// The texts of the game: the settings file, the text tables and the general text drawer.
+#include "app/UMain.h"
+
+void TFormMain::CreateSettingLoader() {
+    SettingLoader = std::make_unique<TSettingLoader>(this, Folders.TextsFolder);
+    FontCharSet = SettingLoader->CharSet();
+    // The tables are read later, in their place among the components; a missing or short
+    // file must end the start before the options file is written, so look now.
+    TTextStrings::CheckFiles(FolderTextSource(Folders.TextsFolder));
+}
+
+FORM_PART(Texts, PartOrder::Texts) {
+    Form.GlobGameText = std::make_unique<TGlobalGameText>(&Form);
+    Form.GlobGameText->OmgImgList = Form.OmegaImageList1.get();
+    Form.TextStrings = std::make_unique<TTextStrings>(&Form, Form.Folders.TextsFolder);
+    // The window caption and the application title become the first game text.
+    Form.Caption = Form.TextStrings->GameText(1);
+    Form.AfterLoadingHooks.push_back([&Form] { Form.GlobGameText->TakeLetterSize(); });
+    Form.StateHooks.push_back([&Form](TJson& s) { s["caption"] = Form.Caption; });
+}
