@@ -1,7 +1,5 @@
 #include "board/BoardSessionClass.h"
 
-#include <cstdio>
-
 #include "core/GeneralRoutines.h"
 
 using OK = TTileObjectKind;
@@ -238,25 +236,4 @@ bool TBoardSession::IsSettled() const {
     for (TS s : FBoard->CellStates().Cells)
         if (s != TS::tsIdle && s != TS::tsUnused) return false;
     return true;
-}
-
-std::string TBoardSession::BoardJson() const {
-    std::string out = "[";
-    char buf[160];
-    const TBoardData& d = FBoard->BoardData();
-    const TTileStates& st = FBoard->CellStates();
-    for (int x = 1; x <= 10; ++x) {
-        out += x > 1 ? ",[" : "[";
-        for (int y = 1; y <= 10; ++y) {
-            const TBoardTile& t = d(x, y);
-            std::snprintf(buf, sizeof buf,
-                          "%s{\"kind\":%d,\"color\":%d,\"fruit\":%d,\"web\":%s,\"bomb\":%s,\"worm\":%d,\"state\":%d}",
-                          y > 1 ? "," : "", Ord(t.ObjectKind), t.LockerColor, t.FruitCode, t.HasWeb ? "true" : "false",
-                          t.HasFruitBomb ? "true" : "false", t.WormState, Ord(st(x, y)));
-            out += buf;
-        }
-        out += "]";
-    }
-    out += "]";
-    return out;
 }

@@ -81,8 +81,6 @@ public:
 
     // True when nothing on the board moves, waits or animates a pending change.
     bool IsSettled() const;
-    // The board as JSON: 10 columns of 10 tiles with kind, color, fruit, web, bomb, worm, state.
-    std::string BoardJson() const;
 
 private:
     void Wire();
