@@ -210,23 +210,41 @@ void TBoardSession::HammeredObjectsFinished() {
     if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
 }
 
-void TBoardSession::Frame() {
+void TBoardSession::AdvanceBombFrame() {
     FBombAnim.Step();
     BombFrame = FBombAnim.CurrentFrame();
+}
+
+void TBoardSession::DrawBoardLayer() {
     FBoard->Process();
     FFiller->Draw();
     FOpening->Draw();
+}
+
+void TBoardSession::DrawMoveEffects() {
+    FCyan->Draw();
     FSwap->Draw();
     FGrouping->Draw();
-    FCyan->Draw();
     FDust->Draw();
     FFalling->Draw();
     if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
     if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
-    FStars->Draw();
+}
+
+void TBoardSession::DrawOverlayEffects() {
+    FBlaster->Draw();
     FBomb->Draw();
     FUniBubble->Draw();
-    FBlaster->Draw();
+}
+
+void TBoardSession::DrawStars() { FStars->Draw(); }
+
+void TBoardSession::Frame() {
+    AdvanceBombFrame();
+    DrawBoardLayer();
+    DrawMoveEffects();
+    DrawOverlayEffects();
+    DrawStars();
 }
 
 bool TBoardSession::IsSettled() const {

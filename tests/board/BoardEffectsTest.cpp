@@ -183,7 +183,8 @@ TEST(MoveChain, OneLockerMoveRunsFromTheClickToASettledBoardInOrder) {
     chain(h.Session->Grouping().OnGroupingEffectComplete, [&] { log("grouped"); });
     h.Session->OnFruitCollected = [&](int code, int) { log("landed " + std::to_string(code)); };
     h.SwapCells({3, 2}, {3, 1});
-    for (frame = 1; frame <= 120 && !(frame > 40 && h.Session->IsSettled()); ++frame) h.Session->Frame();
+    for (frame = 1; frame <= 200 && !(frame > 40 && h.Session->IsSettled() && !h.Session->Falling().IsBusy()); ++frame)
+        h.Session->Frame();
     // The grouping effect draws in the frame of its request (it comes after the opening lockers).
     const std::vector<std::string> expected = {
         "0 swap",     "8 swapped",  "8 open",     "30 opened",  "30 opened",  "30 opened",

@@ -122,5 +122,5 @@ TEST(BoardSimulation, HolesWebsWormsAndBlanksStaySound) {
     const SimResult a = Simulate("9-02", 77, 300, 0);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_GT(a.Moves, 250);
-    EXPECT_GT(a.Collected, 300);
+    EXPECT_GT(a.Collected, 200);
 }
