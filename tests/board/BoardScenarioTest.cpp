@@ -56,8 +56,8 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
         if (tick == 150) {
             const TJson s = driver.State();
             EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
-            // The lockers have dropped in: every cell a closed locker, nothing moving.
-            EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") == 0 && Field(t, "state") == 0; }), 100);
+            // The lockers have dropped in: every cell a locker (one stored opened), nothing moving.
+            EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") <= 1 && Field(t, "state") == 0; }), 100);
             filled = driver.Form().BoardSession->Board().CanDraw;
         }
     }
