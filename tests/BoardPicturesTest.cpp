@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -199,7 +201,7 @@ TEST(BoardPictures, MedalsRunBronzeSilverGold) {
 }
 
 TEST(BoardPictures, GenerationIsRepeatable) {
-    const fs::path dir = fs::temp_directory_path() / "quintavo_repeat";
+    const fs::path dir = fs::temp_directory_path() / ("quintavo_repeat_" + std::to_string(getpid()));
     fs::remove_all(dir);
     auto run = [&](const fs::path& out) {
         const std::string cmd = std::string("\"") + QUINTAVO_BUILD_DIR + "/tools/contentgen\" --src \"" +

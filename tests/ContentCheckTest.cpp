@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,7 +54,8 @@ class ContentCheckTool : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("quintavo_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("quintavo_check_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root);
         tsv = root / "assets.tsv";

@@ -3,6 +3,9 @@
 #include "core/AnimDataClass.h"
 #include "core/GeneralRoutines.h"
 
+#include <set>
+#include <vector>
+
 TEST(GeneralRoutines, RoundIsHalfToEven) {
     EXPECT_EQ(Round(37.5), 38);
     EXPECT_EQ(Round(58.5), 58);
@@ -78,4 +81,54 @@ TEST(AnimData, SequencesLoopedAndNot) {
         c.Step();
         EXPECT_EQ(c.CurrentFrame(), 0);
     }
+}
+
+TEST(AnimData, NotLoopedEndsOnItsLastLetterAndPositions) {
+    TAnimData a;
+    a.SetSeq("ABC");
+    a.Looped = false;
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        a.Step();
+        shown.push_back(a.CurrentFrame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 2, 2}));
+    EXPECT_TRUE(a.AtEnd());
+    a.SetPosition(9);  // outside 1..length: ignored
+    EXPECT_EQ(a.Position(), 3);
+    a.SetPosition(2);
+    EXPECT_EQ(a.CurrentFrame(), 1);
+    a.Reset();
+    EXPECT_EQ(a.CurrentFrame(), 0);  // position below 1 counts as 1
+    a.SetSeq("19-");
+    a.SetPosition(2);
+    EXPECT_EQ(a.CurrentFrame(), 8);
+}
+
+TEST(GeneralRoutines, SmallSteppersAndTests) {
+    double f = 1.0;
+    EXPECT_FALSE(ApproachFloat(f, 2.0, 0.25));
+    EXPECT_DOUBLE_EQ(f, 1.25);
+    EXPECT_TRUE(ApproachFloat(f, 1.0, 5));
+    EXPECT_DOUBLE_EQ(f, 1.0);
+    int t = 0;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(AdvanceTimer(t, 100));
+    EXPECT_TRUE(AdvanceTimer(t, 100));
+    EXPECT_EQ(t, 100);  // capped at the limit
+    int v = 8;
+    IncreaseCapped(v, 5, 10);
+    EXPECT_EQ(v, 10);
+    const TRect r{10, 20, 30, 40};
+    EXPECT_TRUE(PointInRect(10, 40, r));  // edges included
+    EXPECT_FALSE(PointInRect(31, 30, r));
+    EXPECT_EQ(MedalForTime(60, 90, 60), TMedalKind::mdGold);
+    EXPECT_EQ(MedalForTime(61, 90, 60), TMedalKind::mdSilver);
+    EXPECT_EQ(MedalForTime(91, 90, 60), TMedalKind::mdBronze);
+}
+
+TEST(GeneralRoutines, RandomBonusTakesFiveEvenSteps) {
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(RandomBonus(25));
+    // 25 plus the rounded share: 0, 2 (2.5 half to even), 5, 8 (7.5), 10.
+    EXPECT_EQ(seen, (std::set<int>{25, 27, 30, 33, 35}));
 }

@@ -2,6 +2,7 @@
 // bar and the company logos, with the null canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/GameSceneClass.h"
@@ -10,6 +11,7 @@
 #include "render/LoadingBarClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
+#include "render/SplashLogoClass.h"
 #include "ui/ValueUpDownClass.h"
 
 using S = TGameSceneValues;
@@ -206,4 +208,24 @@ TEST(CompanyLogos, FadeHoldAndSkip) {
     EXPECT_TRUE(logos.Finished());
     for (int i = 0; i < 30; ++i) logos.Draw();
     EXPECT_EQ(logos.Alpha(2), 0);
+}
+
+TEST(SplashLogo, CueOnceWhenTheSwingFirstComesBackToFullAmplitude) {
+    TSplashLogo logo;
+    std::vector<int> cues;
+    logo.OnCue = [&](TComponent*) { cues.push_back(logo.Frame()); };
+    double minAngle = 0, maxAngle = 0;
+    for (int i = 0; i < 400; ++i) {
+        logo.Draw();
+        if (logo.Frame() > logo.SpinInFrames) {
+            minAngle = std::min(minAngle, logo.Angle());
+            maxAngle = std::max(maxAngle, logo.Angle());
+        }
+    }
+    // Out to one side in a quarter swing, back to the full amplitude on the other after three.
+    ASSERT_EQ(cues, std::vector<int>{logo.SpinInFrames + 3 * logo.SwingPeriod / 4});
+    EXPECT_NEAR(minAngle, -logo.SwingAmplitude, 1e-9);
+    EXPECT_NEAR(maxAngle, logo.SwingAmplitude, 1e-9);
+    logo.Reset();
+    EXPECT_FALSE(logo.CueGiven());
 }

@@ -296,8 +296,11 @@ void TFormMain::AppActivate() {
             SetScreenMode(true, false);
     }
     if (Timer1.Enabled) {
+        // Back within 100 ms: the switch to a window is cancelled and the frame timer, off
+        // since the deactivation, runs again.
         ResumePending = true;
         Timer1.Stop();
+        ResumeApp();
     }
 }
 

@@ -42,6 +42,7 @@
 #include "render/LoadingBarClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
+#include "effects/SplashBlinksClass.h"
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
 #include "app/WidgetGalleryClass.h"
@@ -229,6 +230,7 @@ public:
     std::unique_ptr<TSceneTransition> SceneTransition;
     std::unique_ptr<TLoadedImageList> LoadedImageList;
     std::unique_ptr<TCompanyLogos> CompanyLogos;
+    std::unique_ptr<TSplashBlinks> SplashBlinks;  // the splash's water blinks
 
     // ---- seams and hooks that the subsystems fill ------------------------------------------
     std::array<TSceneHandlers, GameSceneCount> Scenes;
@@ -240,6 +242,8 @@ public:
     std::vector<std::function<void(TJson& state)>> StateHooks;  // add or replace state fields
     std::vector<std::function<void()>> FrameStartHooks;     // before the scene's frame procedure
     std::vector<std::function<void()>> SceneChangeStartHooks;  // SceneChanged, before leaving work
+    std::vector<std::function<void()>> SplashDecorationHooks;  // splash: over the background
+    std::vector<std::function<void()>> SplashDustHooks;        // splash: over the loading bar
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;
     // --start-level I-LL: starts that level (until the level session exists: gsMainGame).
@@ -250,7 +254,8 @@ public:
     std::function<void()> AskQuit;
     // True while the confirm window asks the screen-mode question (focus changes are ignored).
     std::function<bool()> ScreenModeQuestionOpen;
-    // Called with the visible controls of this frame, after the scene has drawn.
+    // What the widgets reported while drawing: this frame's, and the last finished frame's
+    // (the harness clicks buttons by name from that one).
     TVisibleControls VisibleControls;      // this frame's reports
     TVisibleControls LastVisibleControls;  // the last finished frame's
 
@@ -278,9 +283,6 @@ public:
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     std::unique_ptr<TScreenDarkener> ScreenDarkener;
     std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
-    // The words of the questions and the font they are drawn with (UMainConfirm.cpp).
-    std::unique_ptr<TTextStrings> ConfirmTexts;
-    std::unique_ptr<TGlobalGameText> ConfirmFont;
     // What each question's two answers do; subsystems replace a kind's actions as they arrive.
     TConfirmAnswers ConfirmAnswers;
     // Opens a question over the current picture (scene gsConfirmWindow).

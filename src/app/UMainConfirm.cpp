@@ -1,24 +1,14 @@
 // The form's confirm window and screen darkener: one window serves every question; while it is
 // open the scene is gsConfirmWindow, which draws the picture behind, the darkener and the window.
 
-#include <filesystem>
-
 #include "app/UMain.h"
 
 FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
-    // A content tree without texts (the shell's own small test trees) asks its questions
-    // without words; a real one reads every text file and fails loudly on a missing one.
-    std::error_code ec;
-    if (std::filesystem::exists(Form.Folders.TextsFolder + "GameConfirms.txt", ec))
-        Form.ConfirmTexts = std::make_unique<TTextStrings>(&Form, Form.Folders.TextsFolder);
-    Form.ConfirmFont = std::make_unique<TGlobalGameText>(&Form);
-    Form.ConfirmFont->OmgImgList = Form.OmegaImageList1.get();
-
     auto& w = Form.ConfirmWindow;
     w = std::make_unique<TGameConfirmWindow>(&Form);
     w->OmgImgList = Form.OmegaImageList1.get();
-    w->GlobGameText = Form.ConfirmFont.get();
-    w->TextStringsComp = Form.ConfirmTexts.get();
+    w->GlobGameText = Form.GlobGameText.get();
+    w->TextStringsComp = Form.TextStrings.get();
     w->Left = 235;
     w->Top = 226;
     w->PositiveButtonKind = TPositiveButtonKind::pbOK;
@@ -32,10 +22,7 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
         Form.ConfirmAnswers.Deliver(Form.ConfirmWindow->Kind(), positive);
     };
 
-    Form.AfterLoadingHooks.push_back([&Form] {
-        Form.ConfirmWindow->TakeSizes();
-        Form.ConfirmFont->TakeLetterSize();
-    });
+    Form.AfterLoadingHooks.push_back([&Form] { Form.ConfirmWindow->TakeSizes(); });
 
     TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsConfirmWindow);
     scene.Frame = [&Form] { Form.ConfirmWindowFrame(); };

@@ -6,11 +6,12 @@
 
 FORM_PART(WidgetGallery, PartOrder::Late) {
     Form.StartScenes["gallery"] = [&Form] {
+        Form.LoadGroupPngs(9);  // the menu's panels
         auto& g = Form.WidgetGallery;
         g = std::make_unique<TWidgetGallery>(&Form);
         g->OmgImgList = Form.OmegaImageList1.get();
-        g->GlobGameText = Form.ConfirmFont.get();
-        g->TextStringsComp = Form.ConfirmTexts.get();
+        g->GlobGameText = Form.GlobGameText.get();
+        g->TextStringsComp = Form.TextStrings.get();
         g->Start();
 
         TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsTimeUp);

@@ -44,12 +44,14 @@ void TFormMain::CompanyLogosMouseDown(int, int, TMouseButton) { CompanyLogos->Sk
 
 void TFormMain::SplashFrame() {
     OmegaImageList1->DrawFrame("SplashBG", 0, 0, 0);
+    for (auto& decorate : SplashDecorationHooks) decorate();
     if (LoadingBar->LoadingMinusOneFinished()) {
         if (Audio.RequestMusic) Audio.RequestMusic(MenuTrack);
         SplashLogo->Draw();
         if (SplashLogo->CueGiven() && !LoadingBar->LoadingFinished()) LoadingBar->Step();
     }
     LoadingBar->Draw();
+    for (auto& dust : SplashDustHooks) dust();
     if (!MainImagesLoaded) {
         ++SplashFrames;
         if (SplashFrames == 33) {
@@ -73,6 +75,13 @@ void TFormMain::SplashMouseDown(int, int, TMouseButton) {
         if (Players.LoadCurrentProgress) Players.LoadCurrentProgress();
         StartTransition(S::gsMenu);
     }
+}
+
+FORM_PART(SplashClouds, PartOrder::SplashClouds) {
+    Form.SplashBlinks = std::make_unique<TSplashBlinks>(&Form);
+    Form.SplashBlinks->OmgImgList = Form.OmegaImageList1.get();
+    TSplashBlinks* blinks = Form.SplashBlinks.get();
+    Form.SplashDecorationHooks.push_back([blinks] { blinks->Draw(); });
 }
 
 // ---- the shell's part of the scene table ------------------------------------------------------

@@ -123,7 +123,7 @@ void TWidgetGallery::BuildButtons() {
 }
 
 void TWidgetGallery::BuildWideButtons() {
-    int x = 140;
+    int x = 100;
     for (const char* image : WideButtonImages) {
         TButtonRow row = MakeButtonRow(image);
         int y = FirstRowY + 14;
@@ -132,15 +132,22 @@ void TWidgetGallery::BuildWideButtons() {
             b->Top = y;
             y += b->Height() + 10;
         }
-        x += row.Looks[0]->Width() + 24;
+        x += row.Looks[0]->Width() + 20;
         FWideButtons.push_back(std::move(row));
     }
 }
 
 void TWidgetGallery::BuildCheckBoxes() {
-    int y = 80;
+    // Columns as wide as the widest box, so that each column shows one state.
+    int column = 0;
     for (const char* image : CheckBoxImages) {
-        int x = FirstLookX;
+        int w = 0, h = 0;
+        if (GetImageTileSize(OmgImgList, image, w, h)) column = std::max(column, w);
+    }
+    column += 22;
+    int y = 96;
+    for (const char* image : CheckBoxImages) {
+        int x = 24;
         for (int i = 0; i < 5; ++i) {
             TGameCheckBox* box = Make<TGameCheckBox>(FParts);
             box->OmgImgList = OmgImgList;
@@ -149,7 +156,7 @@ void TWidgetGallery::BuildCheckBoxes() {
             box->Left = x;
             box->Top = y;
             box->Checked = i >= 2 && i < 4;
-            x += box->Width + LookGap;
+            x += column;
             if (i < 4) {
                 FFrozenBoxes.push_back(box);
             } else {
@@ -265,9 +272,9 @@ void TWidgetGallery::BuildWindows() {
     };
 
     FBottomBar = Make<TPanelMover>(FParts);
-    FBottomBar->Setup({-2, 564}, {-2, 589}, 0, 1);
+    FBottomBar->Setup(Panels::MenuBottomBar);
     FCorner = Make<TPanelMover>(FParts);
-    FCorner->Setup({-2, 510}, {-37, 545}, 1, 1);
+    FCorner->Setup(Panels::MapBottomLeft);
 }
 
 void TWidgetGallery::BuildConfirm() {
@@ -410,10 +417,8 @@ void TWidgetGallery::DrawCheckBoxesPage() {
     if (!FFrozenBoxes.empty())
         for (int i = 0; i < 5; ++i) {
             const TGameCheckBox* b = i < 4 ? FFrozenBoxes[i] : FLiveBoxes[0];
-            Label(b->Left, 70, heads[i], 0.4, 1);
+            Label(b->Left + 8, 80, heads[i], 0.45, 1);
         }
-    for (std::size_t i = 0; i < FLiveBoxes.size(); ++i)
-        Label(12, FLiveBoxes[i]->Top + 13, CheckBoxImages[i], 0.45);
     for (TGameCheckBox* b : FLiveBoxes) b->Draw();
     for (TGameCheckBox* b : FFrozenBoxes) b->Draw();
 }
@@ -465,6 +470,11 @@ void TWidgetGallery::DrawWindowsPage() {
     DrawImage(OmgImgList, "CornerLeftPanel", corner.X, corner.Y, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "MenuPanel", bar.X, bar.Y, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
 
+    Label(24, 100,
+          "MENU BAR PANEL AT " + std::to_string(bar.X) + ", " + std::to_string(bar.Y) + "  CORNER PANEL AT " +
+              std::to_string(corner.X) + ", " + std::to_string(corner.Y),
+          0.5);
+
     FDarkener->Draw();
     FWindow->Advance();
     FWindow->Draw();
@@ -473,7 +483,7 @@ void TWidgetGallery::DrawWindowsPage() {
     const char* states[] = {"HIDDEN", "SHOWING", "SHOWN", "HIDING"};
     Label(24, 80,
           std::string("WINDOW ") + states[static_cast<int>(FWindow->State())] + " AT " + std::to_string(p.X) + ", " +
-              std::to_string(p.Y),
+              std::to_string(p.Y) + "  DARKENER " + std::to_string(FDarkener->Alpha()),
           0.5);
 }
 

@@ -76,6 +76,14 @@ void TCombos::CheckCombo(const std::vector<int>& groupedFruitKinds, TPoint swapp
         StartSideItem(TComboItemKind::ciMatchX, best, bestKind, bestKind, side, preferredRow);
 }
 
+void TCombos::CheckCombo(const TBoardData& tiles, const TSimpleObjectArray& grouped, TPoint swapped) {
+    std::vector<int> kinds;
+    for (int x = 1; x <= BoardCells; ++x)
+        for (int y = 1; y <= BoardCells; ++y)
+            if (grouped(x, y)) kinds.push_back(tiles(x, y).FruitCode);
+    CheckCombo(kinds, swapped, FruitKindCount);
+}
+
 void TCombos::FruitLanded(int fruitKind) {
     FSinceLastLanding = 0;
     ++FRainTotal;
@@ -243,13 +251,14 @@ void TCombos::DrawItem(const TItem& item) {
         DrawCentred(OmgImgList, "ComboFruit", item.X, item.Y - 6 * pop, item.Fruit1 - 1, item.Alpha,
                     0.85 * pop, 0);
     } else {
-        const double apart = 11 * big * pop;
-        DrawCentred(OmgImgList, "ComboFruit", item.X - apart, item.Y - apart - 4, item.Fruit1 - 1,
+        // The fruit rain sits at the bottom edge: its fruits rise above the caption.
+        const double apart = 11 * big * pop, lift = rain ? 22 : 4;
+        DrawCentred(OmgImgList, "ComboFruit", item.X - apart, item.Y - apart - lift, item.Fruit1 - 1,
                     item.Alpha, 0.75 * big * pop, FShineAngle / 2);
-        DrawCentred(OmgImgList, "ComboFruit", item.X + apart, item.Y + apart - 4, item.Fruit2 - 1,
+        DrawCentred(OmgImgList, "ComboFruit", item.X + apart, item.Y + apart - lift, item.Fruit2 - 1,
                     item.Alpha, 0.7 * big * pop, -FShineAngle / 2);
     }
-    const double textY = item.Y + (rain ? 34 : 24) * pop;
+    const double textY = item.Y + (rain ? 20 : 24) * pop;
     if (item.Kind == TComboItemKind::ciMatchX)
         DrawCentred(OmgImgList, "ComboText", item.X, textY, item.Count - 4, item.Alpha, pop, 0);
     else if (item.Kind == TComboItemKind::ciDoubleMatch)

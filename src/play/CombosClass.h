@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "board/BoardTypes.h"
 #include "core/GeneralDataClass.h"
 #include "story/SpritePopperClass.h"
 
@@ -45,6 +46,9 @@ public:
     // One grouped move: the fruit kind of every grouped tile (0 or anything outside
     // 1..fruitKindCount for a tile without a fruit) and the swapped cell (column, row 1..10).
     void CheckCombo(const std::vector<int>& groupedFruitKinds, TPoint swappedTilePos, int fruitKindCount);
+    // The board's grouped-fruits request (when its combo flag is set): the grouped cells of
+    // the board image, with the fruit kinds in play (FruitKindCount).
+    void CheckCombo(const TBoardData& boardTiles, const TSimpleObjectArray& groupedTiles, TPoint swappedTilePos);
     // One matched fruit of kind 1..6 reached the ground.
     void FruitLanded(int fruitKind);
     void Reset();

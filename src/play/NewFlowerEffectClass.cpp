@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardTypes.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 
 namespace {
-constexpr int BoardOriginX = 215;
-constexpr int BoardOriginY = 90;
-constexpr int CellSize = 46;
+constexpr int CellSize = TilePixels;
 
 bool At(double x, double y, TFloatPoint t) { return x == t.X && y == t.Y; }
 }  // namespace

@@ -24,8 +24,8 @@ public:
     bool Visible = true;
     // The objective's picture ("ObjectivePictures", one frame per objective), its middle
     // relative to the panel.
-    int PictureAdjX = 208;
-    int PictureAdjY = 250;
+    int PictureAdjX = 253;
+    int PictureAdjY = 282;
     TNotifyEvent OnShowing;
     TNotifyEvent OnStartHiding;
     TNotifyEvent OnHidingComplete;

@@ -55,11 +55,17 @@ public:
     void Draw(const TDrawCall& call) override;
     void Present() override { ++PresentCount; }
     bool ReadCanvas(TPicture&) override { return false; }
+    void SetFullScreen(bool full) override { FFull = full; }
+    bool FullScreen() const override { return FFull; }
+    void Minimize() override { ++MinimizeCount; }
+    void SetCursor(TCursorKind kind) override { Cursor = kind; }
 
     bool RecordCalls = false;          // when set, every call of the frame is kept in Calls
     std::vector<TDrawCall> Calls;      // the calls since the last Clear
     long long DrawCount = 0;           // all calls ever
     long long PresentCount = 0;
+    int MinimizeCount = 0;
+    TCursorKind Cursor = TCursorKind::Arrow;  // the last cursor set
     int LiveTextures() const { return static_cast<int>(FLive.size()); }
     int TextureWidth(TTextureId t) const;
     int TextureHeight(TTextureId t) const;
@@ -68,4 +74,5 @@ private:
     struct Tex { TTextureId Id; int W, H; };
     std::vector<Tex> FLive;
     TTextureId FNext = 1;
+    bool FFull = false;
 };

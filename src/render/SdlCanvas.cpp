@@ -52,19 +52,22 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
         SDL_RenderSetLogicalSize(FRenderer, CanvasWidth, CanvasHeight);
         FHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    } else {
-        FTarget = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, CanvasWidth,
-                                    CanvasHeight);
-        if (!FTarget || SDL_SetRenderTarget(FRenderer, FTarget) != 0) {
-            const std::string err = SDL_GetError();
-            SDL_DestroyRenderer(FRenderer);
-            SDL_DestroyWindow(FWindow);
-            FRenderer = nullptr;
-            FWindow = nullptr;
-            ReleaseVideo();
-            throw TFatalError("Error", "Cannot make the offscreen canvas: " + err);
-        }
     }
+    // The frame is drawn into an 800 x 600 canvas texture in both modes: its pixels can be read
+    // back (screenshots, the garden pictures), and a window shows it scaled and letterboxed.
+    FTarget = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, CanvasWidth, CanvasHeight);
+    if (!FTarget || SDL_SetRenderTarget(FRenderer, FTarget) != 0) {
+        const std::string err = SDL_GetError();
+        if (FTarget) SDL_DestroyTexture(FTarget);
+        SDL_DestroyRenderer(FRenderer);
+        SDL_DestroyWindow(FWindow);
+        FTarget = nullptr;
+        FRenderer = nullptr;
+        FWindow = nullptr;
+        ReleaseVideo();
+        throw TFatalError("Error", "Cannot make the canvas: " + err);
+    }
+    SDL_SetTextureScaleMode(FTarget, SDL_ScaleModeLinear);
     FCustomMode = static_cast<int>(SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
@@ -176,12 +179,21 @@ void TSdlCanvas::Draw(const TDrawCall& call) {
 
 void TSdlCanvas::Present() {
     if (!FRenderer) return;
-    if (FMode == TSdlCanvasMode::Window) SDL_RenderPresent(FRenderer);
-    else SDL_RenderFlush(FRenderer);
+    if (FMode == TSdlCanvasMode::Window) {
+        SDL_SetRenderTarget(FRenderer, nullptr);
+        SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(FRenderer);
+        SDL_SetTextureBlendMode(FTarget, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(FRenderer, FTarget, nullptr, nullptr);
+        SDL_RenderPresent(FRenderer);
+        SDL_SetRenderTarget(FRenderer, FTarget);
+    } else {
+        SDL_RenderFlush(FRenderer);
+    }
 }
 
 bool TSdlCanvas::ReadCanvas(TPicture& out) {
-    if (!FRenderer || FMode != TSdlCanvasMode::Offscreen) return false;
+    if (!FRenderer || !FTarget) return false;
     out.Resize(CanvasWidth, CanvasHeight);
     if (SDL_RenderReadPixels(FRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Pixels.data(), CanvasWidth * 4) != 0)
         return false;

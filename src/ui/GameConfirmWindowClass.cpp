@@ -151,16 +151,19 @@ void TGameConfirmWindow::GiveAnswer(bool positive) {
 }
 
 void TGameConfirmWindow::MouseDown(int x, int y, TMouseButton button) {
+    if (FWindow->IsHidden()) return;
     FPositive->MouseDown(x, y, button);
     FNegative->MouseDown(x, y, button);
 }
 
 void TGameConfirmWindow::MouseMove(int x, int y) {
+    if (FWindow->IsHidden()) return;
     FPositive->MouseMove(x, y);
     FNegative->MouseMove(x, y);
 }
 
 void TGameConfirmWindow::MouseUp(int x, int y) {
+    if (FWindow->IsHidden()) return;
     FPositive->MouseUp(x, y);
     FNegative->MouseUp(x, y);
 }

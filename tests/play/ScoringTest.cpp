@@ -56,6 +56,34 @@ TEST_F(CombosFixture, TwoKindsWithFiveOfOneGiveDoubleMatchAndMatchFive) {
     EXPECT_EQ(mx.Slot, (TPoint{180, 264}));
 }
 
+TEST_F(CombosFixture, ReadsTheGroupedCellsOfTheBoardImage) {
+    TBoardData board{};
+    TSimpleObjectArray grouped{};
+    for (int y = 1; y <= 5; ++y) {
+        board(2, y).FruitCode = 6;  // plums, out of play with five kinds
+        board(3, y).FruitCode = 3;
+        grouped(3, y) = true;
+    }
+    board(4, 1).FruitCode = HammerCode;
+    grouped(4, 1) = true;
+    board(5, 5).FruitCode = 2;  // not grouped
+    const int saved = FruitKindCount;
+    FruitKindCount = 5;
+    combos.CheckCombo(board, grouped, TPoint{6, 5});
+    ASSERT_EQ(combos.ActiveItems(), 1);  // one kind only: no double match
+    EXPECT_EQ(combos.Item(1).Kind, TComboItemKind::ciMatchX);
+    EXPECT_EQ(combos.Item(1).Count, 5);
+    EXPECT_EQ(combos.Item(1).Side, 1);
+    EXPECT_EQ(combos.Item(1).Row, 2);
+    FruitKindCount = 6;
+    for (int y = 1; y <= 5; ++y) grouped(2, y) = true;
+    combos.CheckCombo(board, grouped, TPoint{6, 5});
+    EXPECT_EQ(combos.ActiveItems(), 3);  // now the plums count: a double match 3 + 6 and a match-5
+    EXPECT_EQ(combos.Item(2).Kind, TComboItemKind::ciDoubleMatch);
+    EXPECT_EQ(combos.Item(2).Fruit2, 6);
+    FruitKindCount = saved;
+}
+
 TEST_F(CombosFixture, MatchXNeedsFourToSevenOfOneKind) {
     struct Case {
         std::vector<int> kinds;

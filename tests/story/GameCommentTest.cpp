@@ -3,6 +3,7 @@
 #include <map>
 
 #include "../play/DrawRecorder.h"
+#include "core/GameFonts.h"
 #include "core/RandomSource.h"
 #include "core/TextStringsClass.h"
 #include "story/GameCommentClass.h"
@@ -187,4 +188,27 @@ TEST_F(CommentFixture, LettersWaveOnePhaseApart) {
     comment.StartText("A");
     EXPECT_DOUBLE_EQ(comment.LetterTarget(1).X, 150);
     EXPECT_DOUBLE_EQ(comment.LetterTarget(1).Y, 40);
+}
+
+TEST(GameCommentTexts, EveryCommentOfTheGameShowsWholeOnScreen) {
+    TTextStrings texts(nullptr, std::string(QUINTAVO_BUILD_DIR) + "/Texts/");
+    TGameComment comment;
+    comment.TextStringsComp = &texts;
+    comment.CenterAdjustX = 50;
+    const std::pair<TGameCommentType, int> lines[] = {
+        {TGameCommentType::coGo, 1},          {TGameCommentType::coGameRoundClear, 2},
+        {TGameCommentType::coShuffling, 3},   {TGameCommentType::coNoMoreMoves, 4},
+        {TGameCommentType::coBossVictory, 5}, {TGameCommentType::coBonusRoundClear, 6}};
+    for (auto [kind, line] : lines) {
+        comment.ShowComment(kind);
+        const std::string& shown = comment.Text();
+        ASSERT_FALSE(shown.empty()) << line;
+        // Nothing of the line is dropped by the font or cut at 30 letters.
+        std::string upper;
+        for (char ch : texts.Comment(line)) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(shown, upper);
+        const TFloatPoint last = comment.LetterTarget(static_cast<int>(shown.size()));
+        EXPECT_GE(comment.LetterTarget(1).X, 0);
+        EXPECT_LE(last.X + CharWidth(TGameFontKind::fkAirstripComment, shown.back(), 0, 1.0), 800) << shown;
+    }
 }

@@ -94,7 +94,7 @@ TEST(InfoDigit, DrawsEachDigitAsItsFrame) {
 TEST(PanelMover, SlidesInReportingEveryFrameAndCompletesOnce) {
     // The level-selection top panel: shown (642, 12), hidden (692, -88), steps 1 and 2.
     TPanelMover panel;
-    panel.Setup({642, 12}, {692, -88}, 1, 2);
+    panel.Setup(Panels::LevelSelAndGardenTop);
     std::vector<TPoint> reports;
     int completed = 0;
     panel.OnPosUpdate = [&](TComponent*, TPoint p) { reports.push_back(p); };
@@ -130,7 +130,7 @@ TEST(PanelMover, SlidesInReportingEveryFrameAndCompletesOnce) {
 TEST(PanelMover, AxesArriveIndependently) {
     // The map's bottom-left corner: from (-37, 545) to (-2, 510), one pixel per axis.
     TPanelMover panel;
-    panel.Setup({-2, 510}, {-37, 545}, 1, 1);
+    panel.Setup(Panels::MapBottomLeft);
     int completed = 0;
     panel.OnShowingCompleted = [&](TComponent*) { ++completed; };
     panel.Show();

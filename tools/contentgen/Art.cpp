@@ -346,7 +346,9 @@ void EatenFruit(cairo_t* c, int kind, double cx, double cy, double size) {
         cairo_fill(c);
         cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         // bites out of the upper right
-        const double bites[][3] = {{14, -9, 6}, {7, -16, 5}, {18, 2, 4.5}};
+        static const double upperRight[3][3] = {{14, -9, 6}, {7, -16, 5}, {18, 2, 4.5}};
+        static const double bananaEdge[3][3] = {{9, 13, 5}, {-1, 14.5, 4.5}, {15, 8, 3.5}};
+        const auto& bites = kind == 0 ? bananaEdge : upperRight;
         cairo_set_operator(c, CAIRO_OPERATOR_CLEAR);
         for (const auto& b : bites) {
             cairo_new_path(c);
@@ -373,7 +375,9 @@ void EatenFruit(cairo_t* c, int kind, double cx, double cy, double size) {
             cairo_stroke(c);
         }
         // worm holes
-        const double holes[][2] = {{-6, 4}, {3, 9}};
+        static const double bodyHoles[2][2] = {{-6, 4}, {3, 9}};
+        static const double bananaHoles[2][2] = {{-13, -2}, {-6, 7}};
+        const auto& holes = kind == 0 ? bananaHoles : bodyHoles;
         for (const auto& h : holes) {
             cairo_new_path(c);
             cairo_arc(c, h[0], h[1], 2.3, 0, 2 * Pi);

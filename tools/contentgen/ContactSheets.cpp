@@ -74,6 +74,37 @@ int RunSheets(const fs::path& out, const fs::path& sheets) {
         bool placedAny = false;
         while (k < files.size()) {
             cairo_surface_t* img = cairo_image_surface_create_from_png(files[k].string().c_str());
+            const std::string rel = fs::relative(files[k], out).replace_extension().generic_string();
+            auto g = grids.count(rel) ? grids[rel] : std::pair<int, int>{1, 1};
+            bool wrapped = false;
+            const int origW = cairo_image_surface_get_width(img), origH = cairo_image_surface_get_height(img);
+            const auto origGrid = g;
+            {
+                // a long strip of frames is wrapped into rows so that its frames stay readable
+                const int iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
+                const int n = g.first * g.second;
+                const int fw = iw / std::max(1, g.first), fh = ih / std::max(1, g.second);
+                if (iw > 520 && n > 1 && fw > 0 && fh > 0) {
+                    const int perRow = std::max(1, 500 / fw), rowsNeeded = (n + perRow - 1) / perRow;
+                    cairo_surface_t* wrap = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, perRow * fw, rowsNeeded * fh);
+                    cairo_t* wc = cairo_create(wrap);
+                    for (int i = 0; i < n; ++i) {
+                        const int sx = (i % g.first) * fw, sy = (i / g.first) * fh;
+                        const int dx = (i % perRow) * fw, dy = (i / perRow) * fh;
+                        cairo_save(wc);
+                        cairo_rectangle(wc, dx, dy, fw, fh);
+                        cairo_clip(wc);
+                        cairo_set_source_surface(wc, img, dx - sx, dy - sy);
+                        cairo_paint(wc);
+                        cairo_restore(wc);
+                    }
+                    cairo_destroy(wc);
+                    cairo_surface_destroy(img);
+                    img = wrap;
+                    g = {perRow, rowsNeeded};
+                    wrapped = true;
+                }
+            }
             const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
             const double sc = (w > 0 && h > 0) ? std::min({3.0, maxW / w, maxH / h}) : 1.0;
             const double bw = std::max(w * sc, 150.0), bh = h * sc + label + 4;
@@ -86,8 +117,6 @@ int RunSheets(const fs::path& out, const fs::path& sheets) {
                 cairo_surface_destroy(img);
                 break;
             }
-            const std::string rel = fs::relative(files[k], out).replace_extension().generic_string();
-            const auto g = grids.count(rel) ? grids[rel] : std::pair<int, int>{1, 1};
             Checker(s.C, x, y, w * sc, h * sc);
             if (w > 0 && h > 0) {
                 cairo_save(s.C);
@@ -111,8 +140,8 @@ int RunSheets(const fs::path& out, const fs::path& sheets) {
             }
             cairo_surface_destroy(img);
             char text[300];
-            std::snprintf(text, sizeof text, "%s %dx%d [%dx%d]%s", files[k].stem().string().c_str(), w, h, g.first,
-                          g.second, sc > 1.01 ? " (enlarged)" : "");
+            std::snprintf(text, sizeof text, "%s %dx%d [%dx%d]%s%s", files[k].stem().string().c_str(), origW, origH,
+                          origGrid.first, origGrid.second, sc > 1.01 ? " (enlarged)" : "", wrapped ? " (frames wrapped)" : "");
             cairo_set_source_rgb(s.C, 1, 1, 1);
             cairo_select_font_face(s.C, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
             cairo_set_font_size(s.C, 11);

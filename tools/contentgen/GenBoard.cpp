@@ -280,8 +280,8 @@ CONTENT_GENERATOR(SpecialLockerMark) {
     // badge swells to the middle and bursts into rays as the locker opens.
     Art::Grid(ctx.Dir("Images") / "SpecialLockerMark.png", 6, 1, 46, 46, [](cairo_t* c, int f) {
         const double t = f / 5.0;
-        const double cx = 36 - 13 * std::min(1.0, t * 2), cy = 8 + 15 * std::min(1.0, t * 2);
-        const double r = 7.5 + 10 * t;
+        const double cx = 35 - 12 * std::min(1.0, t * 2), cy = 10 + 13 * std::min(1.0, t * 2);
+        const double r = 8.5 + 9 * t;
         const double alpha = f < 4 ? 1.0 : (f == 4 ? 0.7 : 0.35);
         if (f >= 2) {
             for (int k = 0; k < 8; ++k) {

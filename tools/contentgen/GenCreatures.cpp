@@ -7,7 +7,15 @@
 namespace {
 
 constexpr double Pi = M_PI;
-constexpr int SpW = 44, SpH = 46;
+// The spider is drawn 11 px left and 22 px up of its point, which lies 2 px left of and 12 px
+// below its cell's corner: the middle of the cell is then at (36, 33) of its picture.
+constexpr int SpW = 72, SpH = 66;
+// The spider drawings are made around (22, 22); this puts that on the cell's middle.
+void PlaceSpider(cairo_t* c) {
+    cairo_translate(c, 36, 33);
+    cairo_scale(c, 1.1, 1.1);
+    cairo_translate(c, -22, -22);
+}
 
 void GroundShadow(cairo_t* c, double cx, double cy, double rx, double a = 0.25) {
     cairo_new_path(c);
@@ -41,12 +49,12 @@ const RGB Skin{1.0, 0.86, 0.74}, Hair{0.55, 0.62, 0.95}, Dress{0.78, 0.45, 0.92}
 
 enum class View { Front, Side, Sit };
 
-void Wings(cairo_t* c, double cx, double cy, int phase, View v) {
+void Wings(cairo_t* c, double cx, double cy, int phase, View v, double facing) {
     // three beats: up, level, down
     const double lift = (1 - phase) * 0.45;
     const double open = phase == 1 ? 1.0 : 0.85;
     for (int side = -1; side <= 1; side += 2) {
-        if (v == View::Side && side > 0) continue;
+        if (v == View::Side && side != (facing > 0 ? -1 : 1)) continue;  // only the wing behind her
         for (int pair = 0; pair < 2; ++pair) {
             cairo_save(c);
             cairo_translate(c, cx + side * 2, cy - 2 + pair * 5);
@@ -208,7 +216,7 @@ void Wand(cairo_t* c, double x, double y, double angle) {
 
 // Body and wings of one view, centred on (cx, cy) (the chest).
 void FairyBody(cairo_t* c, View v, double facing, int wing, double cx, double cy) {
-    Wings(c, cx - facing * 2, cy - 4, wing, v);
+    Wings(c, cx - facing * 2, cy - 4, wing, v, facing);
     DressBody(c, cx, cy, v == View::Sit);
     Head(c, cx + facing * 1, cy - 15, facing);
 }
@@ -247,9 +255,22 @@ constexpr double BX = 24, BY = 34;
 
 }  // namespace
 
+namespace BoardArt {
+void LunaFront(cairo_t* c, double cx, double cy, double scale) {
+    cairo_save(c);
+    cairo_translate(c, cx, cy);
+    cairo_scale(c, scale, scale);
+    cairo_translate(c, -BX, -BY);
+    FairyBody(c, View::Front, 0, 1, BX, BY);
+    FairyLimbs(c, View::Front, 0, 0.3, BX, BY, false);
+    cairo_restore(c);
+}
+}  // namespace BoardArt
+
 CONTENT_GENERATOR(Spider) {
     const auto dir = ctx.Dir("Images");
     Art::Grid(dir / "SpiderWalking.png", 1, 9, SpW, SpH, [](cairo_t* c, int f) {
+        PlaceSpider(c);
         Art::SpiderPose p;
         p.legPhase = f / 9.0;
         p.bodyTilt = 0.06 * std::sin(f * 2 * Pi / 9);
@@ -257,6 +278,7 @@ CONTENT_GENERATOR(Spider) {
         Art::Spider(c, 22, 22 + 1.2 * std::sin(f * 4 * Pi / 9), 40, p);
     });
     Art::Grid(dir / "SpiderAnchoring.png", 1, 7, SpW, SpH, [](cairo_t* c, int f) {
+        PlaceSpider(c);
         // lowers itself and fixes the first thread to the cell
         const double t = f / 6.0;
         GroundShadow(c, 22, 41, 14);
@@ -276,6 +298,7 @@ CONTENT_GENERATOR(Spider) {
         Art::Spider(c, 22, 21 + 3 * std::sin(t * Pi), 40, p);
     });
     Art::Grid(dir / "SpiderMakingWeb.png", 1, 4, SpW, SpH, [](cairo_t* c, int f) {
+        PlaceSpider(c);
         cairo_new_path(c);
         SmallWeb(c, 22, 30, 15, 0.4 + 0.15 * f);
         Art::SpiderPose p;
@@ -284,6 +307,7 @@ CONTENT_GENERATOR(Spider) {
         Art::Spider(c, 22, 20, 40, p);
     });
     Art::Grid(dir / "SpiderHit.png", 1, 6, SpW, SpH, [](cairo_t* c, int f) {
+        PlaceSpider(c);
         Art::SpiderPose p;
         p.dizzy = true;
         if (f < 5) {

@@ -296,6 +296,39 @@ CONTENT_GENERATOR(MapLevelBG) {
     t.ShadowOffset = 0;
     DrawText(c, "N", 0, -62, t);
     cairo_restore(c);
+    // Gulls over the water and a jumping fish.
+    const double gulls[4][3] = {{300, 120, 1.0}, {330, 105, 0.8}, {640, 330, 0.9}, {160, 470, 0.8}};
+    for (const auto& g : gulls) {
+        cairo_move_to(c, g[0] - 12 * g[2], g[1]);
+        cairo_curve_to(c, g[0] - 8 * g[2], g[1] - 7 * g[2], g[0] - 3 * g[2], g[1] - 6 * g[2], g[0], g[1]);
+        cairo_curve_to(c, g[0] + 3 * g[2], g[1] - 6 * g[2], g[0] + 8 * g[2], g[1] - 7 * g[2], g[0] + 12 * g[2], g[1]);
+        SetRGB(c, Look::Outline);
+        cairo_set_line_width(c, 4);
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(c);
+        SetRGB(c, {1, 1, 1});
+        cairo_set_line_width(c, 2);
+        cairo_stroke(c);
+    }
+    cairo_save(c);
+    cairo_translate(c, 590, 520);
+    cairo_rotate(c, -0.5);
+    cairo_move_to(c, -16, 0);
+    cairo_curve_to(c, -8, -9, 8, -9, 14, 0);
+    cairo_curve_to(c, 8, 9, -8, 9, -16, 0);
+    cairo_close_path(c);
+    cairo_move_to(c, 13, 0);
+    cairo_line_to(c, 22, -7);
+    cairo_line_to(c, 22, 7);
+    cairo_close_path(c);
+    FillVertical(c, {1.0, 0.75, 0.3}, {1.0, 0.45, 0.2}, -9, 9);
+    StrokeOutline(c, 2);
+    cairo_new_path(c);
+    EllipsePath(c, -9, -2, 1.8, 1.8);
+    SetRGB(c, Look::Outline);
+    cairo_fill(c);
+    cairo_restore(c);
+    WaveLines(c, rng, 560, 528, 620, 540, 5, 0.9);
     // Soft clouds drifting over the corners.
     Cloud(c, 720, 190, 0.9, 0.85);
     Cloud(c, 60, 560, 0.8, 0.7);

@@ -18,9 +18,9 @@ void WriteTrack(const GenContext& ctx, const char* file, synth::Stereo s) {
     synth::WriteOgg(ctx.Dir("Music") / file, s, 0.45f);
 }
 
-// Bass on chord roots: pattern of sixteenths per bar, 'R' root, '5' fifth, '8' octave, 'r'
-// root an octave up for a passing bounce; any other character is a rest. Each note lasts
-// until the next one.
+// Bass on the chords: a pattern of sixteenths per bar, 'R' the bass note (of a slash chord
+// too), '3' the third, '5' the fifth, '8' the octave above the root; any other character
+// holds. Each note lasts until the next one.
 void BassLine(Song& song, int part, double beat0, const std::vector<TimedChord>& chords, const std::string& pattern,
               double vel, int low = 36) {
     const int bpb = static_cast<int>(song.BeatsPerBar());
@@ -229,7 +229,7 @@ CONTENT_GENERATOR(Music_Game) {
 
     auto groove = [&](double beat, const std::vector<TimedChord>& ch, bool light) {
         Comp(song, keys, beat, ch, "--x---x---x---x-", 0.45);
-        BassLine(song, bass, beat, ch, light ? "R-------R-------" : "R-R---5-R-R-8-5-", 0.8, 28);
+        BassLine(song, bass, beat, ch, light ? "R-------R-------" : "R-R---5-R-R-8-5-", 0.8, 33);
         if (light) Sustain(song, pad, beat, ch, 0.4, 55);
         for (int bar = 0; bar < 8; ++bar) {
             const double b = beat + bar * 4;

@@ -126,12 +126,22 @@ CONTENT_GENERATOR(LeftPanel) {
         cairo_fill(c);
         // tool wall: a felt board with three pegs
         Inset(c, 14, 180, 124, 166, 12, {0.36, 0.58, 0.34}, {0.24, 0.44, 0.24});
-        const double pegs[3] = {196, 238, 290};
-        for (double py : pegs) {
+        // a soft hollow where each tool hangs, and a plate for its stock digits
+        const double spots[3][2] = {{60, 220}, {55, 259}, {54, 306}};
+        const double plates[3][2] = {{85, 203}, {85, 253}, {83, 303}};
+        for (int t = 0; t < 3; ++t) {
             cairo_new_path(c);
-            cairo_arc(c, 58, py, 3, 0, 2 * Pi);
-            FillLitRadial(c, {0.85, 0.75, 0.55}, 58, py, 3);
-            StrokeOutline(c, 1);
+            cairo_arc(c, spots[t][0], spots[t][1], 19, 0, 2 * Pi);
+            cairo_pattern_t* p = cairo_pattern_create_radial(spots[t][0], spots[t][1], 4, spots[t][0], spots[t][1], 19);
+            cairo_pattern_add_color_stop_rgba(p, 0, 0.10, 0.25, 0.10, 0.35);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.10, 0.25, 0.10, 0);
+            cairo_set_source(c, p);
+            cairo_fill(c);
+            cairo_pattern_destroy(p);
+            cairo_new_path(c);
+            RoundedRectPath(c, plates[t][0], plates[t][1], 32, 22, 7);
+            FillVertical(c, {0.16, 0.12, 0.09}, {0.28, 0.20, 0.14}, plates[t][1], plates[t][1] + 22);
+            StrokeOutline(c, 1.4);
         }
         Label(c, "Tools", 76, 168, 15);
         // round seat of the shuffle button
@@ -520,8 +530,10 @@ CONTENT_GENERATOR(GatherPanels) {
         RoundedRectPath(c, roundL ? 10 : -3, 40, (roundL || roundR) ? 64 : 83, 26, 10);
         FillVertical(c, {0.55, 0.36, 0.20}, {0.38, 0.24, 0.12}, 40, 66);
         StrokeOutline(c, 1.6);
+        // the hole sits under the flower's root (the flower is drawn left in its slot)
+        const double hx = f == 0 ? 20 : 24;
         cairo_new_path(c);
-        EllipsePath(c, 36, 47, 10, 3.5);
+        EllipsePath(c, hx, 45, 10, 3.5);
         SetRGB(c, {0.25, 0.15, 0.08});
         cairo_fill(c);
         Art::Rand r(60 + f);
@@ -533,8 +545,8 @@ CONTENT_GENERATOR(GatherPanels) {
         }
         cairo_new_path(c);
         // a sprout waiting in the hole
-        cairo_move_to(c, 36, 47);
-        cairo_curve_to(c, 36, 40, 38, 36, 40, 33);
+        cairo_move_to(c, hx, 45);
+        cairo_curve_to(c, hx, 38, hx + 2, 34, hx + 4, 31);
         SetRGB(c, {0.35, 0.70, 0.22});
         cairo_set_line_width(c, 2);
         cairo_stroke(c);

@@ -306,11 +306,11 @@ void DrawSplashBackground(Surface& s) {
     cairo_stroke(c);
     // The island: sand, grass hill, palms.
     cairo_new_path(c);
+    SoftShadow(c, 150, 420, 520, 36, 18, 6, 0.12);
     cairo_move_to(c, 120, 430);
     cairo_curve_to(c, 200, 372, 600, 372, 690, 430);
     cairo_curve_to(c, 620, 460, 190, 462, 120, 430);
     cairo_close_path(c);
-    SoftShadow(c, 140, 410, 540, 40, 20, 6, 0.15);
     FillVertical(c, {0.99, 0.92, 0.66}, {0.90, 0.74, 0.44}, 380, 460);
     StrokeOutline(c, 3);
     cairo_new_path(c);
@@ -504,7 +504,7 @@ void DrawLoadingBarText(Surface& s) {
 void DrawTransDark(Surface& s) {
     cairo_t* c = s.C;
     const double cx = s.W / 2.0, cy = s.H / 2.0;
-    const double hole = 22;  // at the darkest moment (scale 2) the spinner covers this eye
+    const double hole = 16;  // at the darkest moment (scale 2) the spinner covers this eye
     cairo_rectangle(c, 0, 0, s.W, s.H);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, hole, cx, cy, s.W * 0.72);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.14, 0.10, 0.26);
@@ -542,35 +542,50 @@ void DrawTransDark(Surface& s) {
     cairo_set_operator(c, CAIRO_OPERATOR_OVER);
 }
 
-// A golden swirl that turns over the middle of the iris.
+// A golden swirl that turns over the middle of the iris: five tapering arms around a small
+// gem. It grows with the iris, so its arms are slim and a little see-through, and at the
+// darkest moment it covers the iris's eye.
 void DrawTransSpin(Surface& s) {
     cairo_t* c = s.C;
-    const double cx = s.W / 2.0, cy = s.H / 2.0, R = s.W / 2.0 - 6;
-    const RGB gold{0.99, 0.78, 0.22};
+    const double cx = s.W / 2.0, cy = s.H / 2.0, R = s.W / 2.0 - 4;
+    const RGB gold{0.99, 0.80, 0.26};
+    // A soft violet glow behind the arms closes the eye.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R * 0.62);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.10, 0.07, 0.20, 1.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.7, 0.10, 0.07, 0.20, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.10, 0.07, 0.20, 0.0);
+    cairo_set_source(c, glow);
+    EllipsePath(c, cx, cy, R * 0.62, R * 0.62);
+    cairo_fill(c);
+    cairo_pattern_destroy(glow);
     for (int i = 0; i < 5; ++i) {
         const double a0 = i * 2 * Pi / 5;
         cairo_new_path(c);
-        cairo_move_to(c, cx, cy);
-        for (int k = 0; k <= 24; ++k) {
-            const double t = k / 24.0;
-            const double a = a0 + t * 2.2;
-            cairo_line_to(c, cx + std::cos(a) * R * t, cy + std::sin(a) * R * t);
+        const int steps = 30;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = k / static_cast<double>(steps);
+            const double r = R * (0.18 + 0.82 * t);
+            const double a = a0 + t * 2.0;
+            const double w = 0.16 * (1 - t) + 0.02;  // taper
+            if (k == 0) cairo_move_to(c, cx + std::cos(a - w) * r, cy + std::sin(a - w) * r);
+            else cairo_line_to(c, cx + std::cos(a - w) * r, cy + std::sin(a - w) * r);
         }
-        for (int k = 24; k >= 0; --k) {
-            const double t = k / 24.0;
-            const double a = a0 + t * 2.2 + 0.55 * (1 - t * 0.6);
-            cairo_line_to(c, cx + std::cos(a) * R * t * 0.92, cy + std::sin(a) * R * t * 0.92);
+        for (int k = steps; k >= 0; --k) {
+            const double t = k / static_cast<double>(steps);
+            const double r = R * (0.18 + 0.82 * t);
+            const double a = a0 + t * 2.0;
+            const double w = 0.16 * (1 - t) + 0.02;
+            cairo_line_to(c, cx + std::cos(a + w) * r, cy + std::sin(a + w) * r);
         }
         cairo_close_path(c);
-        FillLitRadial(c, i % 2 ? gold : Lighter(gold, 0.2), cx, cy, R);
-        StrokeOutline(c, 3);
+        FillLitRadial(c, i % 2 ? gold : Lighter(gold, 0.25), cx, cy, R, 0.88);
+        StrokeOutline(c, 1.5, Darker(gold, 0.55));
     }
     cairo_new_path(c);
-    EllipsePath(c, cx, cy, R * 0.26, R * 0.26);
-    FillLitRadial(c, {1.0, 0.95, 0.70}, cx, cy, R * 0.26);
-    StrokeOutline(c, 3);
+    StarPath(c, cx, cy, R * 0.24, R * 0.12, 5);
+    FillLitRadial(c, {1.0, 0.93, 0.62}, cx, cy, R * 0.24);
+    StrokeOutline(c, 2, Darker(gold, 0.55));
     cairo_new_path(c);
-    Gloss(c, cx - R * 0.25, cy - R * 0.25, R * 0.5, R * 0.5, 0.8);
 }
 }  // namespace
 

@@ -347,10 +347,11 @@ CONTENT_GENERATOR(TutorialIcons) {
                 StrokeOutline(c, 1.2);
                 break;
             }
-            case 9:  // stuck? click Luna
-                Art::Sparkle(c, 70, 16, 9, {1, 1, 0.7}, 1, 5);
-                Art::Sparkle(c, 100, 30, 6, {1, 1, 0.7}, 1, 4);
-                Art::Lettering(c, "?", 86, cy, 34, {1, 1, 1}, {0.8, 0.85, 1.0}, 2.5);
+            case 9:  // stuck? click Luna and she shows a move
+                BoardArt::LunaFront(c, 70, 31, 0.7);
+                Art::Sparkle(c, 48, 12, 6, {1, 1, 0.7}, 1, 4);
+                Arrow(c, 118, 38, 92, 26, {1.0, 0.85, 0.3});
+                Art::Lettering(c, "?", 126, 18, 22, {1, 1, 1}, {0.8, 0.85, 1.0}, 2.2);
                 break;
             default: {  // the time tube and a gold medal
                 cairo_new_path(c);

@@ -103,8 +103,8 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
 
     // The board: content kinds by letter. L closed locker, M closed with mark, F fruit, E eaten,
     // U uni fruit, B multi bubble, H hammer, T tool, W flower, O fruit with bomb, . empty opened
-    const char* rows[10] = {"LLLLLLLLLL", "LLMLLLLLLL", "LLLLFFFLLL", "LFFFFEFFLL", "LFUBHTTTFL",
-                            "LFWWWOFFFL", "LLFEEEFFLL", "LLLFFFFLLL", "LLLLLLMLLL", "LLLLLLLLLL"};
+    const char* rows[10] = {"LMLLLLLLLL", "LLMLLLLLLL", "LLLLFFFLLL", "LFFFFEFFLL", "LFUBHTTTFL",
+                            "LFWWWOFFFL", "LLFEEEFFLL", "LLLFFFFLLL", "LLLLLLMLLL", "LLLLLL..LL"};
     int seq = 0;
     auto colourAt = [](int x, int y) { return (x * 7 + y * 3 + (x * y) % 5) % 3; };
     for (int x = 9; x >= 0; --x)
@@ -160,8 +160,12 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
         pics.Frame(c, "LockerDoors", colourAt(9, 4), cx + 1, cy - 2);
         pics.Frame(c, "LockerCrack", 3, cx + 1, cy - 2, 120 / 255.0);
     }
-    pics.Frame(c, "SpiderWalking", 2, OX + Cell * 5 + 12 - 11 + 3, OY + Cell * 1 + 23 - 22 + 6, 0.35);
-    pics.Frame(c, "SpiderWalking", 2, OX + Cell * 5 + 12 - 11, OY + Cell * 1 + 23 - 22);
+    {
+        // a spider's point on cell (X, Y) is (215 + 46X - 48, 90 + 46Y - 34); drawn 11 left, 22 up
+        const int sx = OX + Cell * 6 - 48 - 11, sy = OY + Cell * 2 - 34 - 22;
+        pics.Frame(c, "SpiderWalking", 2, sx + 3, sy + 6, 0.35);
+        pics.Frame(c, "SpiderWalking", 2, sx, sy);
+    }
     // the panels around the board
     pics.Frame(c, "LeftPanel", 0, 0, 0);
     pics.Frame(c, "LeftPanelTitle", 0, -7, 43);
@@ -222,6 +226,19 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
             pics.Frame(c, "FruitGatherLeftDone", 0, x + 77, 23);
             x += w[i];
         }
+    }
+    // the flower panel under the fruit panel: six slots, three flowers found
+    {
+        const int widths[6] = {77, 71, 71, 71, 71, 77};
+        const int roots[6][2] = {{-6, -6}, {76, -4}, {145, -5}, {216, -4}, {287, -4}, {358, 0}};
+        int x = 445 - 438 / 2;
+        const int top = 70;
+        for (int i = 0; i < 6; ++i) {
+            pics.Frame(c, "FlowerRoot", i == 0 ? 0 : (i == 5 ? 2 : 1), x, top);
+            x += widths[i];
+        }
+        for (int i = 0; i < 3; ++i)
+            pics.Frame(c, "FlowersRooted", i * 2, 445 - 219 + roots[i][0], top + roots[i][1]);
     }
     // the fairy sitting by the board
     pics.Frame(c, "FairySitBodyWings", 1, 660, 480);

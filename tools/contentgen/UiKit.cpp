@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 
+namespace Kit {
+
 // A quadratic curve from the current point, as a cubic.
 static void QuadTo(cairo_t* c, double x1, double y1, double x2, double y2) {
     double x0, y0;
@@ -1041,7 +1043,6 @@ void PadlockIcon(cairo_t* c, double cx, double cy, double r) {
 
 namespace {
 const RGB Skin{1.0, 0.85, 0.72};
-const RGB SkinShade{0.93, 0.70, 0.58};
 
 void FaceFeatures(cairo_t* c, double x, double y, double r, double mood, bool lookLeft) {
     const double eyeDx = r * 0.36, eyeY = y + r * 0.02, look = lookLeft ? -r * 0.05 : r * 0.05;
@@ -1139,14 +1140,23 @@ void DrawLuna(cairo_t* c, double cx, double cy, double scale, const Pose& pose) 
             const double len = k == 0 ? 30 : 20, wid = k == 0 ? 14 : 10;
             EllipsePath(c, side * len * 0.6, 0, len * 0.65, wid * 0.65);
             cairo_pattern_t* p = cairo_pattern_create_linear(0, -wid, side * len, wid);
-            cairo_pattern_add_color_stop_rgba(p, 0, 0.85, 0.97, 1.0, 0.85);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.65, 0.75, 1.0, 0.55);
+            cairo_pattern_add_color_stop_rgba(p, 0, 0.80, 0.95, 1.0, 0.92);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.62, 0.62, 1.0, 0.80);
             cairo_set_source(c, p);
             cairo_fill_preserve(c);
             cairo_pattern_destroy(p);
-            cairo_set_source_rgba(c, 0.25, 0.35, 0.65, 0.9);
-            cairo_set_line_width(c, 1.6);
+            cairo_set_source_rgba(c, 0.20, 0.25, 0.55, 0.95);
+            cairo_set_line_width(c, 1.8);
             cairo_stroke(c);
+            // A vein and a gleam on each wing.
+            cairo_move_to(c, side * len * 0.1, 0);
+            cairo_curve_to(c, side * len * 0.5, -wid * 0.15, side * len * 0.8, -wid * 0.1, side * len * 1.1, 0);
+            cairo_set_source_rgba(c, 1, 1, 1, 0.8);
+            cairo_set_line_width(c, 1.2);
+            cairo_stroke(c);
+            EllipsePath(c, side * len * 0.45, -wid * 0.25, len * 0.18, wid * 0.15);
+            cairo_set_source_rgba(c, 1, 1, 1, 0.6);
+            cairo_fill(c);
             cairo_restore(c);
         }
     }
@@ -1307,3 +1317,5 @@ void DrawDidoz(cairo_t* c, double cx, double feetY, double scale, const Pose& po
     FaceFeatures(c, 0, -118, 21, pose.Mood, false);
     cairo_restore(c);
 }
+
+}  // namespace Kit

@@ -14,6 +14,8 @@
 #include "Paint.h"
 #include "Style.h"
 
+namespace Kit {
+
 // A small deterministic generator (the same seed gives the same picture on every machine).
 struct Rng {
     explicit Rng(std::uint32_t seed) : S(seed * 2654435761u + 0x9E3779B9u) {}
@@ -133,3 +135,8 @@ struct Pose {
 void DrawLuna(cairo_t* c, double cx, double cy, double scale, const Pose& pose = {});
 // Didoz the gardener girl, standing with her feet at (cx, feetY); scale 1 is about 150 px tall.
 void DrawDidoz(cairo_t* c, double cx, double feetY, double scale, const Pose& pose = {});
+
+}  // namespace Kit
+
+// The generators of the screen pictures use the kit unqualified.
+using namespace Kit;
