@@ -359,6 +359,12 @@ public:
     // count the webs after it).
     std::vector<std::function<void()>> BeforeShuffleHooks;
     std::vector<std::function<void()>> AfterShuffleHooks;
+    // The lockers blow off the board at the end of a won level (the level session calls this
+    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
+    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
+    // OnFinished for the level session.
+    void StartLockersAway();
+    std::vector<std::function<void()>> BeforeLockersAwayHooks;
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------

@@ -156,7 +156,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     board.OnLockerFrameCleared = [f](TPoint cell) { f->LevelSession->LockerFrameCleared(cell); };
     board.OnFillerFinished = [](TComponent*) {};  // the fairy enters here
     l.OnGoFinished = [f] { f->GlobalShine->ShineNow(); };
-    l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
+    l.StartLockersAway = [f](const TBoardData&) { f->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
     l.LeftPanelMoved.push_back([f](TPoint p) {
