@@ -298,8 +298,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
 
     // The main menu.
     TMenuParts& m = Form.FrontEnd->Menu;
-    m.BottomBar.Setup({-2, 564}, {-2, 589}, 0, 1);
-    m.TopBar.Setup({0, 0}, {0, -20}, 0, 1);
+    m.BottomBar.Setup(Panels::MenuBottomBar);
+    m.TopBar.Setup(Panels::MenuTopBar);
     m.BottomBar.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceMenuButtons(*f, pos); };
     m.TopSwing.Setup(0.0f, 0.01f, 0.0008f, 0.0008f);
     SetupButton(Form, m.ChangePlayer, "ChangePlayerLink");
