@@ -333,6 +333,9 @@ public:
     void DrawMenuPicture(bool interactive);
     // The level picture behind the in-game windows.
     void DrawLevelPicture();
+    // The level is given up for the map from the in-game menu (its question answered OK), after
+    // the score was offered and before the transition starts: the level session stops here.
+    std::vector<std::function<void()>> LeaveLevelHooks;
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();

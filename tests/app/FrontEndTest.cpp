@@ -362,6 +362,18 @@ TEST(FrontEnd, OptionsVolumesAreHeardAtOnceAndCancelledScreenModeFlipsBack) {
     ASSERT_TRUE(g.Reach(S::gsMenu));
     EXPECT_EQ(g.Form().GameOptions->FullScreen, screen);
     EXPECT_EQ(g.Form().OmegaScreen1->FullScreen, screen);
+
+    // Music off and out through the credits: silent until the options are saved, never saved.
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    d.Click(o.Music.Left + 5, o.Music.Top + 5);
+    EXPECT_EQ(g.Form().MusicBox->Volume(), 0);
+    ASSERT_TRUE(g.Button("CreditsButton"));
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.Form().MusicBox->Volume(), 0);
+    EXPECT_TRUE(g.Form().GameOptions->Music);
+    EXPECT_EQ(g.SaveFile("Options.dat").at(1), 1);
 }
 
 TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
@@ -385,8 +397,18 @@ TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
     for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();
     EXPECT_EQ(g.Scene(), S::gsMainGame);
     d.Key("ESC");
+    int left = 0;
+    g.Form().LeaveLevelHooks.push_back([&left] { ++left; });
+    ASSERT_TRUE(g.Button("InGameToMapButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckLeaveLevel, "WindowCancelButton"));  // plays on
+    for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();
+    EXPECT_EQ(g.Scene(), S::gsMainGame);
+    EXPECT_EQ(left, 0);
+    d.Key("ESC");
     ASSERT_TRUE(g.Button("InGameToMapButton"));
     ASSERT_TRUE(g.Confirm(TConfirmKind::ckLeaveLevel, "WindowOKButton"));
+    for (int i = 0; i < 30 && left == 0; ++i) d.Tick();
+    EXPECT_EQ(left, 1);
     ASSERT_TRUE(g.Reach(S::gsMap));
     EXPECT_EQ(g.Form().HighScores->Entry(1).Name, "PLAYER");
     EXPECT_EQ(g.Form().HighScores->Entry(1).Score, 900);
