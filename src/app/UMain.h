@@ -340,6 +340,13 @@ public:
     void DrawMenuPicture(bool interactive);
     // The level picture behind the in-game windows.
     void DrawLevelPicture();
+    // Decorations of the menu scenes, drawn where their place in the frame is: the Play
+    // button's shine (main menu) and the screen dust (main menu and help).
+    std::vector<std::function<void()>> MenuShineHooks;
+    std::vector<std::function<void()>> ScreenDustHooks;
+    // The level is given up for the map from the in-game menu (its question answered OK), after
+    // the score was offered and before the transition starts: the level session stops here.
+    std::vector<std::function<void()>> LeaveLevelHooks;
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
