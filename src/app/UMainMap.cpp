@@ -381,6 +381,14 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     sel.OnLeave.push_back([f](TGameSceneValues) { f->LevelInfoPanel->HideNow(); });
 
     Form.EnterMap = [f] { EnterMap(*f); };
+    // Until the trophies have a manager of their own, the all-cleared test mode marks its
+    // trophies straight in the record.
+    Form.MarkAllClearedTrophies = [f] {
+        using T = TTrophyKind;
+        for (T t : {T::tk20GoldMedals, T::tk50GoldMedals, T::tkIsland1AllGold, T::tkIsland2AllGold, T::tkIsland3AllGold,
+                    T::tkIsland4AllGold, T::tkIsland5AllGold, T::tkAllGoldMedals, T::tkAllLevelsCompleted})
+            f->Progress.TrophiesEarned[static_cast<std::size_t>(Ord(t) - 1)] = true;
+    };
     // The map's fields of the progress record: best times first (the dots recompute their
     // medals and unlocked dots), then the islands' flags and the last island and levels.
     Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {

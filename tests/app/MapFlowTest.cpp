@@ -199,11 +199,12 @@ TEST(MapFlow, TheLastLevelOfIslandFiveLeadsToTheFinalEndingEveryTime) {
 TEST(MapFlow, TheAllClearedTestModeClearsEveryLevelInOneSecond) {
     MapGame g("map");
     g.F().AllClearedTestMode = true;
-    int trophies = 0;
-    g.F().MarkAllClearedTrophies = [&] { ++trophies; };
     g.F().EnterMap();
     EXPECT_TRUE(g.Dots().AllLevelsCleared());
-    EXPECT_EQ(trophies, 1);
+    // Its trophies: both gold-medal counts, every island's gold, all gold, all levels.
+    const auto& earned = g.F().Progress.TrophiesEarned;
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 19}) EXPECT_TRUE(earned[static_cast<std::size_t>(k - 1)]) << k;
+    for (int k : {9, 10, 18, 20}) EXPECT_FALSE(earned[static_cast<std::size_t>(k - 1)]) << k;
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(g.Islands().Unlocked(i));
         EXPECT_EQ(g.Dots().Dot(i, 21).BestTime, 1);
