@@ -254,7 +254,8 @@ public:
     std::function<void()> AskQuit;
     // True while the confirm window asks the screen-mode question (focus changes are ignored).
     std::function<bool()> ScreenModeQuestionOpen;
-    // Called with the visible controls of this frame, after the scene has drawn.
+    // What the widgets reported while drawing: this frame's, and the last finished frame's
+    // (the harness clicks buttons by name from that one).
     TVisibleControls VisibleControls;      // this frame's reports
     TVisibleControls LastVisibleControls;  // the last finished frame's
 

@@ -27,10 +27,16 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
     f.SetScene(S::gsMainGame);
 }
 
+// The main game scene, as far as the board goes; the level session's components (the fairy,
+// the bosses, the panels, the spiders, the tools...) come between these steps.
 void MainGameFrame(TFormMain& f) {
-    const std::string bg = "GameBG" + std::to_string(f.CurrentIsland);
-    f.DrawLateImage(bg, 0, 0, true);
-    f.BoardSession->Frame();
+    TBoardSession& s = *f.BoardSession;
+    s.AdvanceBombFrame();
+    f.DrawLateImage("GameBG" + std::to_string(f.CurrentIsland), 0, 0, true);
+    s.DrawBoardLayer();
+    s.DrawMoveEffects();
+    s.DrawOverlayEffects();
+    s.DrawStars();
 }
 
 TJson BoardJson(const TBoardSession& s) {
@@ -74,6 +80,11 @@ FORM_PART(Board, PartOrder::Board) {
     s.OnFruitCollected = [](int, int) {};
     s.OnToolAcquired = [](TPoint, int) {};
     s.OnFlowerAcquired = [](TPoint) {};
+    // Until the shuffle exists a board without a move gets a hammer to break it open.
+    s.Board().OnNoMoreMoves = [f](TComponent*) {
+        f->BoardSession->Board().PlaceRandomHammer();
+        f->BoardSession->Board().ResetIdleTimers();
+    };
 
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
     game.Frame = [f] { MainGameFrame(*f); };

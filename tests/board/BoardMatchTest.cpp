@@ -278,3 +278,33 @@ TEST(BoardMatch, WithoutCanMatchSwapsHappenButNothingOpens) {
     EXPECT_EQ(h.State(3, 1), TS::tsIdle);
     EXPECT_EQ(h.Tile(3, 1).ObjectKind, OK::okLocker);
 }
+
+TEST(BoardMatch, ASelectedCellThatStartedToFallIsNotSwapped) {
+    TBoardHarness h;
+    h.Load(BoardFrom(Stripes()));
+    int swaps = 0;
+    h.Board().OnSwapEffectRequest = [&](const TSwappedObjectsData&, bool) { ++swaps; };
+    h.Click(3, 3);
+    h.Board().CellToBlank({3, 10});
+    h.Click(4, 3);
+    EXPECT_EQ(swaps, 0);
+    EXPECT_EQ(h.State(4, 3), TTileState::tsIdle);
+}
+
+TEST(BoardSwap, AnUnrelatedReadyGroupMakesAnySwapAMatch) {
+    TBoardHarness h;
+    auto rows = Stripes();
+    TBoardData d = BoardFrom(rows);
+    h.Load(d);
+    bool match = true;
+    h.Board().OnSwapEffectRequest = [&](const TSwappedObjectsData&, bool m) { match = m; };
+    h.SwapCells({1, 1}, {2, 1});
+    EXPECT_FALSE(match);
+    Put(rows, 8, 8, '2');
+    Put(rows, 8, 9, '2');
+    Put(rows, 8, 10, '2');  // idle and ready, far from the swap
+    h.Load(BoardFrom(rows));
+    h.Board().OnSwapEffectRequest = [&](const TSwappedObjectsData&, bool m) { match = m; };
+    h.SwapCells({1, 1}, {2, 1});
+    EXPECT_TRUE(match);
+}

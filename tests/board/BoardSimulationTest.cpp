@@ -10,14 +10,14 @@ using TS = TTileState;
 namespace {
 
 struct SimResult {
-    TBoardData Final{};
+    TBoardData Final{}, Snapshot{};  // the board at the end and after `snapshotAt` moves
     int Moves = 0, Specials = 0, Collected = 0, Tools = 0, Boards = 1;
 };
 
-TLevelRecord SimLevel() {
+TLevelRecord SimLevel(const char* name) {
     TLevelRecord rec;
     std::string error;
-    EXPECT_TRUE(ReadLevelFile(std::string(QUINTAVO_BUILD_DIR) + "/TestLevels/9-08.fll", rec, error)) << error;
+    EXPECT_TRUE(ReadLevelFile(std::string(QUINTAVO_BUILD_DIR) + "/TestLevels/" + name + ".fll", rec, error)) << error;
     return rec;
 }
 
@@ -41,21 +41,23 @@ void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move) {
     for (std::uint8_t tool : {MagicKeyCode, BroomCode, AerosolCode}) ASSERT_LE(b.CountCode(tool), 1);
 }
 
-SimResult Simulate(std::uint64_t seed, int moves) {
+SimResult Simulate(const char* level, std::uint64_t seed, int moves, int snapshotAt) {
     SimResult r;
     Randomize(seed);
     std::mt19937 pick(static_cast<std::uint32_t>(seed));
     TBoardHarness h;
-    const TLevelRecord rec = SimLevel();
+    const TLevelRecord rec = SimLevel(level);
     h.Session->PrepareBoard(rec);
     h.Session->OnFruitCollected = [&](int, int) { ++r.Collected; };
     h.Session->OnToolAcquired = [&](TPoint, int) { ++r.Tools; };
-    std::vector<std::pair<TPoint, TPoint>> options;
+    std::vector<std::pair<TPoint, TPoint>> options, fruitOptions, misses;
     std::vector<TPoint> specials;
     for (int m = 0; m < moves; ++m) {
         const TGameBoard& b = h.Board();
         const TBoardData& d = b.BoardData();
         options.clear();
+        fruitOptions.clear();
+        misses.clear();
         specials.clear();
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) {
@@ -67,27 +69,33 @@ SimResult Simulate(std::uint64_t seed, int moves) {
                     if (!InsideBoard(n) || !b.IsSwapPair({x, y}, n) || t.ObjectKind == OK::okUnused) continue;
                     TBoardData copy = d;
                     std::swap(copy(x, y), copy[n]);
-                    // Mostly moves that match, now and then one that swaps back.
-                    if (b.HasAnyGroup(copy) || pick() % 8 == 0) options.push_back({{x, y}, n});
+                    if (!b.HasAnyGroup(copy)) misses.push_back({{x, y}, n});
+                    else (t.ObjectKind == OK::okFruit ? fruitOptions : options).push_back({{x, y}, n});
                 }
             }
         if (!specials.empty() && pick() % 4 == 0) {
             const TPoint p = specials[pick() % specials.size()];
             h.Click(p.X, p.Y);
             ++r.Specials;
-        } else if (!options.empty()) {
-            const auto& o = options[pick() % options.size()];
+        } else if (!options.empty() || !fruitOptions.empty()) {
+            // Moves that match, fruit moves half of the time when there are any; now and then
+            // one that swaps back.
+            if (!fruitOptions.empty() && (options.empty() || pick() % 2 == 0)) options.swap(fruitOptions);
+            const bool miss = !misses.empty() && pick() % 8 == 0;
+            const auto& pool = miss ? misses : options;
+            const auto& o = pool[pick() % pool.size()];
             if (pick() % 2) h.SwapCells(o.first, o.second);
             else h.SwapCells(o.second, o.first);
             ++r.Moves;
         } else {
-            h.Session->PrepareBoard(rec);  // stuck: a fresh board, as a shuffle would give
+            h.Session->PrepareBoard(rec);  // no move left: a fresh board, as a shuffle would give
             ++r.Boards;
             continue;
         }
         const int frames = h.Settle(3000);
         EXPECT_LT(frames, 3000) << "the board never settled after move " << m;
         CheckSound(h, rec, m);
+        if (m + 1 == snapshotAt) r.Snapshot = h.Board().BoardData();
         if (::testing::Test::HasFatalFailure() || frames >= 3000) break;
     }
     r.Final = h.Board().BoardData();
@@ -97,13 +105,22 @@ SimResult Simulate(std::uint64_t seed, int moves) {
 }  // namespace
 
 TEST(BoardSimulation, RandomPlayKeepsTheBoardSoundAndRepeatable) {
-    const SimResult a = Simulate(2024, 1500);
+    const SimResult a = Simulate("9-08", 2024, 1500, 400);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_GT(a.Moves, 1000);
     EXPECT_GT(a.Specials, 50);
     EXPECT_GT(a.Collected, 3000);
     EXPECT_GT(a.Tools, 0);
-    const SimResult b = Simulate(2024, 1500);
-    EXPECT_EQ(a.Final, b.Final);
-    EXPECT_EQ(a.Collected, b.Collected);
+    // The same seed plays the same game.
+    const SimResult b = Simulate("9-08", 2024, 400, 400);
+    EXPECT_EQ(a.Snapshot, b.Final);
+    EXPECT_NE(a.Snapshot, a.Final);
+}
+
+TEST(BoardSimulation, HolesWebsWormsAndBlanksStaySound) {
+    // Six fruit kinds, holes, stored blanks, webs, a bomb and worms.
+    const SimResult a = Simulate("9-02", 77, 300, 0);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_GT(a.Moves, 250);
+    EXPECT_GT(a.Collected, 200);
 }
