@@ -63,6 +63,22 @@ TEST(MapFlow, TheStoryPlaysOnceAndItsSkipLeadsToTheMap) {
     EXPECT_EQ(g.F().SceneTransition->Target(), S::gsMap);
 }
 
+TEST(MapFlow, TheStorysDoneButtonLeadsToTheGardenOnceItHasAScene) {
+    MapGame g("story");
+    g.F().StoryScreen->StoryDoneButton.Visible = true;  // the story keeps it hidden
+    g.Driver->Tick();
+    ASSERT_TRUE(g.Press("StoryDoneButton"));
+    EXPECT_EQ(g.F().SceneTransition->Target(), S::gsMap);  // no garden scene yet: the map
+    ASSERT_TRUE(g.Settle(S::gsMap));
+    g.F().Scene(S::gsDidozIsland).Frame = [] {};
+    g.F().SetScene(S::gsStory);
+    g.F().StoryScreen->StoryDoneButton.Visible = true;
+    g.Driver->Tick();
+    ASSERT_TRUE(g.Press("StoryDoneButton"));
+    EXPECT_EQ(g.F().SceneTransition->Target(), S::gsDidozIsland);
+    EXPECT_EQ(g.F().GardenEnteredFrom, S::gsStory);
+}
+
 TEST(MapFlow, UntouchedTheStoryEndsAtThirteenAndAHalfSecondsWithOneTransition) {
     MapGame g("story");
     int starts = 0;
