@@ -11,7 +11,6 @@
 namespace {
 using S = TGameSceneValues;
 
-constexpr double RadToDeg = 57.29577951308232;
 const TPoint IslandPlops[5] = {{208, 267}, {401, 267}, {592, 267}, {303, 465}, {495, 465}};
 const TPoint IslandArrows[5] = {{229, 166}, {419, 166}, {608, 166}, {324, 367}, {515, 367}};
 // The buttons sit on their corner panels at this offset.
@@ -26,7 +25,7 @@ void PlaceButton(TGameButton& b, TPoint panel, TPoint offset) {
 void DrawMapTitle(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     DrawImage(f.OmegaImageList1.get(), "MapTitle", 10, 8, 0, 255, 255, 255, 255, 1, 1, 0.5, -30,
-              m.TitleSwing.Step() * RadToDeg);
+              m.TitleSwing.Step());
 }
 
 void DrawCorners(TFormMain& f, TPanelMover& left, TPanelMover& right, TGameButton& leftButton,
