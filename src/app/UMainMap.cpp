@@ -269,8 +269,6 @@ void TFormMain::EnterIsland() {
     SelectIslandDot();
     // 3-4.
     if (i == 1 && LevelDots->ClearedCount(1) == 0) {
-        MapScreen->MapLeft.Hide();
-        MapScreen->MapRight.Hide();
         if (StartLevel) StartLevel(i, LevelDots->SelIslandLevelIdx());
     } else {
         StartTransition(S::gsLevelSel);
