@@ -488,9 +488,12 @@ void TLevelSession::CompleteLevel() {
     if (Host.SetScene) Host.SetScene(S::gsRoundClear);
     if (Host.RequestMusic) Host.RequestMusic(ClearTrack);
     FRoundClear = TRoundClearStage::Comment;
-    Comment.ShowComment(CurrentObjective == O::goBeatMonster ? TGameCommentType::coBossVictory
-                                                             : TGameCommentType::coGameRoundClear);
+    const TGameCommentType clear =
+        CurrentObjective == O::goBeatMonster ? TGameCommentType::coBossVictory : TGameCommentType::coGameRoundClear;
+    Comment.ShowComment(clear);
     if (OnLevelCompleted) OnLevelCompleted();
+    // A comment without a text does not wave: the clear goes on at once.
+    if (Comment.Phase() == TGameCommentPhase::Idle || Comment.Kind() != clear) CommentWavingFinished(clear);
 }
 
 void TLevelSession::CommentWavingFinished(TGameCommentType kind) {

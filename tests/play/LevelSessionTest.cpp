@@ -509,3 +509,16 @@ TEST(LevelSession, TheGameSceneDrawsItsPartsInOrder) {
     checkOrder(paused, {"GameBG1", "TubeTimer", "LeftPanel", "Money", "Paused"});
     EXPECT_EQ(std::count(paused.begin(), paused.end(), "Lockers"), 0) << "the paused board is hidden";
 }
+
+TEST(LevelSession, ABoardWithoutAMoveSaysSoAndShuffles) {
+    LevelGame g(TestLevel("9-09"), 9, 9);  // lockers in stripes: not a single move
+    TLevelSession& l = g.L();
+    bool said = false, shuffled = false;
+    for (int i = 0; i < 600 && !(said && shuffled); ++i) {
+        g.Driver->Tick();
+        said = said || (l.Comment.Kind() == TGameCommentType::coNoMoreMoves && l.Comment.Text() == "NO MORE MOVES!");
+        shuffled = shuffled || g.Driver->Form().BoardSession->ShuffleRunning();
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(shuffled);
+}
