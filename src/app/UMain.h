@@ -24,6 +24,10 @@
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
+#include "board/ShuffleButtonClass.h"
+#include "effects/GlobalShineClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -335,6 +339,13 @@ public:
     void DrawMenuPicture(bool interactive);
     // The level picture behind the in-game windows.
     void DrawLevelPicture();
+    // Decorations of the menu scenes, drawn where their place in the frame is: the Play
+    // button's shine (main menu) and the screen dust (main menu and help).
+    std::vector<std::function<void()>> MenuShineHooks;
+    std::vector<std::function<void()>> ScreenDustHooks;
+    // The level is given up for the map from the in-game menu (its question answered OK), after
+    // the score was offered and before the transition starts: the level session stops here.
+    std::vector<std::function<void()>> LeaveLevelHooks;
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
@@ -345,6 +356,23 @@ public:
     void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
+    // The shuffle (UMainShuffle.cpp): started by a board without a move, the full shuffle
+    // button and the fairy's shuffle magic.
+    void Shuffle();
+    std::unique_ptr<TShuffleButton> ShuffleButton;
+    std::unique_ptr<TShineEffect> ShuffleButtonShine;
+    // Work of other subsystems around a shuffle (spiders and worms leave before it; the spiders
+    // count the webs after it).
+    std::vector<std::function<void()>> BeforeShuffleHooks;
+    std::vector<std::function<void()>> AfterShuffleHooks;
+    // The lockers blow off the board at the end of a won level (the level session calls this
+    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
+    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
+    // OnFinished for the level session.
+    void StartLockersAway();
+    std::vector<std::function<void()>> BeforeLockersAwayHooks;
+    // The level start as far as the board's neighbours go (with the record just read).
+    std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // The island map and the level selection (UMainMap.cpp).
@@ -371,6 +399,10 @@ public:
     void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
+    std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
+    std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
+    std::unique_ptr<TGlobalShine> GlobalShine;  // the board-wide sweep
+    std::unique_ptr<TScreenDustEffect> ScreenDust;
 
 private:
     void InstallDefaultSeams();
