@@ -452,6 +452,15 @@ void TLevelSession::StopLevelPlay() {
     }
 }
 
+void TLevelSession::AbandonLevel() {
+    StopLevelPlay();
+    Comment.Stop();
+    FRoundClear = TRoundClearStage::None;
+    FFallbackTicks = 0;
+    Paused = false;
+    ApplyPause();
+}
+
 void TLevelSession::CompleteLevel() {
     if (CompletionStarted) return;
     CompletionStarted = true;
@@ -479,9 +488,12 @@ void TLevelSession::CompleteLevel() {
     if (Host.SetScene) Host.SetScene(S::gsRoundClear);
     if (Host.RequestMusic) Host.RequestMusic(ClearTrack);
     FRoundClear = TRoundClearStage::Comment;
-    Comment.ShowComment(CurrentObjective == O::goBeatMonster ? TGameCommentType::coBossVictory
-                                                             : TGameCommentType::coGameRoundClear);
+    const TGameCommentType clear =
+        CurrentObjective == O::goBeatMonster ? TGameCommentType::coBossVictory : TGameCommentType::coGameRoundClear;
+    Comment.ShowComment(clear);
     if (OnLevelCompleted) OnLevelCompleted();
+    // A comment without a text does not wave: the clear goes on at once.
+    if (Comment.Phase() == TGameCommentPhase::Idle || Comment.Kind() != clear) CommentWavingFinished(clear);
 }
 
 void TLevelSession::CommentWavingFinished(TGameCommentType kind) {
@@ -649,15 +661,14 @@ void TLevelSession::DrawGameScene() {
         DrawBonusStageScene();
         return;
     }
-    // (The board's first pass steps the shared fruit-bomb animation.)
+    const bool board = FBoard && !Paused;  // a paused board neither draws nor moves
+    if (board) FBoard->AdvanceBombFrame();
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("GameBG" + std::to_string(Island), 0, 0);
     FSpiralAngle += 0.12;
     if (FSpiralAngle >= 360) FSpiralAngle = 0;
     DrawImageBlend(FImages, "Spiral", 251, 151, 2, 2, 20, 255, 255, 255, 3.5, 3.5, 0.5, 0.5, FSpiralAngle);
     DrawLayer(TGameLayer::FairyBehind);
-    // The board with its effects; a paused board neither draws nor moves.
-    const bool board = FBoard && !Paused;
-    if (board) FBoard->FrameBoard();
+    if (board) FBoard->DrawBoardLayer();
     DrawLayer(TGameLayer::BoardShine);
     Progress.Update();
     Progress.Draw();
@@ -665,11 +676,12 @@ void TLevelSession::DrawGameScene() {
     DrawLayer(TGameLayer::Bosses);
     Flowers.Draw();
     DrawLayer(TGameLayer::FairyInFront);
-    if (board) FBoard->FrameEffects();
+    if (board) FBoard->DrawMoveEffects();
     DrawLayer(TGameLayer::Spiders);
-    if (board) FBoard->FrameFront();
+    if (board) FBoard->DrawOverlayEffects();
     DrawLayer(TGameLayer::BoardFront);
     FlowerFx.Draw();
+    if (board && !ReducedEffects) FBoard->DrawStars();
     DrawLayer(TGameLayer::Decorations);
     Comment.Draw();
     MoneyFx.Draw();
