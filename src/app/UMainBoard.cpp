@@ -19,6 +19,7 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
         f.Message("Quintavo", error);
         return;
     }
+    for (const auto& hook : f.BoardLevelStartHooks) hook(rec);
     f.CurrentIsland = island;
     f.CurrentLevel = level;
     f.LevelOver = false;
@@ -30,7 +31,17 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
 void MainGameFrame(TFormMain& f) {
     const std::string bg = "GameBG" + std::to_string(f.CurrentIsland);
     f.DrawLateImage(bg, 0, 0, true);
-    f.BoardSession->Frame();
+    TBoardSession& s = *f.BoardSession;
+    s.FrameBoard();
+    if (!ReducedEffects) f.GlobalShine->Draw();
+    s.FrameEffects();
+    s.FrameFront();  // with the fairy's and the animals' shines
+    // The left panel carries the shuffle button once it exists; until then the button stands
+    // where the panel puts it.
+    f.ShuffleButton->Draw();
+    f.ShuffleButtonShine->Draw();
+    f.ShuffleButton->DrawEdgeCover();
+    f.ScreenDust->Draw();
 }
 
 TJson BoardJson(const TBoardSession& s) {
@@ -77,9 +88,18 @@ FORM_PART(Board, PartOrder::Board) {
 
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
     game.Frame = [f] { MainGameFrame(*f); };
-    game.MouseDown = [f](int x, int y, TMouseButton b) { f->BoardSession->MouseDown(x, y, b); };
-    game.MouseMove = [f](int x, int y) { f->BoardSession->MouseMove(x, y); };
-    game.MouseUp = [f](int x, int y, TMouseButton) { f->BoardSession->MouseUp(x, y); };
+    game.MouseDown = [f](int x, int y, TMouseButton b) {
+        f->ShuffleButton->MouseDown(x, y, b);
+        f->BoardSession->MouseDown(x, y, b);
+    };
+    game.MouseMove = [f](int x, int y) {
+        f->ShuffleButton->MouseMove(x, y);
+        f->BoardSession->MouseMove(x, y);
+    };
+    game.MouseUp = [f](int x, int y, TMouseButton) {
+        f->ShuffleButton->MouseUp(x, y);
+        f->BoardSession->MouseUp(x, y);
+    };
     Form.StartLevel = [f](int island, int level) { StartBoardLevel(*f, island, level); };
     Form.StateHooks.push_back([f](TJson& state) { state["board"] = BoardJson(*f->BoardSession); });
 }

@@ -263,14 +263,37 @@ FORM_PART(Casino, PartOrder::Casino) {
     skip.OnClick = [f](TComponent*) { f->SkipCasino(); };
     Form.AfterLoadingHooks.push_back([f] { f->CasinoSkipButton->TakeSize(); });
 
-    // The tool stock lives here until the tools take it over.
+    // Until the tools keep the stock themselves it is read and written in the player's
+    // progress record, which the profile loads and saves.
     if (!Form.ToolStock.Get) {
         Form.ToolStock.Get = [f](int kind) {
-            return kind >= 1 && kind <= 3 ? f->FallbackToolStock[static_cast<std::size_t>(kind - 1)] : 0;
+            switch (kind) {
+            case 1: return static_cast<int>(f->Progress.MagicKeys);
+            case 2: return static_cast<int>(f->Progress.Brooms);
+            case 3: return static_cast<int>(f->Progress.Aerosols);
+            default: return 0;
+            }
         };
         Form.ToolStock.Set = [f](int kind, int count) {
-            if (kind >= 1 && kind <= 3) f->FallbackToolStock[static_cast<std::size_t>(kind - 1)] = count;
+            switch (kind) {
+            case 1: f->Progress.MagicKeys = count; break;
+            case 2: f->Progress.Brooms = count; break;
+            case 3: f->Progress.Aerosols = count; break;
+            default: break;
+            }
         };
+    }
+
+    // The round begins when the result window of a cleared level has gone, and ends in the
+    // flow after the clear (the money display refreshed first).
+    if (Form.LevelSession) {
+        TLevelSession& level = *Form.LevelSession;
+        Form.OnCasinoRoundEnded = [f, after = level.OnResultClosed] {
+            f->LevelSession->Money.Snap();
+            if (after) after();
+            else f->ContinueAfterClear();
+        };
+        level.OnResultClosed = [f] { f->StartCasinoRoundIfAny(); };
     }
 
     Form.FrameStartHooks.push_back([f] { ++f->CasinoTick; });

@@ -14,7 +14,7 @@ THammerGame::THammerGame(TComponent* owner)
     FHitButton->Top = 430;
     FHitButton->OnClick = [this](TComponent*) { Hit(); };
     FWobble->Setup(-2, 2, 0.15f, 0.2f);
-    Reset();
+    // The sign is drawn by each Reset, when a round opens the game.
 }
 
 int THammerGame::PrizeOfSign(int sign) {

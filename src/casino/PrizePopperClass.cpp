@@ -9,18 +9,16 @@ TPrizePopper::TPrizePopper(TComponent* owner)
     FPopper->UpStep = 0.1;
     FPopper->DownStep = 0.065;
     FPlop->Delay = 750;
-    FPlop->StartAlpha = 180;
-    FPlop->AlphaStep = 13;
-    FPlop->StartSize = 0.48;
-    FPlop->SizeStep = 0.03;
-    FPlop->AngleStep = 8;
-    FPlop->MoveSpeed = 9;
     FPlop->SoundOn = true;
+}
+
+void TPrizePopper::DrawRays() {
     for (TRay& r : FRays) {
         r.Angle = Random(7) * 23 + Random(17) - Random(8);
         r.Speed = 0.15 + Random(7) * 0.025 - Random(3) * 0.013;
         if (Random(2) == 0) r.Speed = -r.Speed;
     }
+    FRaysDrawn = true;
 }
 
 void TPrizePopper::Reset() {
@@ -29,7 +27,7 @@ void TPrizePopper::Reset() {
     FElapsed = 0;
     FPrize = 0;
     FPopper->Reset();
-    FPlop->Reset();
+    FPlop->Clear();
 }
 
 void TPrizePopper::ShowPrize(int prize) {
@@ -40,6 +38,7 @@ void TPrizePopper::ShowPrize(int prize) {
         PlaySound("DisabledTile");
         return;
     }
+    if (!FRaysDrawn) DrawRays();
     FPopper->Pop(0);
     PlaySound("NotifyHigh");
     FPlop->Start(396, 275);

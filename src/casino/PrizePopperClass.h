@@ -36,6 +36,10 @@ public:
     const TNewPlopEffect& Plop() const { return *FPlop; }
 
 private:
+    // The rays' angles and speeds are drawn once, when the first prize shows (so that making
+    // the form draws no random numbers).
+    void DrawRays();
+
     struct TRay {
         double Angle = 0;
         double Speed = 0;
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<TSpritePopper> FPopper;
     std::unique_ptr<TNewPlopEffect> FPlop;
     std::array<TRay, RayCount> FRays{};
+    bool FRaysDrawn = false;
     bool FActive = false;
     bool FFinished = false;
     int FElapsed = 0;

@@ -1,59 +1,47 @@
 #include "effects/NewPlopEffectClass.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/GeneralDataClass.h"
 #include "core/GeneralRoutines.h"
+#include "core/RandomSource.h"
 
 void TNewPlopEffect::Start(int x, int y) {
     FX = x;
     FY = y;
-    FActive = true;
-    FBurst = false;
-    FWaited = 0;
-}
-
-void TNewPlopEffect::Reset() {
-    FActive = false;
-    FBurst = false;
-    FWaited = 0;
+    FAge = 0;
+    FWait = Delay;
+    if (FWait <= 0 && SoundOn) PlaySound("BubblePop");
+    for (int i = 0; i < StarCount; ++i) {
+        const double a = (i + RandomFloat() * 0.6) * 2 * M_PI / StarCount;
+        const double speed = 3.0 + RandomFloat() * 2.5;
+        FStars[static_cast<std::size_t>(i)] = {static_cast<double>(x), static_cast<double>(y), std::cos(a) * speed,
+                                               std::sin(a) * speed, RandomFloat() * 360, Random(2)};
+    }
 }
 
 void TNewPlopEffect::Draw() {
-    if (!FActive) return;
-    if (!FBurst) {
-        FWaited += FrameTime;
-        if (FWaited < Delay) return;
-        FBurst = true;
-        FAlpha = StartAlpha;
-        FSize = StartSize;
-        FAngle = 0;
-        for (int k = 0; k < StarCount; ++k) {
-            const double a = k * 2.0 * M_PI / StarCount;
-            FStars[static_cast<std::size_t>(k)] = {static_cast<double>(FX), static_cast<double>(FY),
-                                                   std::cos(a) * MoveSpeed, std::sin(a) * MoveSpeed};
-        }
-        if (SoundOn) PlaySound("BubblePop");
-    } else {
-        FAlpha -= AlphaStep;
-        if (FAlpha <= 0) {
-            FActive = false;
-            return;
-        }
-        FSize += SizeStep;
-        FAngle += AngleStep;
-        for (TStar& s : FStars) {
-            s.X += s.DX;
-            s.Y += s.DY;
-            s.DX *= 0.92;
-            s.DY *= 0.92;
-        }
+    if (!Active()) return;
+    if (FWait > 0) {
+        FWait -= FrameTime;
+        if (FWait <= 0 && SoundOn) PlaySound("BubblePop");
+        return;
     }
-    int w = 0, h = 0;
-    GetImageTileSize(OmgImgList, "LittleStars", w, h);
-    for (int k = 0; k < StarCount; ++k) {
-        const TStar& s = FStars[static_cast<std::size_t>(k)];
-        DrawImageBlend(OmgImgList, "LittleStars", s.X - w / 2.0, s.Y - h / 2.0, 2, k % 2, FAlpha, 255, 255, 255, FSize,
-                       FSize, 0.5, 0.5, k % 2 ? -FAngle : FAngle);
+    ++FAge;
+    const double life = 1.0 - static_cast<double>(FAge) / LifeTicks;
+    const int alpha = std::clamp(static_cast<int>(255 * life), 0, 255);
+    const double scale = 0.6 + 0.9 * life;
+    for (Star& s : FStars) {
+        s.X += s.VX;
+        s.Y += s.VY;
+        s.VX *= 0.93;
+        s.VY *= 0.93;
+        s.Spin += 9;
+        DrawImageBlend(OmgImgList, "LittleStars", s.X - 8, s.Y - 8, 2, s.Frame, alpha, 255, 255, 200, scale, scale,
+                       0.5, 0.5, s.Spin);
     }
+    // A soft flash at the heart of the burst in its first moments.
+    if (FAge < 12)
+        DrawImageBlend(OmgImgList, "ShineEffect", FX - 90, FY - 90, 2, 0, 160 - FAge * 13, 255, 255, 180,
+                       0.25 + FAge * 0.03, 0.25 + FAge * 0.03, 0.5, 0.5, 0);
 }

@@ -1,48 +1,43 @@
 #pragma once
-// The "new" plop: after a short wait a ring of little stars bursts out of a point, turning,
-// growing and fading as they fly. It marks something new: a prize won, an island or level
-// not seen yet.
+// The "new" marker: a short burst of little stars that fly out of a point and fade, to show
+// the player where something new waits (an island not yet visited, the next level to play).
 
 #include <array>
 
 #include "core/Component.h"
+#include "core/GeneralDataClass.h"
 
 class TOmegaImageList;
 
 class TNewPlopEffect : public TComponent {
 public:
+    static constexpr int StarCount = 12;
+    static constexpr int LifeTicks = 70;
+
     explicit TNewPlopEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
-    static constexpr int StarCount = 8;
-
     TOmegaImageList* OmgImgList = nullptr;
-    int Delay = 750;          // ms before the burst
-    int StartAlpha = 180;
-    int AlphaStep = 13;       // per frame
-    double StartSize = 0.48;
-    double SizeStep = 0.03;   // per frame
-    double AngleStep = 8;     // degrees per frame
-    double MoveSpeed = 9;     // pixels per frame at the start
-    bool SoundOn = true;      // "BubblePop" at the burst
+    int Delay = 0;         // ms between Start and the burst
+    bool SoundOn = false;  // "BubblePop" at the burst
 
     void Start(int x, int y);
-    void Reset();
+    void Clear() {
+        FAge = LifeTicks;
+        FWait = 0;
+    }
+    bool Active() const { return FAge < LifeTicks; }
+    bool Waiting() const { return Active() && FWait > 0; }
+    TPoint Origin() const { return {FX, FY}; }
+    // Each frame: the stars move out, slow down and fade.
     void Draw();
 
-    bool Waiting() const { return FActive && !FBurst; }
-    bool Bursting() const { return FActive && FBurst; }
-    int Alpha() const { return FAlpha; }
-
 private:
-    struct TStar {
-        double X = 0, Y = 0, DX = 0, DY = 0;
+    struct Star {
+        double X, Y, VX, VY, Spin;
+        int Frame;
     };
-    std::array<TStar, StarCount> FStars{};
-    bool FActive = false;
-    bool FBurst = false;
-    int FWaited = 0;
-    int FAlpha = 0;
-    double FSize = 0;
-    double FAngle = 0;
+    std::array<Star, StarCount> FStars{};
     int FX = 0, FY = 0;
+    int FAge = LifeTicks;
+    int FWait = 0;
 };

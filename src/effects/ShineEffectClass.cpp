@@ -1,7 +1,6 @@
 #include "effects/ShineEffectClass.h"
 
-#include "board/BoardTypes.h"
-#include "core/GeneralRoutines.h"
+#include "render/OmegaImageListClass.h"
 
 void TShineEffect::Start(int x, int y) {
     FX = x;
@@ -12,15 +11,13 @@ void TShineEffect::Start(int x, int y) {
     FActive = true;
 }
 
-void TShineEffect::StartAtCell(TPoint cell) {
-    Start(BoardOriginX + 46 * (cell.X - 1), BoardOriginY + 46 * (cell.Y - 1));
-}
+void TShineEffect::StartAtCell(TPoint cell) { Start(CellLeft(cell.X), CellTop(cell.Y)); }
 
 void TShineEffect::TakeShineSize() {
-    int w = 0, h = 0;
-    if (GetImageTileSize(OmgImgList, "ShineEffect", w, h) && w > 0 && h > 0) {
-        OrigShineWidth = w;
-        OrigShineHeight = h;
+    if (!OmgImgList) return;
+    if (const TImageListItem* it = OmgImgList->Find("ShineEffect")) {
+        OrigShineWidth = it->TileWidth;
+        OrigShineHeight = it->TileHeight;
     }
 }
 
@@ -36,13 +33,13 @@ void TShineEffect::Draw() {
         FSize -= SizeDecrement;
         if (FSize <= StartingSize) {
             FSize = StartingSize;
-            FActive = false;  // drawn this frame still
+            FActive = false;  // still drawn this frame
         }
         FAlpha -= AlphaDecrement;
         if (FAlpha < 0) FAlpha = 0;
     }
-    const double sx = OrigShineWidth > 0 ? static_cast<double>(FSize) / OrigShineWidth : 1.0;
-    const double sy = OrigShineHeight > 0 ? static_cast<double>(FSize) / OrigShineHeight : 1.0;
-    DrawImageBlend(OmgImgList, "ShineEffect", FX + PosAdjustX - FSize / 2, FY + PosAdjustY - FSize / 2, 2, 0, FAlpha,
-                   255, 255, 255, sx, sy, 0, 0, 0);
+    if (!OmgImgList || OrigShineWidth <= 0 || OrigShineHeight <= 0) return;
+    OmgImgList->DrawFrameEx("ShineEffect", FX + PosAdjustX - FSize / 2, FY + PosAdjustY - FSize / 2, 0, 2, 255, 255,
+                            255, FAlpha, static_cast<double>(FSize) / OrigShineWidth,
+                            static_cast<double>(FSize) / OrigShineHeight, 0, 0, 0);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The SDL drawing backend. In a window it draws to the window's renderer with the 800 x 600
-// canvas scaled and letterboxed into whatever size the window has; offscreen (SDL's offscreen
-// video driver, no display needed) it draws into an 800 x 600 target texture whose pixels
-// can be read back for screenshots and tests.
+// The SDL drawing backend. Every frame is drawn into an 800 x 600 canvas texture whose pixels
+// can be read back (screenshots, tests, the garden pictures). In a window the canvas is shown
+// scaled and letterboxed into whatever size the window has; offscreen (SDL's offscreen video
+// driver, no display needed) nothing is shown.
 
 #include <memory>
 #include <string>
@@ -57,7 +57,7 @@ private:
     TSdlCanvasMode FMode;
     SDL_Window* FWindow = nullptr;
     SDL_Renderer* FRenderer = nullptr;
-    SDL_Texture* FTarget = nullptr;  // offscreen canvas
+    SDL_Texture* FTarget = nullptr;  // the 800 x 600 canvas every frame is drawn into
     SDL_Cursor* FHand = nullptr;
     SDL_Cursor* FArrow = nullptr;
     TCursorKind FCursor = TCursorKind::Arrow;
