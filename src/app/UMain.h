@@ -354,6 +354,13 @@ public:
     void DrawMenuPicture(bool interactive);
     // The level picture behind the in-game windows.
     void DrawLevelPicture();
+    // Decorations of the menu scenes, drawn where their place in the frame is: the Play
+    // button's shine (main menu) and the screen dust (main menu and help).
+    std::vector<std::function<void()>> MenuShineHooks;
+    std::vector<std::function<void()>> ScreenDustHooks;
+    // The level is given up for the map from the in-game menu (its question answered OK), after
+    // the score was offered and before the transition starts: the level session stops here.
+    std::vector<std::function<void()>> LeaveLevelHooks;
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
@@ -373,6 +380,12 @@ public:
     // count the webs after it).
     std::vector<std::function<void()>> BeforeShuffleHooks;
     std::vector<std::function<void()>> AfterShuffleHooks;
+    // The lockers blow off the board at the end of a won level (the level session calls this
+    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
+    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
+    // OnFinished for the level session.
+    void StartLockersAway();
+    std::vector<std::function<void()>> BeforeLockersAwayHooks;
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------

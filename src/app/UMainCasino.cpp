@@ -284,16 +284,22 @@ FORM_PART(Casino, PartOrder::Casino) {
         };
     }
 
-    // The round begins when the result window of a cleared level has gone, and ends in the
-    // flow after the clear (the money display refreshed first).
+    // The round begins when the result window of a cleared level has gone; at its end the
+    // money display is refreshed and the flow after the clear goes on (the map's, or the level
+    // starts again when it was not played from the map). A level without a game goes on at once.
     if (Form.LevelSession) {
         TLevelSession& level = *Form.LevelSession;
-        Form.OnCasinoRoundEnded = [f, after = level.OnResultClosed] {
-            f->LevelSession->Money.Snap();
-            if (after) after();
-            else f->ContinueAfterClear();
+        const std::function<bool()> afterClear = level.OnResultClosed;
+        Form.OnCasinoRoundEnded = [f, afterClear] {
+            TLevelSession& s = *f->LevelSession;
+            s.Money.Snap();
+            if (!(afterClear && afterClear())) s.StartLevel(s.Island, s.Level);
         };
-        level.OnResultClosed = [f] { f->StartCasinoRoundIfAny(); };
+        level.OnResultClosed = [f, afterClear] {
+            if (CasinoGameOfLevel(f->CurrentIsland, f->CurrentLevel) == 0) return afterClear && afterClear();
+            f->StartCasinoRoundIfAny();
+            return true;
+        };
     }
 
     Form.FrameStartHooks.push_back([f] { ++f->CasinoTick; });

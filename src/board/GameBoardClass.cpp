@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -219,25 +220,25 @@ void TGameBoard::DrawLockers() {
             if (t.ObjectKind == OK::okLocker) {
                 if (s == TS::tsSwapping || s == TS::tsStruck) continue;
                 if (FHintShowing && FHintKind == OK::okLocker && FHintMarks(x, y)) continue;
-                OmgImgList->DrawFrame("Lockers", cx - 6 + j, cy - 2 + j + oy, t.LockerColor - 1);
-                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame("SpecialLockerMark", cx + j, cy + j + oy, 0);
+                OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6 + j, cy - 2 + j + oy, t.LockerColor - 1);
+                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame(BoardImg::SpecialLockerMark, cx + j, cy + j + oy, 0);
             } else {
-                OmgImgList->DrawFrame("Lockers", cx - 6 + j, cy - 2 + j + oy, t.LockerColor + 2);
+                OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6 + j, cy - 2 + j + oy, t.LockerColor + 2);
             }
         }
 }
 
 void TGameBoard::DrawContent(const TBoardTile& t, double x, double y) {
     switch (t.FruitCode) {
-        case UniFruitCode: OmgImgList->DrawFrame("UniFruitInside", x, y, FBubbleColor - 1); break;
-        case HammerCode: OmgImgList->DrawFrame("Hammer", x, y, 0); break;
-        case FlowerCode: OmgImgList->DrawFrame("FlowersInside", x, y, 0); break;
-        case MultiBubbleCode: OmgImgList->DrawFrame("FruitBlastersInside", x, y, t.BlasterFruit - 1); break;
+        case UniFruitCode: OmgImgList->DrawFrame(BoardImg::UniFruitInside, x, y, FBubbleColor - 1); break;
+        case HammerCode: OmgImgList->DrawFrame(BoardImg::Hammer, x, y, 0); break;
+        case FlowerCode: OmgImgList->DrawFrame(BoardImg::FlowersInside, x, y, 0); break;
+        case MultiBubbleCode: OmgImgList->DrawFrame(BoardImg::FruitBlastersInside, x, y, t.BlasterFruit - 1); break;
         case MagicKeyCode:
         case BroomCode:
-        case AerosolCode: OmgImgList->DrawFrame("SmallToolIcons", x, y, t.FruitCode - MagicKeyCode); break;
+        case AerosolCode: OmgImgList->DrawFrame(BoardImg::SmallToolIcons, x, y, t.FruitCode - MagicKeyCode); break;
         default:
-            OmgImgList->DrawFrame(t.WormState == 2 ? "FruitsEaten" : "FruitsInside", x, y, t.FruitCode - 1);
+            OmgImgList->DrawFrame(t.WormState == 2 ? BoardImg::FruitsEaten : BoardImg::FruitsInside, x, y, t.FruitCode - 1);
             break;
     }
 }
@@ -254,7 +255,7 @@ void TGameBoard::DrawFruits() {
             const int cx = Left + (x - 1) * TilePixels, cy = Top + (y - 1) * TilePixels;
             const int j = Jitter(x, y), oy = DrawOffsetY(x, y);
             DrawContent(t, cx + j, cy + j + oy);
-            if (t.HasFruitBomb) OmgImgList->DrawFrame("FruitBomb", cx + 4 + j, cy + 7 + j + oy, BombFrame);
+            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4 + j, cy + 7 + j + oy, BombFrame);
         }
 }
 
@@ -281,7 +282,7 @@ void TGameBoard::StepAndDrawPopOverlays() {
             const TBoardTile& t = FBoard(x, y);
             const int cx = Left + (x - 1) * TilePixels, cy = Top + (y - 1) * TilePixels;
             const int d = s == TS::tsFalling ? t.DropOffset : 0;
-            OmgImgList->DrawFrame("FruitsInside", cx, cy + d, t.FruitCode - 1);
+            OmgImgList->DrawFrame(BoardImg::FruitsInside, cx, cy + d, t.FruitCode - 1);
         }
 }
 
@@ -291,7 +292,7 @@ void TGameBoard::DrawWebs() {
         for (int y = 1; y <= 10; ++y) {
             if (!FBoard(x, y).HasWeb) continue;
             const int cx = Left + (x - 1) * TilePixels, cy = Top + (y - 1) * TilePixels;
-            OmgImgList->DrawFrame("Web", cx + 1, cy - 2 + DrawOffsetY(x, y), 0);
+            OmgImgList->DrawFrame(BoardImg::Web, cx + 1, cy - 2 + DrawOffsetY(x, y), 0);
         }
 }
 
@@ -313,6 +314,6 @@ void TGameBoard::DrawSelection() {
     if (!OmgImgList || !InsideBoard(FSelectedPos)) return;
     const int cx = Left + (FSelectedPos.X - 1) * TilePixels, cy = Top + (FSelectedPos.Y - 1) * TilePixels;
     const int b = Round(CellBounce[FSelectedPos].Offset);
-    OmgImgList->DrawFrameEx("TileSelection", cx + 1, cy - 2 + b, FToolSelection ? 1 : 0, 0, 255, 255, 255,
+    OmgImgList->DrawFrameEx(BoardImg::TileSelection, cx + 1, cy - 2 + b, FToolSelection ? 1 : 0, 0, 255, 255, 255,
                             FSelAlpha, 1, 1, 0, 0, 0);
 }

@@ -110,6 +110,9 @@ void TGameBoard::ComputeShuffle(TBoardData& newBoard) const {
             // A bomb always sits on an ordinary fruit, also where it replaces an object.
             if (!IsOrdinaryFruitCode(t.FruitCode)) t.FruitCode = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
             t.HasFruitBomb = true;
+            // Opening a locker for its bomb must not line up a ready group: then the bomb takes
+            // the first fruit that leaves none.
+            if (HasAnyGroup(d)) settleFruit(t);
             --bombs;
         }
     }

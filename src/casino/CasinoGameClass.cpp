@@ -3,6 +3,7 @@
 #include "core/GeneralRoutines.h"
 
 int CasinoGameOfLevel(int island, int level) {
+    if (island < 1 || island > 5) return 0;  // the test levels offer no game
     const bool lastIsland = island == 5;
     switch (level) {
     case 3: return 4;

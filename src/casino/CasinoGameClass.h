@@ -15,7 +15,7 @@ class TOmegaImageList;
 
 // Game numbers: 1 roulette, 2 slot machine, 3 strength tester, 4 whack-a-mole, 5 basketball.
 constexpr int CasinoGameCount = 5;
-// The game offered after clearing that level (0: none).
+// The game offered after clearing that level of islands 1..5 (0: none).
 int CasinoGameOfLevel(int island, int level);
 // The picture group of a game (12..16) and the music track it plays.
 int CasinoImageGroup(int game);

@@ -12,21 +12,19 @@ class TOmegaImageList;
 class TNewPlopEffect : public TComponent {
 public:
     static constexpr int StarCount = 12;
-    static constexpr int LifeTicks = 70;
+    static constexpr int LifeTicks = 60;
+    // A scene starts it as it is entered, under the opening iris: the burst waits this long.
+    static constexpr int DelayTicks = 20;
 
     explicit TNewPlopEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
     TOmegaImageList* OmgImgList = nullptr;
-    int Delay = 0;         // ms between Start and the burst
-    bool SoundOn = false;  // "BubblePop" at the burst
+    int Delay = DelayTicks * FrameTime;  // ms between Start and the burst
+    bool SoundOn = false;                // "BubblePop" at the burst
 
-    void Start(int x, int y);
-    void Clear() {
-        FAge = LifeTicks;
-        FWait = 0;
-    }
+    void Start(int x, int y);  // bursts after Delay
+    void Clear() { FAge = LifeTicks; }
     bool Active() const { return FAge < LifeTicks; }
-    bool Waiting() const { return Active() && FWait > 0; }
     TPoint Origin() const { return {FX, FY}; }
     // Each frame: the stars move out, slow down and fade.
     void Draw();
@@ -39,5 +37,4 @@ private:
     std::array<Star, StarCount> FStars{};
     int FX = 0, FY = 0;
     int FAge = LifeTicks;
-    int FWait = 0;
 };

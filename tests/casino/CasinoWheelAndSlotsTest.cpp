@@ -18,6 +18,7 @@ TEST(CasinoRound, GameOfEveryLevelOfEveryIsland) {
                 if (r.Level == level) expected = island == 5 ? r.Island5 : r.Islands1To4;
             EXPECT_EQ(CasinoGameOfLevel(island, level), expected) << island << "-" << level;
         }
+    EXPECT_EQ(CasinoGameOfLevel(9, 9), 0) << "test levels";
 }
 
 TEST(Roulette, SectorsIncludeTheirEdges) {
