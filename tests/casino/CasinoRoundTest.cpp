@@ -17,7 +17,7 @@ struct CasinoRun {
     int RoundsEnded = 0;
     std::vector<int> Music;
 
-    explicit CasinoRun(const std::string& startScene = "gsMap", std::uint64_t seed = 1) {
+    explicit CasinoRun(const std::string& startScene = "gsMap", std::uint64_t seed = 1, bool ownEnd = true) {
         TDriverSetup setup;
         setup.ContentDir = spine_test::BuildContent().string() + "/";
         setup.SaveDir = Save.Str();
@@ -26,7 +26,7 @@ struct CasinoRun {
         Driver = std::make_unique<TGameDriver>(setup);
         std::string error;
         EXPECT_TRUE(Driver->Start(error)) << error;
-        Form().OnCasinoRoundEnded = [this] { ++RoundsEnded; };
+        if (ownEnd) Form().OnCasinoRoundEnded = [this] { ++RoundsEnded; };
         Form().Audio.RequestMusic = [this](int track) { Music.push_back(track); };
     }
     TFormMain& Form() { return Driver->Form(); }
@@ -187,4 +187,36 @@ TEST(CasinoRoundFlow, EveryGamePlaysToItsEndWithThePointer) {
         d.Ticks(84);
         EXPECT_EQ(run.RoundsEnded, 1) << game;
     }
+}
+
+// The level session hands over when its result window has gone: a level with a game plays
+// its round first and goes on after it; a level without one goes on at once.
+TEST(CasinoRoundFlow, TheResultWindowOfAClearedLevelLeadsThroughTheRound) {
+    CasinoRun run("gsMap", 1, false);
+    TFormMain& f = run.Form();
+    f.StartLevel(1, 9);
+    ASSERT_EQ(f.CurrentLevel, 9);
+    for (int i = 0; i < 100 && (f.SceneTransition->Active() || f.CurrentScene() != S::gsObjectiveInfo); ++i)
+        run.Driver->Tick();
+    f.SetScene(S::gsStageResult);
+    ASSERT_TRUE(f.LevelSession->OnResultClosed());
+    EXPECT_TRUE(f.Roulette->Visible);
+    EXPECT_TRUE(f.CasinoRoundActive);
+    run.Driver->Ticks(25);
+    EXPECT_EQ(f.CurrentScene(), S::gsStageResult) << "the round holds the flow";
+    ASSERT_TRUE(run.Driver->ClickButton("CasinoSkipButton"));
+    // Not played from the map: the level starts again once the round is over.
+    bool restarted = false;
+    for (int i = 0; i < 100 && !restarted; ++i) {
+        run.Driver->Tick();
+        restarted = f.CurrentScene() == S::gsObjectiveInfo || f.CurrentScene() == S::gsMainGame;
+    }
+    EXPECT_TRUE(restarted);
+    EXPECT_FALSE(f.LevelSession->LevelOver);
+
+    f.StartLevel(1, 10);
+    f.SetScene(S::gsStageResult);
+    f.LevelSession->OnResultClosed();
+    for (int g = 1; g <= CasinoGameCount; ++g) EXPECT_FALSE(f.CasinoGame(g)->Visible);
+    EXPECT_FALSE(f.CasinoRoundActive);
 }
