@@ -211,6 +211,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     });
     l.OnLevelCompleted = [f] { f->LevelResultsBooked(); };
     l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
+    Form.LeaveLevelHooks.push_back([f] { f->LevelSession->AbandonLevel(); });
 
     // The map: a level started from its selection takes its best time and level kind from
     // there, records a new best time there, and hands back to the map flow after the result.

@@ -452,6 +452,15 @@ void TLevelSession::StopLevelPlay() {
     }
 }
 
+void TLevelSession::AbandonLevel() {
+    StopLevelPlay();
+    Comment.Stop();
+    FRoundClear = TRoundClearStage::None;
+    FFallbackTicks = 0;
+    Paused = false;
+    ApplyPause();
+}
+
 void TLevelSession::CompleteLevel() {
     if (CompletionStarted) return;
     CompletionStarted = true;

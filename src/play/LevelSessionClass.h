@@ -153,6 +153,9 @@ public:
     void FruitGatherCompleted();
     void CompleteLevel();
     void StopLevelPlay();
+    // The player gives the level up (the in-game menu's way to the map): play stops, nothing
+    // more is earned and the pause is lifted.
+    void AbandonLevel();
     void CommentWavingFinished(TGameCommentType kind);
     // The lockers are about to spread over the screen / have gone (the lockers-away effect).
     void LockersAboutToSpread();

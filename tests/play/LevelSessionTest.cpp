@@ -214,6 +214,18 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     l.OnLevelCompleted = [&] { ++saves; };
     l.RecordLevelTime = [&](int, int, int) { return ++times > 0; };
     l.BestTimeOf = [](int, int, int& best) { return (best = 0) == 0; };
+    // A grouped move of five bananas starts a match-5 item.
+    TBoardData grouped{};
+    TSimpleObjectArray mask{};
+    for (int y = 1; y <= 5; ++y) {
+        grouped(3, y) = TBoardTile{TTileObjectKind::okFruit, 1, 1};
+        mask(3, y) = true;
+    }
+    l.FruitsGrouped(grouped, mask, true, {3, 2});
+    EXPECT_EQ(l.Combos.ActiveItems(), 1);
+    g.Driver->Ticks(20);  // it flies in and pays on arrival
+    EXPECT_EQ(l.Score.Value(), 15);
+    EXPECT_EQ(l.Combos.TotalMoneyBonus, 50);
     l.ComboArrived(TComboItemKind::ciDoubleMatch, 0, {175, 137});
     l.FruitCollected(2);
     l.FruitCollected(4);
@@ -222,12 +234,15 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     EXPECT_EQ(g.Scene(), "gsRoundClear");
     const int score = l.Score.Value(), levelScore = l.LevelScore, money = l.Money.Value();
     const int comboMoney = l.Combos.TotalMoneyBonus, bonus = l.MoneyBonus();
-    EXPECT_EQ(score, 6 + 18);
+    EXPECT_EQ(score, 6 + 18 + 15);
     EXPECT_EQ(levelScore, 6);
     // A late fruit, frame, combo, grouped move, spider and flower: nothing moves.
     l.FruitCollected(1);
     l.LockerFrameCleared({5, 5});
     l.ComboArrived(TComboItemKind::ciFruitRain, 0, {388, 540});
+    const int items = l.Combos.ActiveItems();
+    l.FruitsGrouped(grouped, mask, true, {3, 2});
+    EXPECT_EQ(l.Combos.ActiveItems(), items);
     l.SpiderHit();
     l.FlowerAcquired({4, 4});
     // And every way of completing again is ignored.
