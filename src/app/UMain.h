@@ -409,9 +409,6 @@ public:
     std::unique_ptr<TMonsterAura> MonsterAura;
     std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
     std::unique_ptr<TKOStars> KOStars;
-    // Tools in stock (magic key, broom, aerosol) as the bonus stage hands them out, until the
-    // tools keep their own.
-    std::array<int, 3> ToolStock{0, 0, 0};
     struct TBonusFlash {
         int X, Y, Ticks;
     };

@@ -16,6 +16,10 @@ constexpr TPoint MoneyIconTarget{722, 16};
 constexpr TPoint ToolPlaces[3] = {{32, 192}, {27, 227}, {26, 278}};
 constexpr TPoint ToolCounts[3] = {{88, 206}, {88, 256}, {86, 306}};
 
+int ToolSlot(TBonusKind k);
+// The stock of a tool slot 0..2 (magic key, broom, aerosol).
+int StockOf(const TFormMain& f, int slot) { return f.ToolStock.Get ? f.ToolStock.Get(slot + 1) : 0; }
+
 int ToolSlot(TBonusKind k) {
     return k == TBonusKind::boMagicKey ? 0 : k == TBonusKind::boBroom ? 1 : k == TBonusKind::boAerosol ? 2 : -1;
 }
@@ -117,7 +121,7 @@ void DrawFront(TFormMain& f) {
             DrawImage(images, "FlowingToolIcons", panel.X + ToolPlaces[i].X, panel.Y + ToolPlaces[i].Y, i, 255, 255, 255,
                       255, 1, 1, 0.5, 0.5, 0);
             DrawImage(images, "ToolCount", panel.X + ToolCounts[i].X, panel.Y + ToolCounts[i].Y,
-                      f.ToolStock[static_cast<std::size_t>(i)], 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
+                      StockOf(f, i), 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
         }
     f.FlowingBonusLetters->Update();
     f.FlowingMoneyIcon->Update();
@@ -161,7 +165,7 @@ TJson BonusJson(TFormMain& f) {
     j["accuracy"] = a.Accuracy();
     j["money"] = a.MoneyTotal();
     TJson tools = TJson::Array();
-    for (int t : f.ToolStock) tools.Push(t);
+    for (int i = 0; i < 3; ++i) tools.Push(StockOf(f, i));
     j["tool_stock"] = tools;
     const TBonusResultStats& r = f.LevelSession->Result.BonusStats;
     TJson res = TJson::Object();
@@ -211,7 +215,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     a.OnHit = [f](TComponent*, TPoint p, TBonusKind k, int amount, char letter) { BonusHit(*f, p, k, amount, letter); };
     a.OnMayAddToolQuestion = [f](TComponent*, TBonusKind k, bool& mayAdd) {
         const int slot = ToolSlot(k);
-        mayAdd = slot < 0 || f->ToolStock[static_cast<std::size_t>(slot)] <= 8;
+        mayAdd = slot < 0 || StockOf(*f, slot) <= 8;
     };
     a.OnFallingPosUpdate = [f](TComponent*, TPoint p) { f->BoardSession->Dust().Burst(p.X + 42, p.Y, 1); };
     timer.OnTimeUp = [f](TComponent*) {
@@ -227,8 +231,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
         PlaySound("ToolAcquired");
         const int slot = ToolSlot(k);
         if (slot >= 0) {
-            int& stock = f->ToolStock[static_cast<std::size_t>(slot)];
-            stock = std::min(9, stock + 1);
+            if (f->ToolStock.Set) f->ToolStock.Set(slot + 1, std::min(9, StockOf(*f, slot) + 1));
         } else {
             f->LevelSession->Money.AddTail(amount, 15, 1);
         }
