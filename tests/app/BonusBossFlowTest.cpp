@@ -1,0 +1,125 @@
+// A bonus stage and a boss level played through the whole game: the level session, the
+// stage or the boss, the comment and the result window.
+#include <gtest/gtest.h>
+
+#include "SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "app/UMain.h"
+#include "play/LevelSessionClass.h"
+
+namespace {
+using S = TGameSceneValues;
+
+TDriverSetup LevelSetup(const spine_test::TempDir& save, int island, int level) {
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.Seed = 9;
+    setup.HasStartLevel = true;
+    setup.StartIsland = island;
+    setup.StartLevel = level;
+    return setup;
+}
+
+// Ticks until the scene is reached (false after the limit).
+bool RunUntil(TGameDriver& d, S scene, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (d.Form().CurrentScene() == scene) return true;
+        d.Tick();
+    }
+    return d.Form().CurrentScene() == scene;
+}
+}  // namespace
+
+TEST(BonusStageFlow, AStagePlayedToItsEndPaysItsHitsAndShowsItsResult) {
+    spine_test::TempDir save;
+    TGameDriver d(LevelSetup(save, 2, 11));
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    TFormMain& f = d.Form();
+    ASSERT_EQ(f.LevelSession->CurrentObjective, TGameObjective::goBonusStage);
+    ASSERT_TRUE(RunUntil(d, S::gsBonusStage, 600));
+    EXPECT_EQ(f.BonusStageManager->Scene, TBonusStageScene::bsPlaying);
+    EXPECT_TRUE(f.LoadedImageList->IsLoaded(11));
+    const int money0 = f.LevelSession->Money.Value();
+    // Shoot at whatever the state shows, every 20 ticks, with one miss in four.
+    int clicks = 0;
+    for (int t = 0; f.CurrentScene() == S::gsBonusStage && t < 3000; ++t) {
+        d.Tick();
+        if (t % 20 != 0 || f.BonusStageTimer->TimeLeftMs() == 0) continue;
+        const TJson s = d.State();
+        const TJson& animals = *s.Find("bonus")->Find("animals");
+        if (++clicks % 4 == 0) {
+            d.Click(720, 120);
+            continue;
+        }
+        for (std::size_t i = 0; i < animals.Size(); ++i) {
+            const TJson& a = animals.At(i);
+            const int x = static_cast<int>(a.Find("point")->At(0).AsNumber());
+            const int y = static_cast<int>(a.Find("point")->At(1).AsNumber());
+            if (a.Find("state")->AsString() == "alive" && x > 180 && x < 780) {
+                d.Click(x, y);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(f.CurrentScene(), S::gsStageResult);
+    const TBonusAnimals& a = *f.BonusAnimals;
+    EXPECT_GT(a.AnimalsHit(), 30);
+    EXPECT_GT(a.Shots(), a.HittingShots());
+    const TBonusResultStats& r = f.LevelSession->Result.BonusStats;
+    EXPECT_EQ(r.AnimalsHit, a.AnimalsHit());
+    EXPECT_EQ(r.Accuracy, a.Accuracy());
+    EXPECT_LT(r.Accuracy, 100);
+    EXPECT_EQ(r.AcquiredMoney(), a.MoneyTotal());
+    EXPECT_EQ(r.BONUSMoney, f.AcquiredBonusLetters->AllAcquired() ? 250 : 0);
+    // Every hit paid its money and 12 points at once; the letters' bonus at the end.
+    EXPECT_GE(f.LevelSession->Money.Value(), money0 + a.MoneyTotal() + r.BONUSMoney - 10);
+    EXPECT_EQ(f.LevelSession->LevelScore, 12 * a.AnimalsHit());
+    EXPECT_TRUE(f.LevelSession->CompletionStarted);
+    EXPECT_EQ(f.LevelSession->Medal(), TMedalKind::mdGold);  // 61 s of a 160 s level
+    const TJson s = d.State();
+    EXPECT_EQ(s.Find("bonus")->Find("phase")->AsString(), "scoring");
+}
+
+TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
+    spine_test::TempDir save;
+    TGameDriver d(LevelSetup(save, 1, 21));
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    TFormMain& f = d.Form();
+    ASSERT_TRUE(RunUntil(d, S::gsMainGame, 600));
+    TMonsterBoss& boss = f.IslandBoss();
+    EXPECT_EQ(boss.MonsterKind(), TMonsterKind::mkBird);
+    EXPECT_TRUE(boss.Visible);
+    EXPECT_TRUE(f.LoadedImageList->IsLoaded(8));
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(f.Bosses[static_cast<std::size_t>(i)]->Visible);
+    // The start comment ends, the attacks begin: within 14 s the first absorption steals
+    // its 60 seconds from the tube.
+    int before = -1;
+    bool peaked = false;
+    for (int t = 0; t < 1200 && !peaked; ++t) {
+        if (boss.IsAbsorbing() && before < 0) before = f.LevelSession->Tube.ElapsedSeconds();
+        d.Tick();
+        peaked = f.MonsterAura->State() == TAuraState::AtPeak;
+    }
+    ASSERT_TRUE(peaked);
+    EXPECT_GT(f.AbsorbedEnergy->ActiveCount(), 0);
+    for (int t = 0; t < 60; ++t) d.Tick();
+    EXPECT_GE(f.LevelSession->Tube.ElapsedSeconds(), before + 60);
+    // Knocked out: the level is won with the boss-victory comment, and the result follows.
+    for (int t = 0; t < 2000 && !boss.IsDead(); ++t) {
+        boss.Hit(0, 0, true);  // an absorbing boss takes no harm: the ticks run on
+        d.Tick();
+    }
+    ASSERT_TRUE(boss.IsDead());
+    EXPECT_EQ(f.CurrentScene(), S::gsRoundClear);
+    EXPECT_EQ(f.LevelSession->Comment.Kind(), TGameCommentType::coBossVictory);
+    // It sinks to the ground and the stars circle it; then both leave with the lockers.
+    d.Ticks(30);
+    EXPECT_TRUE(f.KOStars->Active());
+    EXPECT_EQ(boss.RoundedPos().Y, boss.FrontDeadGroundPos);
+    ASSERT_TRUE(RunUntil(d, S::gsStageResult, 1500));
+    EXPECT_TRUE(boss.Leaving());
+    EXPECT_GT(boss.RoundedPos().Y, boss.FrontDeadGroundPos);
+}
