@@ -52,6 +52,20 @@ void StartBoss(TFormMain& f, const TLevelRecord& rec) {
     boss.SetAttacks(false);
 }
 
+// The boss's energy over its head, while it can still be hurt.
+void DrawEnergyBar(TFormMain& f, const TMonsterBoss& b) {
+    if (!b.Visible || b.IsDead() || b.Energy() <= 0) return;
+    TOmegaImageList* images = f.OmegaImageList1.get();
+    TImageListItem* bar = images->Find("BossEnergyBar");
+    if (!bar) return;
+    const BossPictures::TFrameBox& box = BossPictures::Box(b.MonsterKind());
+    const TPoint p = b.RoundedPos();
+    const int x = p.X + box.OffsetX + box.Width / 2 - 65, y = p.Y + box.OffsetY - 6;
+    images->DrawFrame(bar, x, y, 0);
+    const int w = (130 * b.CurrentEnergy() + b.Energy() - 1) / b.Energy();
+    images->DrawPart(bar, 0, 18, w, 18, x, y);
+}
+
 TJson BossJson(TFormMain& f) {
     if (!IsBossLevel(f)) return nullptr;
     const TMonsterBoss& b = f.IslandBoss();
@@ -95,6 +109,7 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     Form.SpriteTileCount->Add("MonsterAuraSparks", 5, 1);
     Form.SpriteTileCount->Add("AbsorbedEnergy", 5, 3);
     Form.SpriteTileCount->Add("KOStar", 2, 1);
+    Form.SpriteTileCount->Add("BossEnergyBar", 1, 2);
     Form.Bosses[0] = std::make_unique<TBirdBoss>(&Form);
     Form.Bosses[1] = std::make_unique<TLizardBoss>(&Form);
     Form.Bosses[2] = std::make_unique<TKongBoss>(&Form);
@@ -175,6 +190,7 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     l.Layers[static_cast<std::size_t>(TGameLayer::Bosses)].push_back([f] {
         if (!IsBossLevel(*f)) return;
         for (auto& b : f->Bosses) b->Update();
+        DrawEnergyBar(*f, f->IslandBoss());
         f->MonsterAura->Update();
         f->KOStars->Update();
     });

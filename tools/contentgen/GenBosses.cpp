@@ -334,6 +334,19 @@ CONTENT_GENERATOR(Bosses) {
         Art::Glow(c, 16, 16, 15, col, 0.9);
         Art::Sparkle(c, 16, 16, 6 + (f % 5), Lighter(col, 0.6), 1.0, 4 + (f % 5 % 2) * 2, f * 17.0);
     });
+    // The boss's energy over its head: row 0 the empty bar, row 1 the full one (drawn in part).
+    Art::Grid(dir / "BossEnergyBar.png", 1, 2, 130, 18, [](cairo_t* c, int f) {
+        cairo_new_path(c);
+        RoundedRectPath(c, 2, 2, 126, 14, 7);
+        if (f == 0) {
+            FillVertical(c, {0.25, 0.15, 0.10}, {0.45, 0.30, 0.20}, 2, 16, 0.85);
+            StrokeOutline(c, 2);
+        } else {
+            FillVertical(c, {1.0, 0.45, 0.35}, {0.80, 0.12, 0.10}, 2, 16);
+            Gloss(c, 6, 3, 110, 6, 0.6);
+            StrokeOutline(c, 2);
+        }
+    });
     Art::Grid(dir / "KOStar.png", 2, 1, 24, 24, [](cairo_t* c, int f) {
         if (f == 0) {
             cairo_new_path(c);
