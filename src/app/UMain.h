@@ -413,6 +413,8 @@ public:
         int X, Y, Ticks;
     };
     std::vector<TBonusFlash> BonusFlashes;  // the shine where an animal was hit
+    // The aerosol's spray rectangle of this tick on a boss level (the aerosol calls it).
+    std::function<void(const TRect& spray)> BossSprayOver;
     // The boss of the island being played.
     TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------

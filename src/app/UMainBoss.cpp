@@ -44,6 +44,9 @@ void ResetBosses(TFormMain& f) {
 void StartBoss(TFormMain& f, const TLevelRecord& rec) {
     ReleaseMonsterPictures(f);
     if (rec.Objective != TGameObjective::goBeatMonster) return;
+    // The monster folder and the boss are the island's being started.
+    f.CurrentIsland = f.LevelSession->Island;
+    f.CurrentLevel = f.LevelSession->Level;
     f.LoadGroupPngs(MonsterGroup);
     TMonsterBoss& boss = f.IslandBoss();
     ApplyBossRecord(boss, rec);
@@ -158,6 +161,10 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     };
     Form.BoardSession->Falling().OnMonsterHitCheck = hitCheck;
     Form.BoardSession->HammeredObjects().OnMonsterHitCheck = hitCheck;
+    // The aerosol, once it sprays, reports its rectangle here every tick.
+    Form.BossSprayOver = [f](const TRect& r) {
+        if (IsBossLevel(*f) && !f->LevelSession->LevelOver) f->IslandBoss().SprayOver(r);
+    };
 
     // The life of a level: reset, the record, the start comment, pause, the round clear.
     l.ResetHooks.push_back([f] { ResetBosses(*f); });

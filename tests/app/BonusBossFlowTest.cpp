@@ -123,3 +123,22 @@ TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
     EXPECT_TRUE(boss.Leaving());
     EXPECT_GT(boss.RoundedPos().Y, boss.FrontDeadGroundPos);
 }
+
+TEST(BossFlow, EachIslandBringsItsOwnBossAndMonsterFolder) {
+    spine_test::TempDir save;
+    TGameDriver d(LevelSetup(save, 4, 21));
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    TFormMain& f = d.Form();
+    ASSERT_TRUE(RunUntil(d, S::gsMainGame, 600));
+    EXPECT_EQ(f.IslandBoss().MonsterKind(), TMonsterKind::mkFish);
+    EXPECT_TRUE(f.IslandBoss().Visible);
+    EXPECT_EQ(f.IslandBoss().RoundedPos().Y, 430);
+    EXPECT_NE(f.OmegaImageList1->Find("FishWalk"), nullptr);
+    EXPECT_EQ(f.OmegaImageList1->Find("BirdWalk"), nullptr);
+    // A level without a boss releases the folder.
+    f.StartLevel(4, 1);
+    d.Ticks(5);
+    EXPECT_FALSE(f.IslandBoss().Visible);
+    EXPECT_EQ(f.OmegaImageList1->Find("FishWalk"), nullptr);
+}
