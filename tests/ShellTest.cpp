@@ -232,6 +232,7 @@ TEST(Shell, UnusableNamesFileMovesSavingToANumberedSubfolder) {
     fs::create_directories(g.Save.Path / "2");
     fs::create_directories(g.Save.Path / "1/x");
     fs::remove(g.Save.Path / "1/Options.dat");
+    fs::remove(g.Save.Path / "1/Names.dat");  // the player list created it empty
     fs::create_directories(g.Save.Path / "1/Names.dat");
     EXPECT_EQ(ChooseWritableSaveFolder(g.Save.Str()), g.Save.Str() + "2/");
     EXPECT_TRUE(IsSaveFolderUsable(g.Save.Str() + "2/"));

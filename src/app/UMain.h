@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/FormParts.h"
+#include "app/FrontEndParts.h"
+#include "progress/SavedProgressClass.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
 #include "audio/AudioDevice.h"
@@ -276,6 +278,35 @@ public:
     std::unique_ptr<TGlobalGameText> GlobGameText;
     std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
+    // UMainPlayers.cpp. The progress record of the player in memory is Progress: every owner of
+    // saved fields either reads and writes its fields there directly, or keeps them itself and
+    // registers a load hook (the record has been read: take your fields) and a capture hook
+    // (a save is coming: put your fields in). Fields nobody owns travel unchanged.
+    std::unique_ptr<TNameList> NameList;
+    std::unique_ptr<TNameInput> NameInput;
+    std::unique_ptr<THighScores> HighScores;
+    TSavedProgress DefaultProgress;  // the content of a new profile
+    TSavedProgress Progress;         // the current record (the last one read or written)
+    bool ProgressCorrupted = false;  // the last read failed: told at the next Play
+    bool ProgressLoaded = false;     // some profile is in memory in this run
+    std::string LoadedPlayerName;    // whose progress is in memory
+    bool AllClearedTestMode = false;      // the next map entry marks every level cleared
+    bool MinimalTargetsTestMode = false;  // levels start with minimal targets
+    TRelaxedMode RelaxedMode = TRelaxedMode::rmNo;  // what the level timer plays with
+    std::vector<std::function<void(const TSavedProgress& record)>> ProgressLoadHooks;
+    std::vector<std::function<void(TSavedProgress& record)>> ProgressCaptureHooks;
+    // Reads the selected player's file into Progress (the defaults when missing or broken)
+    // and hands the fields to their owners.
+    void LoadProgress();
+    // Progress with every owner's fields put in.
+    void CaptureProgress(TSavedProgress& record);
+    // Captures and writes the current player's file (through a temporary file).
+    bool SaveProgress();
+    // The current player's total score goes to the high-score table.
+    void SubmitPlayerScore();
+    // The level session calls this after every cleared level, once its results are in
+    // Progress (or in its capture hook): the score is offered and the profile saved.
+    void LevelResultsBooked();
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     std::unique_ptr<TScreenDarkener> ScreenDarkener;
     std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
@@ -287,6 +318,29 @@ public:
     // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
     std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
+    // UMainFrontEnd.cpp, UMainOptions.cpp.
+    std::unique_ptr<TFrontEndParts> FrontEnd;
+    std::unique_ptr<TURL> URL;
+    std::unique_ptr<THelpPages> HelpPages;
+    std::unique_ptr<TCreditLines> CreditLines;
+    // Play on the menu, after the profile checks: the first time the opening story, then the
+    // map. The map and the story replace it when they need more.
+    std::function<void()> EnterMap;
+    // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
+    void OpenInGameMenu();
+    // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
+    // slide over; with `interactive` false its buttons are not offered to the harness.
+    void DrawMenuPicture(bool interactive);
+    // The level picture behind the in-game windows.
+    void DrawLevelPicture();
+    void PlayClicked();
+    void ChangePlayerClicked();
+    void OpenPlayerList();
+    void OpenNameEntry(bool initial);
+    void OpenOptions(bool inGame);
+    void ApplyVolumesNow();
+    bool LevelWasPaused = false;  // the pause state before a window paused the level
+    void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
