@@ -44,6 +44,8 @@
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
 #include "app/WidgetGalleryClass.h"
+#include "app/UMainMap.h"
+#include "app/UMainStory.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
@@ -345,7 +347,29 @@ public:
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
+    // The island map and the level selection (UMainMap.cpp).
+    std::unique_ptr<TLevelDots> LevelDots;
+    std::unique_ptr<TMapIslands> MapIslands;
+    std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
+    std::unique_ptr<TMapScreen> MapScreen;
+    bool StoryIntroShown = false;      // the opening story has been played (saved)
+    bool AllClearedTestMode = false;   // the next EnterMap clears every level in 1 second
+    // The main menu's Play: the opening story the first time, else the map.
+    void EnterMap();
+    // The map's enter button: the selected island's level selection (or its first level).
+    void EnterIsland();
+    void SelectIslandDot();
+    // A cleared level's time in seconds for the selected level of the current island: kept when
+    // it is the first or a better one (the level session calls it when the level is won).
+    void RecordClearedTime(int seconds);
+    // After a cleared level's results: back to the level selection, the map or the final ending.
+    void ContinueAfterClear();
+    // Marks the trophies of the all-cleared test mode (the trophies part answers).
+    std::function<void()> MarkAllClearedTrophies;
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
+    // The opening story page and the final ending (UMainStory.cpp).
+    std::unique_ptr<TStoryScreen> StoryScreen;
+    void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
 
