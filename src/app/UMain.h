@@ -325,9 +325,6 @@ public:
     std::unique_ptr<TURL> URL;
     std::unique_ptr<THelpPages> HelpPages;
     std::unique_ptr<TCreditLines> CreditLines;
-    // Play on the menu, after the profile checks: the first time the opening story, then the
-    // map. The map and the story replace it when they need more.
-    std::function<void()> EnterMap;
     // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
     void OpenInGameMenu();
     // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
@@ -353,7 +350,6 @@ public:
     std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
     std::unique_ptr<TMapScreen> MapScreen;
     bool StoryIntroShown = false;      // the opening story has been played (saved)
-    bool AllClearedTestMode = false;   // the next EnterMap clears every level in 1 second
     // The main menu's Play: the opening story the first time, else the map.
     void EnterMap();
     // The map's enter button: the selected island's level selection (or its first level).

@@ -259,7 +259,7 @@ void TFormMain::PlayClicked() {
         return;
     }
     RelaxedMode = Progress.RelaxedMode();
-    if (EnterMap) EnterMap();
+    EnterMap();
 }
 
 void TFormMain::OpenInGameMenu() {
@@ -357,11 +357,6 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         f->FrontEnd->Menu.BottomBar.HideNow();
         f->FrontEnd->Menu.TopBar.HideNow();
     });
-    if (!Form.EnterMap)
-        Form.EnterMap = [f] {
-            f->MenuPlayStarted = true;
-            f->StartTransition(f->Progress.StoryIntroShown ? S::gsMap : S::gsStory);
-        };
 
     // High scores.
     TInfoParts& info = Form.FrontEnd->Info;

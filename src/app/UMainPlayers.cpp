@@ -428,13 +428,13 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
             f->Progress.SetRelaxedMode(TRelaxedMode::rmYes);
             f->RelaxedMode = TRelaxedMode::rmYes;
             f->SetScene(S::gsMenu);
-            if (f->EnterMap) f->EnterMap();
+            f->EnterMap();
         },
         [f] {
             f->Progress.SetRelaxedMode(TRelaxedMode::rmNo);
             f->RelaxedMode = TRelaxedMode::rmNo;
             f->SetScene(S::gsMenu);
-            if (f->EnterMap) f->EnterMap();
+            f->EnterMap();
         });
 
     // Program end: the score is offered, the profile saved, then the list and the table.
