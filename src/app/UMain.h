@@ -24,6 +24,7 @@
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
+#include "play/LevelSessionClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -343,6 +344,7 @@ public:
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // ---- level play (Part 4) --------------------------------------------------------------------
+    std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // The island map and the level selection (UMainMap.cpp).
     std::unique_ptr<TLevelDots> LevelDots;

@@ -74,6 +74,11 @@ FORM_PART(Board, PartOrder::Board) {
     s.OnFruitCollected = [](int, int) {};
     s.OnToolAcquired = [](TPoint, int) {};
     s.OnFlowerAcquired = [](TPoint) {};
+    // Until the shuffle exists a board without a move gets a hammer to break it open.
+    s.Board().OnNoMoreMoves = [f](TComponent*) {
+        f->BoardSession->Board().PlaceRandomHammer();
+        f->BoardSession->Board().ResetIdleTimers();
+    };
 
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
     game.Frame = [f] { MainGameFrame(*f); };

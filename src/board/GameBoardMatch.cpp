@@ -55,6 +55,8 @@ void TGameBoard::TileClicked(TPoint pos) {
     FSecondPos = pos;
     FDragActive = false;
     if (!IsSwapPair(FSelectedPos, FSecondPos)) return;
+    // The selected cell may have started to fall or open since it was chosen: no swap then.
+    if (FStates[FSelectedPos] != TS::tsIdle) return;
     TBoardData copy = FBoard;
     std::swap(copy[FSelectedPos], copy[FSecondPos]);
     const bool matchOccurs = HasAnyGroup(copy);

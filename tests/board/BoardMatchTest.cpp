@@ -278,3 +278,15 @@ TEST(BoardMatch, WithoutCanMatchSwapsHappenButNothingOpens) {
     EXPECT_EQ(h.State(3, 1), TS::tsIdle);
     EXPECT_EQ(h.Tile(3, 1).ObjectKind, OK::okLocker);
 }
+
+TEST(BoardMatch, ASelectedCellThatStartedToFallIsNotSwapped) {
+    TBoardHarness h;
+    h.Load(BoardFrom(Stripes()));
+    int swaps = 0;
+    h.Board().OnSwapEffectRequest = [&](const TSwappedObjectsData&, bool) { ++swaps; };
+    h.Click(3, 3);
+    h.Board().CellToBlank({3, 10});
+    h.Click(4, 3);
+    EXPECT_EQ(swaps, 0);
+    EXPECT_EQ(h.State(4, 3), TTileState::tsIdle);
+}

@@ -82,7 +82,8 @@ bool IsHole(int pattern, int x, int y) {
 void FillBoard(TLevelRecord& rec, int pattern, std::mt19937& rng) {
     static std::mutex boardLock;  // the board's helpers read shared globals
     std::lock_guard<std::mutex> lock(boardLock);
-    static TGameBoard* judge = new TGameBoard();
+    static TGameBoard board;
+    TGameBoard* judge = &board;
     FruitKindCount = rec.FruitKindCount;
     for (int attempt = 0; attempt < 200; ++attempt) {
         for (int x = 1; x <= 10; ++x)

@@ -1043,7 +1043,6 @@ void PadlockIcon(cairo_t* c, double cx, double cy, double r) {
 
 namespace {
 const RGB Skin{1.0, 0.85, 0.72};
-const RGB SkinShade{0.93, 0.70, 0.58};
 
 void FaceFeatures(cairo_t* c, double x, double y, double r, double mood, bool lookLeft) {
     const double eyeDx = r * 0.36, eyeY = y + r * 0.02, look = lookLeft ? -r * 0.05 : r * 0.05;

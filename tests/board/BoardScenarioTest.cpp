@@ -1,0 +1,103 @@
+// A level's board played through the whole game: the form, the harness and the board part.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "SpineTestSupport.h"
+#include "app/GameDriver.h"
+
+namespace {
+struct Click { int Tick, X, Y; };
+std::vector<Click> ScriptedClicks() {
+    std::vector<Click> clicks;
+    std::ifstream in(std::string(QUINTAVO_SOURCE_DIR) + "/tests/board/Moves-1-01.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream w(line);
+        Click c;
+        std::string word;
+        w >> c.Tick >> word >> c.X >> c.Y;
+        if (word == "click") clicks.push_back(c);
+    }
+    return clicks;
+}
+int Count(const TJson& board, const std::function<bool(const TJson&)>& pred) {
+    int n = 0;
+    for (std::size_t x = 0; x < board.Size(); ++x)
+        for (std::size_t y = 0; y < board.At(x).Size(); ++y) n += pred(board.At(x).At(y)) ? 1 : 0;
+    return n;
+}
+double Field(const TJson& tile, const char* name) { return tile.Find(name)->AsNumber(); }
+}  // namespace
+
+TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.Seed = 7;
+    setup.HasStartLevel = true;
+    setup.StartIsland = 1;
+    setup.StartLevel = 1;
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    int collected = 0;
+    driver.Form().BoardSession->OnFruitCollected = [&](int, int) { ++collected; };
+    const std::vector<Click> clicks = ScriptedClicks();
+    ASSERT_EQ(clicks.size(), 8u);
+    std::size_t next = 0;
+    bool filled = false;
+    for (int tick = 1; tick <= 400; ++tick) {
+        while (next < clicks.size() && clicks[next].Tick == tick) driver.Click(clicks[next].X, clicks[next].Y), ++next;
+        driver.Tick();
+        if (tick == 150) {
+            const TJson s = driver.State();
+            const std::string scene = s.Find("scene")->AsString();
+            EXPECT_TRUE(scene == "gsMainGame" || scene == "gsObjectiveInfo") << scene;
+            // The lockers have dropped in: every cell a closed locker, nothing moving.
+            EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") == 0 && Field(t, "state") == 0; }), 100);
+            filled = driver.Form().BoardSession->Board().CanDraw;
+        }
+    }
+    EXPECT_TRUE(filled);
+    const TJson s = driver.State();
+    const TJson& board = *s.Find("board");
+    ASSERT_EQ(board.Size(), 10u);
+    EXPECT_EQ(Count(board, [](const TJson& t) { return Field(t, "state") != 0; }), 0);
+    EXPECT_GE(Count(board, [](const TJson& t) { return Field(t, "kind") == 1; }), 15);  // opened lockers
+    EXPECT_GE(collected, 9);  // three fruit groups flew off and landed
+}
+
+TEST(BoardScenario, AMissingOrDamagedLevelLeavesTheGameWhereItWas) {
+    spine_test::TempDir save, content;
+    namespace fs = std::filesystem;
+    fs::copy(spine_test::BuildContent() / "Images", content.Path / "Images", fs::copy_options::recursive);
+    fs::copy(spine_test::BuildContent() / "Levels", content.Path / "Levels", fs::copy_options::recursive);
+    fs::copy(spine_test::BuildContent() / "Texts", content.Path / "Texts", fs::copy_options::recursive);
+    TBytes bytes;
+    ASSERT_TRUE(ReadFileBytes((content.Path / "Levels" / "2-03.fll").string(), bytes));
+    bytes[2104] = 0;  // no fruit kinds at all
+    ASSERT_TRUE(WriteFileAtomic((content.Path / "Levels" / "2-03.fll").string(), bytes));
+    TDriverSetup setup;
+    setup.ContentDir = content.Path.string();
+    setup.SaveDir = save.Str();
+    setup.HasStartLevel = true;
+    setup.StartIsland = 1;
+    setup.StartLevel = 2;
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    driver.Ticks(200);
+    const TBoardData before = driver.Form().BoardSession->Board().BoardData();
+    for (const auto& [island, level] : {std::pair{2, 3}, std::pair{4, 30}}) {
+        driver.Form().StartLevel(island, level);
+        driver.Ticks(5);
+        const TJson s = driver.State();
+        EXPECT_EQ(s.Find("level")->AsNumber(), 2);
+        EXPECT_EQ(s.Find("island")->AsNumber(), 1);
+        EXPECT_EQ(driver.Form().BoardSession->Board().BoardData(), before);
+    }
+}
