@@ -528,6 +528,19 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
         f->SceneTransition->Cancel();
         f->SetScene(S::gsDidozIsland);
     };
+    // Development: the garden with every level's item unlocked and money to try the shop
+    // (garden-test), or with every object place shown, for looking at the layout (garden-preview).
+    Form.StartScenes["garden-test"] = [f] {
+        f->StartScenes["garden"]();
+        f->UnlockPlantsUpTo(5, 30);
+        f->Progress.Money = std::max(f->Progress.Money, 30000);
+        f->Garden->Balloon.Reset();
+        RefreshTubeAndTalk(*f);
+    };
+    Form.StartScenes["garden-preview"] = [f] {
+        f->StartScenes["garden"]();
+        f->Garden->Objects.Placed.fill(true);
+    };
     Form.StateHooks.push_back([f](TJson& s) { s["garden"] = GardenJson(*f); });
 }
 
