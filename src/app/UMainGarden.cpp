@@ -78,6 +78,7 @@ void DrawGardenPicture(TFormMain& f) {
     }
     if (shot.PictureValid && !shot.RefreshRequested && images->Find(shot.ImageName)) {
         images->DrawFrame(shot.ImageName, 0, 0, -1);
+        g.Objects.DrawStillGlow();
         g.Objects.Draw(false, true);
         return;
     }
@@ -96,6 +97,7 @@ void DrawGardenPicture(TFormMain& f) {
         if (f.OmegaScreen1->ReadCanvas(canvas) && SavePictureBmp(canvas, PictureFile(f))) shot.LoadPending = true;
         shot.RefreshArmed = false;
     }
+    g.Objects.DrawStillGlow();
     g.Objects.Draw(false, true);
 }
 

@@ -135,6 +135,18 @@ void TDidozIslandObjects::Advance() {
     }
 }
 
+void TDidozIslandObjects::DrawStillGlow() const {
+    if (!OmgImgList || FHighlight <= 0) return;
+    for (std::size_t k = 0; k < LayoutTable.size(); ++k) {
+        const TDidozIslandPlace& p = LayoutTable[k];
+        if (!Placed[k] || !FHighlighted[k] || Animated(p.ItemType)) continue;
+        TImageListItem* item = OmgImgList->Find(p.ImageName);
+        if (!item) continue;
+        OmgImgList->DrawFrameEx(item, p.X - item->TileWidth / 2.0, p.Y - item->TileHeight, 0, 2, 255, 255, 255,
+                                static_cast<int>(FHighlight * 200), p.Scale, std::fabs(p.Scale), 0.5, 1.0, 0);
+    }
+}
+
 void TDidozIslandObjects::Draw(bool stillOnly, bool animatedOnly) const {
     if (!OmgImgList) return;
     const double t = static_cast<double>(FTicks) * FrameTime / 1000.0;  // seconds
@@ -172,7 +184,7 @@ void TDidozIslandObjects::Draw(bool stillOnly, bool animatedOnly) const {
         const double x = p.X - item->TileWidth / 2.0;
         const double y = p.Y - item->TileHeight + dy;
         OmgImgList->DrawFrameEx(item, x, y, 0, 0, r, g, b, alpha, sx, sy, 0.5, 1.0, angle);
-        if (FHighlight > 0 && FHighlighted[k])
+        if (FHighlight > 0 && FHighlighted[k] && !stillOnly)
             OmgImgList->DrawFrameEx(item, x, y, 0, 2, 255, 255, 255, static_cast<int>(FHighlight * 200), sx, sy,
                                     0.5, 1.0, angle);
     }

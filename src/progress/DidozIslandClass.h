@@ -47,8 +47,10 @@ public:
     // Advances the animated kinds (castle breathing, crest, flags, pond, rainbow, butterflies).
     void Advance();
     // Draws the shown places; with `animatedOnly` just the ones that move (over a cached picture),
-    // with `stillOnly` just the ones that do not (for the cached picture).
+    // with `stillOnly` just the ones that do not, without their glow (for the cached picture).
     void Draw(bool stillOnly, bool animatedOnly) const;
+    // The glow of the newly shown places that do not move (over a cached picture).
+    void DrawStillGlow() const;
     static bool Animated(TDidozIslandItemType t);
 
 private:
