@@ -248,6 +248,7 @@ void EnterGardenScene(TFormMain& f, S old) {
     g.Balloon.Reset();
     g.Objects.ResetFade();
     if (old == S::gsStory) {
+        g.GardenReturn = 0;
         g.Figures.Restart(1000);
         g.Balloon.SayThanks();
         g.Tube.SetPosition(g.Shop.GardenPercent());
@@ -386,9 +387,9 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     // Panels and buttons.
     g.TopPanel.Setup({8, 6}, {8, -110}, 0, 8);
     g.TitlePanel.Setup({566, 6}, {566, -110}, 0, 8);
-    g.LeftCorner.Setup({0, 519}, {-140, 519}, 10, 0);
-    g.RightCorner.Setup({675, 519}, {815, 519}, 10, 0);
-    g.TubePanel.Setup({262, 567}, {262, 640}, 0, 5);
+    g.LeftCorner.Setup(Panels::GardenBottomLeft);
+    g.RightCorner.Setup(Panels::GardenBottomRight);
+    g.TubePanel.Setup(Panels::GardenBottomMiddle);
     g.LeftCorner.OnPosUpdate = [f](TComponent*, TPoint p) {
         f->Garden->BackButton.Left = p.X + 19;
         f->Garden->BackButton.Top = p.Y + 17;
@@ -578,9 +579,9 @@ FORM_PART(GardenWays, PartOrder::Late + 50) {
             (f->Garden.get()->*button).MouseUp(x, y);
         };
     };
-    wrapScene(S::gsMap, &TGardenScreen::MapGardenButton, [] { return TPoint{664, 84}; });
+    wrapScene(S::gsMap, &TGardenScreen::MapGardenButton, [] { return TPoint{636, 26}; });
     wrapScene(S::gsLevelSel, &TGardenScreen::LevelSelGardenButton, [f] {
-        const TPoint p = f->MapScreen->SelLeft.GetPos();
-        return TPoint{p.X + 17 + 118, p.Y + 6 + 14};
+        const TPoint p = f->MapScreen->SelTop.GetPos();
+        return TPoint{p.X + 17, p.Y + 6};
     });
 }

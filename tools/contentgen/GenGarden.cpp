@@ -519,7 +519,6 @@ CONTENT_GENERATOR(GardenInterface) {
     MakeButton(dir, "ShopCloseButton", 34, 34, 1, 1, "n", "X", orange, 18);
     MakeButton(dir, "ShopScrollUp", 34, 40, 1, 1, "n", "^", blue, 20);
     MakeButton(dir, "ShopScrollDown", 34, 40, 1, 1, "n", "v", blue, 20);
-    MakeButton(dir, "MapGardenButton", 116, 40, 1, 1, "n", "GARDEN", green, 18);
     MakeButton(dir, "LevelSelGardenButton", 100, 36, 1, 1, "n", "GARDEN", green, 16);
     MakeButton(dir, "MenuTrophiesButton", 128, 34, 1, 1, "n", "TROPHIES", orange, 16);
     MakeButton(dir, "TrophyCabinetButton", 110, 40, 1, 1, "n", "BACK", orange, 20);
@@ -633,5 +632,33 @@ CONTENT_GENERATOR(GardenInterface) {
         Surface s(300, 60);
         WoodWindowInner(s.C, 2, 2, 296, 56, 14, 6, PanelDeepTop, PanelDeepBottom);
         SaveImage(s, dir, "TrophyToolTip");
+    }
+    {
+        // The garden island on the map: a little island with Didoz's castle and a tree.
+        Surface s(150, 120);
+        cairo_t* c = s.C;
+        EllipsePath(c, 75, 84, 70, 26);
+        SetRGB(c, {1, 1, 1}, 0.25);
+        cairo_fill(c);
+        EllipsePath(c, 75, 80, 62, 22);
+        SetRGB(c, {0.98, 0.88, 0.62});
+        cairo_fill_preserve(c);
+        StrokeOutline(c, 2);
+        cairo_new_path(c);
+        EllipsePath(c, 75, 76, 54, 16);
+        FillVertical(c, {0.65, 0.90, 0.40}, {0.35, 0.65, 0.22}, 60, 92);
+        cairo_new_path(c);
+        cairo_save(c);
+        cairo_translate(c, 75 - 130 * 0.3, 78 - 260 * 0.3);
+        cairo_scale(c, 0.3, 0.3);
+        for (const char* part : {"IslandCastleBase", "IslandCastleTowerL", "IslandCastleTowerR", "IslandCastleRoof"})
+            Find(part)->Draw(c, 260, 260);
+        cairo_restore(c);
+        RoundTree(c, 28, 80, 0.38, {0.30, 0.68, 0.28});
+        RoundTree(c, 122, 82, 0.32, {1.0, 0.70, 0.82});
+        TextLook look;
+        look.Size = 17;
+        DrawText(s.C, "GARDEN", 75, 106, look);
+        SaveImage(s, dir, "MapGardenButton");
     }
 }
