@@ -1,0 +1,99 @@
+// The garden, the shop and the trophies played through the headless driver: purchases change
+// the garden and are still there after a restart; the all-cleared test mode's trophies in the
+// saved record; a trophy fed by play is announced and kept.
+#include <gtest/gtest.h>
+
+#include "SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "core/BinaryIO.h"
+
+namespace {
+using S = TGameSceneValues;
+
+struct GardenRun {
+    std::unique_ptr<TGameDriver> Driver;
+    GardenRun(const std::string& saveDir, const std::string& scene) {
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string() + "/";
+        setup.SaveDir = saveDir;
+        setup.StartScene = scene;
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(Driver->Start(error)) << error;
+    }
+    TFormMain& Form() { return Driver->Form(); }
+    const TJson& Garden() {
+        FState = Driver->State();
+        return *FState.Find("garden");
+    }
+    TJson FState;
+};
+
+}  // namespace
+
+TEST(GardenFlow, NewProfileShopIsLockedAndThreePurchasesStayAfterRestart) {
+    spine_test::TempDir save;
+    {
+        GardenRun r(save.Str(), "garden");
+        r.Driver->Ticks(30);
+        EXPECT_EQ(r.Form().CurrentScene(), S::gsDidozIsland);
+        EXPECT_EQ(r.Garden().Find("unlocked")->Size(), 0u);
+        EXPECT_EQ(r.Garden().Find("percent")->AsNumber(), 0);
+    }
+    {
+        GardenRun r(save.Str(), "garden-test");  // every item unlocked, money to spend
+        r.Driver->Ticks(30);
+        const int money = r.Garden().Find("money")->AsNumber();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(r.Driver->ClickButton("GardenShopButton"));
+            r.Driver->Ticks(40);
+            EXPECT_EQ(r.Form().CurrentScene(), S::gsShopItems);
+            ASSERT_TRUE(r.Driver->ClickButton("ShopBuyButton"));
+            r.Driver->Ticks(60);
+            EXPECT_EQ(r.Form().CurrentScene(), S::gsDidozIsland);
+        }
+        EXPECT_EQ(r.Garden().Find("bought")->Size(), 3u);
+        EXPECT_EQ(r.Garden().Find("money")->AsNumber(), money - 850 - 1000 - 1250);
+        EXPECT_EQ(r.Garden().Find("percent")->AsNumber(), (5 + 4 + 8) * 100 / 160);
+        EXPECT_EQ(r.Garden().Find("places_shown")->AsNumber(), 5);
+        r.Driver->Close();
+    }
+    GardenRun again(save.Str(), "garden");
+    again.Driver->Ticks(5);
+    EXPECT_EQ(again.Garden().Find("bought")->Size(), 3u);
+    EXPECT_EQ(again.Garden().Find("percent")->AsNumber(), 10);
+    EXPECT_EQ(again.Garden().Find("places_shown")->AsNumber(), 5);
+}
+
+TEST(GardenFlow, AllClearedTestModeSavesTrophiesOneToEightAndNineteen) {
+    spine_test::TempDir save;
+    GardenRun r(save.Str(), "gsMenu");
+    r.Form().AllClearedTestMode = true;
+    r.Form().EnterMap();
+    ASSERT_TRUE(r.Form().SaveProgress());
+    TBytes bytes;
+    ASSERT_TRUE(ReadFileBytes(save.Str() + r.Form().Players.CurrentName() + ".sav", bytes));
+    ASSERT_EQ(bytes.size(), TSavedProgress::RecordSize);
+    for (std::size_t off = 664; off < 684; ++off)
+        EXPECT_EQ(bytes[off], (off <= 671 || off == 682) ? 1 : 0) << "offset " << off;
+}
+
+TEST(GardenFlow, FedFruitsEarnATrophyAnnouncedInTheGardenAndKept) {
+    spine_test::TempDir save;
+    {
+        GardenRun r(save.Str(), "fruit-feed");
+        r.Driver->Ticks(40);
+        EXPECT_EQ(r.Form().CurrentScene(), S::gsNewTrophy);
+        ASSERT_TRUE(r.Driver->ClickButton("WindowOKButton"));
+        r.Driver->Ticks(40);
+        EXPECT_EQ(r.Form().CurrentScene(), S::gsDidozIsland);
+        r.Driver->Close();
+    }
+    GardenRun r(save.Str(), "trophies");
+    r.Driver->Ticks(5);
+    const TJson state = r.Driver->State();
+    const TJson& earned = *state.Find("trophies")->Find("earned");
+    ASSERT_EQ(earned.Size(), 1u);
+    EXPECT_EQ(earned.At(0).AsNumber(), 11);
+    EXPECT_EQ(state.Find("trophies")->Find("counters")->At(0).AsNumber(), 500);
+}
