@@ -412,7 +412,12 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
                                      &g.MapGardenButton, &g.LevelSelGardenButton, &g.VisitYes, &g.VisitNo};
     for (TGameButton& b : g.Buy) all.push_back(&b);
     for (TGameButton* b : all) b->OmgImgList = images;
-    Form.AfterLoadingHooks.push_back([all] {
+    Form.AfterLoadingHooks.push_back([f, all] {
+        // The frame grids of the garden's own pictures: the Buy button's two looks one above
+        // the other, and one item picture per type side by side.
+        if (TImageListItem* buy = f->OmegaImageList1->Find("ShopBuyButton")) buy->TileHeight = buy->Height / 2;
+        if (TImageListItem* icons = f->OmegaImageList1->Find("GardenItemIcons"))
+            icons->TileWidth = icons->Width / (DidozIslandItemTypeCount - 1);
         for (TGameButton* b : all) b->TakeSize();
     });
     g.BackButton.OnClick = [f](TComponent*) { LeaveGarden(*f); };

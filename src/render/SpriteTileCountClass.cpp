@@ -38,8 +38,6 @@ constexpr Grid Catalogue[] = {
     {"TutorialIcons", 1, 11}, {"TutorialClickHere", 2, 2}, {"JackpotHandle", 2, 1}, {"JackpotSlots", 3, 1},
     {"HammerGameParts", 3, 1}, {"HammerGamePower", 1, 10}, {"WhackAMoleMole", 5, 1}, {"WhackAMoleDigit", 10, 1},
     {"BasketballNet", 2, 1}, {"BasketballPower", 1, 9}, {"BasketballDigit", 10, 1},
-    // The garden and the shop.
-    {"ShopBuyButton", 1, 2}, {"GardenItemIcons", 29, 1},
 };
 }  // namespace
 
