@@ -262,7 +262,9 @@ void LeaveGarden(TFormMain& f) {
     TGardenScreen& g = *f.Garden;
     switch (g.GardenReturn) {
     case 1:
-        f.ContinueAfterClear();
+        // On as the result window's OK would have gone.
+        if (f.LevelSession && f.LevelSession->OnResultClosed) f.LevelSession->OnResultClosed();
+        else f.ContinueAfterClear();
         break;
     case 2: f.StartTransition(S::gsLevelSel); break;
     default: f.StartTransition(S::gsMap); break;
@@ -328,7 +330,7 @@ TGardenScreen::TGardenScreen(TComponent* owner)
     : Shop(owner), Plants(owner), Objects(owner), Tube(owner), Balloon(owner), TopPanel(owner), LeftCorner(owner),
       RightCorner(owner), TubePanel(owner), TitlePanel(owner), BackButton(owner), ShopButton(owner), ShopWindow(owner),
       ShopClose(owner), ScrollUp(owner), ScrollDown(owner), Buy{TGameButton(owner), TGameButton(owner), TGameButton(owner)},
-      MapGardenButton(owner), LevelSelGardenButton(owner), VisitYes(owner), VisitNo(owner) {}
+      MapGardenButton(owner), LevelSelGardenButton(owner), VisitYes(owner) {}
 
 void TFormMain::UnlockPlantsUpTo(int island, int level) {
     TShopItemList& shop = Garden->Shop;
@@ -406,10 +408,11 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     for (TGameButton& b : g.Buy) b.ImageName = "ShopBuyButton";
     g.MapGardenButton.ImageName = "MapGardenButton";
     g.LevelSelGardenButton.ImageName = "LevelSelGardenButton";
-    g.VisitYes.ImageName = "GardenVisitYes";
-    g.VisitNo.ImageName = "GardenVisitNo";
+    g.VisitYes.ImageName = "GardenVisitButton";
+    g.VisitYes.Left = 322;
+    g.VisitYes.Top = 552;
     std::vector<TGameButton*> all = {&g.BackButton, &g.ShopButton, &g.ShopClose, &g.ScrollUp, &g.ScrollDown,
-                                     &g.MapGardenButton, &g.LevelSelGardenButton, &g.VisitYes, &g.VisitNo};
+                                     &g.MapGardenButton, &g.LevelSelGardenButton, &g.VisitYes};
     for (TGameButton& b : g.Buy) all.push_back(&b);
     for (TGameButton* b : all) b->OmgImgList = images;
     Form.AfterLoadingHooks.push_back([f, all] {
@@ -428,6 +431,9 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     for (int k = 1; k <= 3; ++k) g.Buy[static_cast<std::size_t>(k - 1)].OnClick = [f, k](TComponent*) { BuyClicked(*f, k); };
     g.MapGardenButton.OnClick = [f](TComponent*) { f->EnterGarden(S::gsMap); };
     g.LevelSelGardenButton.OnClick = [f](TComponent*) { f->EnterGarden(S::gsLevelSel); };
+    g.VisitYes.OnClick = [f](TComponent*) {
+        if (f->CurrentScene() == S::gsStageResult && !f->SceneTransition->Active()) f->EnterGarden(S::gsStageResult);
+    };
 
     g.ShopWindow.OmgImgList = images;
     g.ShopWindow.WindowImg = "ShopWindow";
@@ -584,6 +590,38 @@ FORM_PART(GardenWays, PartOrder::Late + 50) {
             (f->Garden.get()->*button).MouseUp(x, y);
         };
     };
+    // The result window of a clear that brought a new item: the news and the way to the garden.
+    if (Form.LevelSession) {
+        TLevelSession& l = *Form.LevelSession;
+        l.ResultOverlayHooks.push_back([f] {
+            TGardenScreen& gs = *f->Garden;
+            gs.Plants.Update();
+            gs.VisitYes.Visible = gs.VisitQuestion;
+            if (gs.VisitQuestion) gs.VisitYes.Draw();
+        });
+        l.ResetHooks.push_back([f] { f->Garden->VisitQuestion = false; });
+        auto closed = l.OnResultClosed;
+        l.OnResultClosed = closed ? std::function<void()>([f, closed] {
+            f->Garden->VisitQuestion = false;
+            closed();
+        }) : std::function<void()>();
+        TSceneHandlers& result = Form.Scene(S::gsStageResult);
+        auto move = result.MouseMove;
+        result.MouseMove = [f, move](int x, int y) {
+            if (move) move(x, y);
+            f->Garden->VisitYes.MouseMove(x, y);
+        };
+        auto down = result.MouseDown;
+        result.MouseDown = [f, down](int x, int y, TMouseButton b) {
+            if (down) down(x, y, b);
+            f->Garden->VisitYes.MouseDown(x, y, b);
+        };
+        auto up = result.MouseUp;
+        result.MouseUp = [f, up](int x, int y, TMouseButton b) {
+            if (up) up(x, y, b);
+            f->Garden->VisitYes.MouseUp(x, y);
+        };
+    }
     wrapScene(S::gsMap, &TGardenScreen::MapGardenButton, [] { return TPoint{636, 26}; });
     wrapScene(S::gsLevelSel, &TGardenScreen::LevelSelGardenButton, [f] {
         const TPoint p = f->MapScreen->SelTop.GetPos();

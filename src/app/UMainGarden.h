@@ -50,7 +50,7 @@ struct TGardenScreen {
     // The ways in: the map's garden island, the level selection's garden button.
     TGameButton MapGardenButton, LevelSelGardenButton;
     // After a clear that unlocked a new item: the question offering a visit.
-    TGameButton VisitYes, VisitNo;
+    TGameButton VisitYes;
     bool VisitQuestion = false;
     int GardenReturn = 0;  // 0 the map, 1 on after the clear, 2 the level selection
 };

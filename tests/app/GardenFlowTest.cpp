@@ -97,3 +97,32 @@ TEST(GardenFlow, FedFruitsEarnATrophyAnnouncedInTheGardenAndKept) {
     EXPECT_EQ(earned.At(0).AsNumber(), 11);
     EXPECT_EQ(state.Find("trophies")->Find("counters")->At(0).AsNumber(), 500);
 }
+
+TEST(GardenFlow, FirstClearUnlocksTheFoundationAndOffersAVisit) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string() + "/";
+    setup.SaveDir = save.Str();
+    setup.HasStartLevel = true;
+    setup.StartIsland = 1;
+    setup.StartLevel = 1;
+    TGameDriver d(setup);
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    d.Ticks(5);
+    TFormMain& f = d.Form();
+    f.LevelSession->CompleteLevel();
+    EXPECT_TRUE(f.Garden->Shop.Item(3, 1).Unlocked);
+    EXPECT_EQ(f.Garden->Shop.ShopPage, 3);
+    EXPECT_TRUE(f.Garden->Plants.Announced[0]);
+    int i = 0;
+    for (; i < 2000 && f.CurrentScene() != S::gsStageResult; ++i) d.Tick();
+    ASSERT_EQ(f.CurrentScene(), S::gsStageResult);
+    d.Ticks(40);
+    ASSERT_TRUE(d.ClickButton("GardenVisitButton"));
+    for (i = 0; i < 200 && f.CurrentScene() != S::gsDidozIsland; ++i) d.Tick();
+    EXPECT_EQ(f.CurrentScene(), S::gsDidozIsland);
+    EXPECT_EQ(f.Garden->GardenReturn, 1);
+    // A second clear of the same level brings nothing new: no question.
+    EXPECT_FALSE(f.GardenAfterClear(1, 1));
+}

@@ -520,6 +520,7 @@ CONTENT_GENERATOR(GardenInterface) {
     MakeButton(dir, "ShopScrollUp", 34, 40, 1, 1, "n", "^", blue, 20);
     MakeButton(dir, "ShopScrollDown", 34, 40, 1, 1, "n", "v", blue, 20);
     MakeButton(dir, "LevelSelGardenButton", 100, 36, 1, 1, "n", "GARDEN", green, 16);
+    MakeButton(dir, "GardenVisitButton", 156, 36, 1, 1, "n", "VISIT GARDEN", green, 16);
     MakeButton(dir, "MenuTrophiesButton", 128, 34, 1, 1, "n", "TROPHIES", orange, 16);
     MakeButton(dir, "TrophyCabinetButton", 110, 40, 1, 1, "n", "BACK", orange, 20);
     {
