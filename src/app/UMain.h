@@ -25,6 +25,10 @@
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
 #include "play/LevelSessionClass.h"
+#include "board/ShuffleButtonClass.h"
+#include "effects/GlobalShineClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -327,6 +331,9 @@ public:
     std::unique_ptr<TURL> URL;
     std::unique_ptr<THelpPages> HelpPages;
     std::unique_ptr<TCreditLines> CreditLines;
+    // Play on the menu, after the profile checks: the first time the opening story, then the
+    // map. The map and the story replace it when they need more.
+    std::function<void()> EnterMap;
     // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
     void OpenInGameMenu();
     // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
@@ -334,6 +341,13 @@ public:
     void DrawMenuPicture(bool interactive);
     // The level picture behind the in-game windows.
     void DrawLevelPicture();
+    // Decorations of the menu scenes, drawn where their place in the frame is: the Play
+    // button's shine (main menu) and the screen dust (main menu and help).
+    std::vector<std::function<void()>> MenuShineHooks;
+    std::vector<std::function<void()>> ScreenDustHooks;
+    // The level is given up for the map from the in-game menu (its question answered OK), after
+    // the score was offered and before the transition starts: the level session stops here.
+    std::vector<std::function<void()>> LeaveLevelHooks;
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
@@ -344,6 +358,23 @@ public:
     void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
+    // The shuffle (UMainShuffle.cpp): started by a board without a move, the full shuffle
+    // button and the fairy's shuffle magic.
+    void Shuffle();
+    std::unique_ptr<TShuffleButton> ShuffleButton;
+    std::unique_ptr<TShineEffect> ShuffleButtonShine;
+    // Work of other subsystems around a shuffle (spiders and worms leave before it; the spiders
+    // count the webs after it).
+    std::vector<std::function<void()>> BeforeShuffleHooks;
+    std::vector<std::function<void()>> AfterShuffleHooks;
+    // The lockers blow off the board at the end of a won level (the level session calls this
+    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
+    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
+    // OnFinished for the level session.
+    void StartLockersAway();
+    std::vector<std::function<void()>> BeforeLockersAwayHooks;
+    // The level start as far as the board's neighbours go (with the record just read).
+    std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
     std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
@@ -352,9 +383,9 @@ public:
     std::unique_ptr<TMapIslands> MapIslands;
     std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
     std::unique_ptr<TMapScreen> MapScreen;
-    bool StoryIntroShown = false;      // the opening story has been played (saved)
-    // The main menu's Play: the opening story the first time, else the map.
-    void EnterMap();
+    // EnterMap (the menu's Play) is the map's: the opening story the first time (the flag is
+    // Progress.StoryIntroShown), else the map; in the all-cleared test mode every level is
+    // recorded as cleared in 1 second.
     // The map's enter button: the selected island's level selection (or its first level).
     void EnterIsland();
     void SelectIslandDot();
@@ -387,6 +418,10 @@ public:
     void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
+    std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
+    std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
+    std::unique_ptr<TGlobalShine> GlobalShine;  // the board-wide sweep
+    std::unique_ptr<TScreenDustEffect> ScreenDust;
 
 private:
     void InstallDefaultSeams();

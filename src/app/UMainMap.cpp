@@ -11,7 +11,6 @@
 namespace {
 using S = TGameSceneValues;
 
-constexpr double RadToDeg = 57.29577951308232;
 const TPoint IslandPlops[5] = {{208, 267}, {401, 267}, {592, 267}, {303, 465}, {495, 465}};
 const TPoint IslandArrows[5] = {{229, 166}, {419, 166}, {608, 166}, {324, 367}, {515, 367}};
 // The buttons sit on their corner panels at this offset.
@@ -26,7 +25,7 @@ void PlaceButton(TGameButton& b, TPoint panel, TPoint offset) {
 void DrawMapTitle(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     DrawImage(f.OmegaImageList1.get(), "MapTitle", 10, 8, 0, 255, 255, 255, 255, 1, 1, 0.5, -30,
-              m.TitleSwing.Step() * RadToDeg);
+              m.TitleSwing.Step());
 }
 
 void DrawCorners(TFormMain& f, TPanelMover& left, TPanelMover& right, TGameButton& leftButton,
@@ -53,6 +52,7 @@ void MapFrame(TFormMain& f) {
     f.OmegaImageList1->DrawFrame("MapArrow", arrow.X, arrow.Y + f.MapIslands->GlobalShiftY(), m.Arrow.CurrentFrame());
     m.MapTop.Draw();
     DrawCorners(f, m.MapLeft, m.MapRight, m.MapMenuButton, m.MapEnterButton);
+    if (f.ScreenDust) f.ScreenDust->Draw();
 }
 
 void MapMouseMove(TFormMain& f, int x, int y) {
@@ -102,6 +102,7 @@ void LevelSelFrame(TFormMain& f) {
     f.OmegaImageList1->DrawFrame("MapIsland" + std::to_string(island), m.SelTop.GetPos().X, m.SelTop.GetPos().Y, 0);
     m.SelMiddle.Draw();
     DrawCorners(f, m.SelLeft, m.SelRight, m.LevelSelMapButton, m.LevelSelPlayButton);
+    if (f.ScreenDust) f.ScreenDust->Draw();
 }
 
 void LevelSelMouseMove(TFormMain& f, int x, int y) {
@@ -175,7 +176,7 @@ TJson MapJson(TFormMain& f) {
     j["islands_entered"] = entered;
     j["missions_announced"] = announced;
     j["island_percentages"] = percent;
-    j["story_shown"] = f.StoryIntroShown;
+    j["story_shown"] = f.Progress.StoryIntroShown;
     j["dots_island"] = d.IslandIdx();
     j["selected_level"] = d.SelIslandLevelIdx();
     j["hovered_level"] = d.HoveredDot();
@@ -228,22 +229,23 @@ TMapScreen::TMapScreen(TComponent* owner)
 
 // ---- the map flow ---------------------------------------------------------------------------------
 
-void TFormMain::EnterMap() {
-    TLevelDots& d = *LevelDots;
-    TMapIslands& mi = *MapIslands;
+static void EnterMap(TFormMain& f) {
+    TLevelDots& d = *f.LevelDots;
+    TMapIslands& mi = *f.MapIslands;
+    f.MenuPlayStarted = true;
     // 1-2.
     mi.SelectIslandUpTo(d.AllLevelsCleared() ? mi.LastIsland : d.FirstUnfinishedIsland());
     mi.UnlockIsland(mi.SelectedIsland());
     // 3.
-    if (!StoryIntroShown) {
-        StoryIntroShown = true;
-        StartOpeningStory();
-        StartTransition(S::gsStory);
+    if (!f.Progress.StoryIntroShown) {
+        f.Progress.StoryIntroShown = true;
+        f.StartOpeningStory();
+        f.StartTransition(S::gsStory);
     } else {
-        StartTransition(S::gsMap);
+        f.StartTransition(S::gsMap);
     }
     // 4.
-    if (AllClearedTestMode) {
+    if (f.AllClearedTestMode) {
         for (int i = 1; i <= TLevelDots::IslandCount; ++i)
             for (int l = 1; l <= TLevelDots::LevelsPerIsland; ++l) {
                 d.SetIslandIdx(i);
@@ -252,7 +254,7 @@ void TFormMain::EnterMap() {
                 d.RecordTime(1);
             }
         for (int i = 1; i <= TMapIslands::IslandCount; ++i) mi.UnlockIsland(i);
-        if (MarkAllClearedTrophies) MarkAllClearedTrophies();
+        if (f.MarkAllClearedTrophies) f.MarkAllClearedTrophies();
     }
 }
 
@@ -269,8 +271,6 @@ void TFormMain::EnterIsland() {
     SelectIslandDot();
     // 3-4.
     if (i == 1 && LevelDots->ClearedCount(1) == 0) {
-        MapScreen->MapLeft.Hide();
-        MapScreen->MapRight.Hide();
         if (StartLevel) StartLevel(i, LevelDots->SelIslandLevelIdx());
     } else {
         StartTransition(S::gsLevelSel);
@@ -379,12 +379,39 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     // A level started straight from the level selection leaves without a transition.
     sel.OnLeave.push_back([f](TGameSceneValues) { f->LevelInfoPanel->HideNow(); });
 
-    // --start-scene map: the first player's map as the menu's Play opens it, the opening story
-    // counted as seen; --start-scene story: the same with the story not yet seen. Both open at
-    // once, without the transition.
+    Form.EnterMap = [f] { EnterMap(*f); };
+    // Until the trophies have a manager of their own, the all-cleared test mode marks its
+    // trophies straight in the record.
+    Form.MarkAllClearedTrophies = [f] {
+        using T = TTrophyKind;
+        for (T t : {T::tk20GoldMedals, T::tk50GoldMedals, T::tkIsland1AllGold, T::tkIsland2AllGold, T::tkIsland3AllGold,
+                    T::tkIsland4AllGold, T::tkIsland5AllGold, T::tkAllGoldMedals, T::tkAllLevelsCompleted})
+            f->Progress.TrophiesEarned[static_cast<std::size_t>(Ord(t) - 1)] = true;
+    };
+    // The map's fields of the progress record: best times first (the dots recompute their
+    // medals and unlocked dots), then the islands' flags and the last island and levels.
+    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+        f->LevelDots->LoadBestTimes(r.BestTimes);
+        f->MapIslands->IslandsEntered = r.IslandsEntered;
+        f->MapIslands->IslandsUnlocked = r.IslandsUnlocked;
+        f->MapIslands->MissionAnnounced = r.MissionAnnounced;
+        f->MapIslands->LastIsland = r.LastIsland;
+        f->LevelDots->LoadLastLevels(r.LastLevel);
+    });
+    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+        r.BestTimes = f->LevelDots->BestTimes();
+        r.IslandsEntered = f->MapIslands->IslandsEntered;
+        r.IslandsUnlocked = f->MapIslands->IslandsUnlocked;
+        r.MissionAnnounced = f->MapIslands->MissionAnnounced;
+        r.LastIsland = f->MapIslands->LastIsland;
+        r.LastLevel = f->LevelDots->LastLevels();
+    });
+    // --start-scene map: the first player's progress and map as the menu's Play opens them, the
+    // opening story counted as seen; --start-scene story: the same with the story not yet seen.
+    // Both open at once, without the transition.
     auto openAtOnce = [f](bool storySeen) {
-        f->StoryIntroShown = storySeen;
-        f->EnterMap();
+        f->Progress.StoryIntroShown = storySeen;
+        EnterMap(*f);
         f->SceneTransition->Cancel();
         f->SetScene(f->SceneTransition->Target());
     };

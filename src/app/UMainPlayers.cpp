@@ -67,7 +67,8 @@ void DrawPlayerList(TFormMain& f) {
 
 void PlayerSelectFrame(TFormMain& f) {
     f.DrawMenuPicture(false);
-    f.ScreenDarkener->Draw();
+    // Behind a question the question's own darkening covers the list.
+    if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
     DrawPlayerList(f);
 }
 
@@ -298,7 +299,10 @@ FORM_PART(Players, PartOrder::Players) {
         f->NameList->AddName(name);
         return true;
     };
-    Form.Players.Select = [f](int slot) { f->NameList->SetItemIndex(slot); };
+    // A stored slot that holds no name (the list shrank elsewhere) falls back to the first.
+    Form.Players.Select = [f](int slot) {
+        f->NameList->SetItemIndex(f->NameList->Name(slot).empty() ? 1 : slot);
+    };
     Form.Players.CurrentName = [f] { return f->NameList->CurrentName(); };
     Form.Players.LoadCurrentProgress = [f] { f->LoadProgress(); };
     Form.Players.OpenNameEntry = [f] { f->OpenNameEntry(true); };
@@ -428,13 +432,13 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
             f->Progress.SetRelaxedMode(TRelaxedMode::rmYes);
             f->RelaxedMode = TRelaxedMode::rmYes;
             f->SetScene(S::gsMenu);
-            f->EnterMap();
+            if (f->EnterMap) f->EnterMap();
         },
         [f] {
             f->Progress.SetRelaxedMode(TRelaxedMode::rmNo);
             f->RelaxedMode = TRelaxedMode::rmNo;
             f->SetScene(S::gsMenu);
-            f->EnterMap();
+            if (f->EnterMap) f->EnterMap();
         });
 
     // Program end: the score is offered, the profile saved, then the list and the table.

@@ -1,7 +1,5 @@
 #include "board/BoardSessionClass.h"
 
-#include <cstdio>
-
 #include "core/GeneralRoutines.h"
 
 using OK = TTileObjectKind;
@@ -26,7 +24,14 @@ TBoardSession::TBoardSession(TOmegaImageList* images, TComponent* owner)
       FBomb(std::make_unique<TBombEffect>(this)),
       FUniBubble(std::make_unique<TUniBubbleEffect>(this)),
       FBlaster(std::make_unique<TBlasterEffect>(this)),
-      FDust(std::make_unique<TBounceDustEffect>(this)) {
+      FDust(std::make_unique<TBounceDustEffect>(this)),
+      FShuffleAway(std::make_unique<TShuffleAwayEffect>(this)),
+      FLockerFrames(std::make_unique<TLockerFrames>(this)),
+      FLockerFrameEffect(std::make_unique<TLockerFrameEffect>(this)),
+      FLockerPieces(std::make_unique<TLockerPieces>(this)),
+      FHammeredObjects(std::make_unique<THammeredObjectsEffect>(this)),
+      FLockersAway(std::make_unique<TLockersAwayEffect>(this)),
+      FCellShine(std::make_unique<TShineEffect>(this)) {
     FBoard->OmgImgList = images;
     FBoard->Left = BoardOriginX;
     FBoard->Top = BoardOriginY;
@@ -47,6 +52,7 @@ TBoardSession::TBoardSession(TOmegaImageList* images, TComponent* owner)
     FBombAnim.SetSeq("111222333444555666");
     FBombAnim.Looped = true;
     Wire();
+    WireEndEffects();
 }
 
 void TBoardSession::Wire() {
@@ -146,6 +152,7 @@ void TBoardSession::ResetEffects() {
     FUniBubble->Stop();
     FHammerSwing = 0;
     FHammeredFrames = 0;
+    ResetEndEffects();
 }
 
 void TBoardSession::PrepareBoard(const TLevelRecord& rec) {
@@ -154,6 +161,7 @@ void TBoardSession::PrepareBoard(const TLevelRecord& rec) {
     b.ResetForLevel();
     FruitKindCount = rec.FruitKindCount;
     b.LoadBoard(rec.Board);
+    FLockerFrames->Load(rec.LockerFrames);
     b.OneUniFruitEveryProb = rec.OneUniFruitEveryProb;
     b.OneMultiBubbleEveryProb = rec.OneMultiBubbleEveryProb;
     b.OneFruitBombEveryProb = rec.OneFruitBombEveryProb;
@@ -186,7 +194,7 @@ bool TBoardSession::StartLevel(const std::string& levelFile, TLevelRecord& rec, 
 }
 
 bool TBoardSession::InputBlocked() const {
-    if (FHammerSwing > 0 || FHammeredFrames > 0) return true;
+    if (FHammerSwing > 0 || FHammeredFrames > 0 || FHammeredObjects->IsBusy()) return true;
     if (FBlaster->IsBlocking() || FBoard->IsBlasterRingBlocking()) return true;
     return IsInputBlockedExternally && IsInputBlockedExternally();
 }
@@ -203,6 +211,7 @@ void TBoardSession::MouseMove(int x, int y) {
 void TBoardSession::MouseUp(int, int) { FBoard->SetDragActive(false); }
 
 void TBoardSession::HammerHitReported(TPoint pos) {
+    FCellShine->StartAtCell(pos);
     FBoard->HammerShake(pos);
     FBoard->HammerHit(pos);
 }
@@ -212,51 +221,57 @@ void TBoardSession::HammeredObjectsFinished() {
     if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
 }
 
-void TBoardSession::Frame() {
+void TBoardSession::AdvanceBombFrame() {
     FBombAnim.Step();
     BombFrame = FBombAnim.CurrentFrame();
+}
+
+void TBoardSession::DrawBoardLayer() {
     FBoard->Process();
     FFiller->Draw();
+    FShuffleAway->Draw();
+    FLockersAway->Draw();
     FOpening->Draw();
+}
+
+void TBoardSession::DrawMoveEffects() {
+    FCyan->Draw();
+    FLockerPieces->Draw();
     FSwap->Draw();
     FGrouping->Draw();
-    FCyan->Draw();
     FDust->Draw();
     FFalling->Draw();
+    FHammeredObjects->Draw();
     if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
     if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
-    FStars->Draw();
-    FBomb->Draw();
-    FUniBubble->Draw();
+}
+
+void TBoardSession::DrawOverlayEffects() {
+    FLockerFrames->Draw();
+    FCellShine->Draw();
+    if (DrawExtraShines) DrawExtraShines();
     FBlaster->Draw();
+    FBomb->Draw();
+    FLockerFrameEffect->Draw();
+    FUniBubble->Draw();
+}
+
+void TBoardSession::DrawStars() { FStars->Draw(); }
+
+void TBoardSession::Frame() {
+    AdvanceBombFrame();
+    DrawBoardLayer();
+    DrawMoveEffects();
+    DrawOverlayEffects();
+    DrawStars();
 }
 
 bool TBoardSession::IsSettled() const {
     if (FFiller->Running() || FSwap->IsBusy() || FOpening->IsBusy() || FGrouping->IsBusy()) return false;
-    if (FHammerSwing > 0 || FHammeredFrames > 0) return false;
+    if (FHammerSwing > 0 || FHammeredFrames > 0 || FHammeredObjects->IsBusy()) return false;
+    if (FShuffleAway->IsRunning() || !FBoard->CanDraw) return false;
     if (FBoard->SettlePending() || FBoard->AnyPopOverlay() || FBoard->BlasterRingActive()) return false;
     for (TS s : FBoard->CellStates().Cells)
         if (s != TS::tsIdle && s != TS::tsUnused) return false;
     return true;
-}
-
-std::string TBoardSession::BoardJson() const {
-    std::string out = "[";
-    char buf[160];
-    const TBoardData& d = FBoard->BoardData();
-    const TTileStates& st = FBoard->CellStates();
-    for (int x = 1; x <= 10; ++x) {
-        out += x > 1 ? ",[" : "[";
-        for (int y = 1; y <= 10; ++y) {
-            const TBoardTile& t = d(x, y);
-            std::snprintf(buf, sizeof buf,
-                          "%s{\"kind\":%d,\"color\":%d,\"fruit\":%d,\"web\":%s,\"bomb\":%s,\"worm\":%d,\"state\":%d}",
-                          y > 1 ? "," : "", Ord(t.ObjectKind), t.LockerColor, t.FruitCode, t.HasWeb ? "true" : "false",
-                          t.HasFruitBomb ? "true" : "false", t.WormState, Ord(st(x, y)));
-            out += buf;
-        }
-        out += "]";
-    }
-    out += "]";
-    return out;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -136,7 +137,7 @@ void TFallingFruits::Draw() {
             }
         }
         if (OmgImgList)
-            OmgImgList->DrawFrameEx("FruitsOutsideBig", dx + AdjustX, dy + AdjustY, s.Code - 1, 0, 255, 255, 255,
+            OmgImgList->DrawFrameEx(BoardImg::FruitsOutsideBig, dx + AdjustX, dy + AdjustY, s.Code - 1, 0, 255, 255, 255,
                                     Round(s.Alpha), s.Scale, s.Scale, 0.5, 0.5, s.Angle);
     }
 }

@@ -139,6 +139,9 @@ void TGameBoard::SpawnTile(TPoint pos) {
     t.FruitCode = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
     t.HasWeb = false;
     t.HasFruitBomb = false;
+    // A new tile is a fresh fruit: no worm left over from what fell out of the cell.
+    t.WormState = 0;
+    t.WormTime = 0;
     if (!IsSpecialObject(t) && ChanceSucceeds(OneUniFruitEveryProb) && CountCode(UniFruitCode) < MaxUniFruitOnBoard) {
         t.FruitCode = UniFruitCode;
         t.ObjectKind = OK::okFruit;
@@ -181,6 +184,8 @@ void TGameBoard::TutorialSpawn(TPoint pos) {
     t.FruitCode = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
     t.HasWeb = false;
     t.HasFruitBomb = false;
+    t.WormState = 0;
+    t.WormTime = 0;
 }
 
 void TGameBoard::StartTutorialBoard() {

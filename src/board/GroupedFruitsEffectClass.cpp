@@ -1,5 +1,6 @@
 #include "board/GroupedFruitsEffectClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -38,12 +39,12 @@ void TGroupedFruitsEffect::Draw() {
             const int py = CellTop(y) - 3 + w.Y + Random(2) - Random(2);
             if (OmgImgList) {
                 if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)
-                    OmgImgList->DrawFrame("FlowingToolIcons", px, py, t.FruitCode - MagicKeyCode);
+                    OmgImgList->DrawFrame(BoardImg::FlowingToolIcons, px, py, t.FruitCode - MagicKeyCode);
                 else if (t.FruitCode == FlowerCode)
-                    OmgImgList->DrawFrame("FlowersRooted", px, py, PendingFlowerIndex - 1);
+                    OmgImgList->DrawFrame(BoardImg::FlowersRooted, px, py, PendingFlowerIndex - 1);
                 else
-                    OmgImgList->DrawFrame("FruitsOutsideBig", px, py, t.FruitCode - 1);
-                if (t.HasFruitBomb) OmgImgList->DrawFrame("FruitBomb", px + 4, py + 7, BombFrame);
+                    OmgImgList->DrawFrame(BoardImg::FruitsOutsideBig, px, py, t.FruitCode - 1);
+                if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, px + 4, py + 7, BombFrame);
             }
             if (c.Counter < 8) continue;
             c.Active = false;

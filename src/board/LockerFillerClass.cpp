@@ -1,6 +1,7 @@
 #include "board/LockerFillerClass.h"
 
 #include "board/LevelRecord.h"
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "render/OmegaImageListClass.h"
 
@@ -89,7 +90,7 @@ void TLockerFiller::Draw() {
                 }
             }
             if (!FLanded[i]) allLanded = false;
-            if (OmgImgList) OmgImgList->DrawFrame("Lockers", CellLeft(x) - 6, FY[i] - 2, t.LockerColor - 1);
+            if (OmgImgList) OmgImgList->DrawFrame(BoardImg::Lockers, CellLeft(x) - 6, FY[i] - 2, t.LockerColor - 1);
         }
     if (allLanded) {
         FRunning = false;

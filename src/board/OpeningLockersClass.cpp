@@ -1,5 +1,6 @@
 #include "board/OpeningLockersClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "render/OmegaImageListClass.h"
 
@@ -62,24 +63,24 @@ void TOpeningLockers::Draw() {
             // A crack that has not stepped yet shows its first frame (without moving the animation).
             const int crackFrame = c.Crack.Position() < 1 ? 0 : c.Crack.CurrentFrame();
             if (OmgImgList) {
-                OmgImgList->DrawFrame("Lockers", cx - 6, cy - 2, t.LockerColor + 5);
+                OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6, cy - 2, t.LockerColor + 5);
                 switch (t.FruitCode) {
-                    case UniFruitCode: OmgImgList->DrawFrame("UniFruitInside", cx, cy, FUniColor - 1); break;
-                    case MultiBubbleCode: OmgImgList->DrawFrame("FruitBlastersInside", cx, cy, t.BlasterFruit - 1); break;
-                    case HammerCode: OmgImgList->DrawFrame("Hammer", cx, cy, 0); break;
+                    case UniFruitCode: OmgImgList->DrawFrame(BoardImg::UniFruitInside, cx, cy, FUniColor - 1); break;
+                    case MultiBubbleCode: OmgImgList->DrawFrame(BoardImg::FruitBlastersInside, cx, cy, t.BlasterFruit - 1); break;
+                    case HammerCode: OmgImgList->DrawFrame(BoardImg::Hammer, cx, cy, 0); break;
                     case MagicKeyCode:
                     case BroomCode:
-                    case AerosolCode: OmgImgList->DrawFrame("SmallToolIcons", cx, cy, t.FruitCode - MagicKeyCode); break;
-                    case FlowerCode: OmgImgList->DrawFrame("FlowersInside", cx, cy, PendingFlowerIndex - 1); break;
-                    default: OmgImgList->DrawFrame("FruitsInside", cx, cy, t.FruitCode - 1); break;
+                    case AerosolCode: OmgImgList->DrawFrame(BoardImg::SmallToolIcons, cx, cy, t.FruitCode - MagicKeyCode); break;
+                    case FlowerCode: OmgImgList->DrawFrame(BoardImg::FlowersInside, cx, cy, PendingFlowerIndex - 1); break;
+                    default: OmgImgList->DrawFrame(BoardImg::FruitsInside, cx, cy, t.FruitCode - 1); break;
                 }
-                if (t.HasFruitBomb) OmgImgList->DrawFrame("FruitBomb", cx + 4, cy + 7, BombFrame);
+                if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4, cy + 7, BombFrame);
                 if (crackFrame != -999) {
-                    OmgImgList->DrawFrame("LockerDoors", cx + 1, cy - 2, t.LockerColor - 1);
-                    OmgImgList->DrawFrameEx("LockerCrack", cx + 1, cy - 2, crackFrame, 0, 255, 255, 255, 120, 1, 1, 0,
+                    OmgImgList->DrawFrame(BoardImg::LockerDoors, cx + 1, cy - 2, t.LockerColor - 1);
+                    OmgImgList->DrawFrameEx(BoardImg::LockerCrack, cx + 1, cy - 2, crackFrame, 0, 255, 255, 255, 120, 1, 1, 0,
                                             0, 0);
                 }
-                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame("SpecialLockerMark", cx, cy, c.Mark.Position() < 1 ? 0 : c.Mark.CurrentFrame());
+                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame(BoardImg::SpecialLockerMark, cx, cy, c.Mark.Position() < 1 ? 0 : c.Mark.CurrentFrame());
             }
             if (c.Phase == 1 && c.Mark.Position() >= static_cast<int>(c.Mark.Seq().size())) c.Phase = 2;
             if (c.Phase == 2 && crackFrame == -999) {

@@ -1,5 +1,6 @@
 #include "board/SwapEffectClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "render/OmegaImageListClass.h"
 
@@ -51,30 +52,29 @@ void TSwapEffect::DrawObject(const TSlot& s, bool first, double x, double y) {
     const bool special = first ? s.Data.Special1 : s.Data.Special2;
     const bool bomb = first ? s.Data.Bomb1 : s.Data.Bomb2;
     const bool eaten = (first ? s.Data.Worm1 : s.Data.Worm2) == 2;
-    std::string pic;
+    const std::string* pic = &BoardImg::Lockers;
     int frame = 0;
     double px = x, py = y;
     if (kind == OK::okLocker) {
-        pic = "Lockers";
         frame = value - 1;
         px -= 6;
         py -= 2;
     } else {
-        pic = eaten ? "SwapEatenFruits" : "FruitsOutside";
+        pic = eaten ? &BoardImg::SwapEatenFruits : &BoardImg::FruitsOutside;
         frame = value - 1;
     }
-    OmgImgList->DrawFrameEx(pic, px + 2, py + 5, frame, 0, 0, 0, 0, 80, 1.15, 1.15, 0, 0, 0);
+    OmgImgList->DrawFrameEx(*pic, px + 2, py + 5, frame, 0, 0, 0, 0, 80, 1.15, 1.15, 0, 0, 0);
     if (kind == OK::okFruit && s.Matched && !eaten) {
-        const char* flash = s.Horizontal ? "FruitsFlashHorz" : "FruitsFlashVert";
+        const std::string& flash = s.Horizontal ? BoardImg::FruitsFlashHorz : BoardImg::FruitsFlashVert;
         const double fx = first && s.Horizontal ? px - 26 : px;
         const double fy = first && !s.Horizontal ? py - 26 : py;
         OmgImgList->DrawFrame(flash, fx, fy, value - 1);
     }
-    OmgImgList->DrawFrameEx(pic, px, py, frame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
+    OmgImgList->DrawFrameEx(*pic, px, py, frame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
     if (kind == OK::okFruit && bomb)
-        OmgImgList->DrawFrameEx("FruitBomb", px + 3, py + 7, BombFrame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
+        OmgImgList->DrawFrameEx(BoardImg::FruitBomb, px + 3, py + 7, BombFrame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
     if (kind == OK::okLocker && special)
-        OmgImgList->DrawFrameEx("SpecialLockerMark", x, y, 0, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
+        OmgImgList->DrawFrameEx(BoardImg::SpecialLockerMark, x, y, 0, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
 }
 
 void TSwapEffect::Draw() {

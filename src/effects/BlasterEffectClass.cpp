@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -80,11 +81,11 @@ void TBlasterEffect::Draw() {
         }
         const float alpha = static_cast<float>(w.Alpha) * FWaveAlphaFactor;
         if (alpha > 10 && OmgImgList)
-            OmgImgList->DrawFrameEx("FruitBlasterWave", Round(FPos.X - 21 - 140.0 * w.Scale), FPos.Y - 37,
+            OmgImgList->DrawFrameEx(BoardImg::FruitBlasterWave, Round(FPos.X - 21 - 140.0 * w.Scale), FPos.Y - 37,
                                     FFruitFrame - 1, 2, r, g, b, Round(static_cast<double>(alpha)), w.Scale, w.Scale,
                                     0.5 + 1.4 * w.Scale, 0.5, w.Angle);
     }
     if (!FWaveOnly && FBlurAlpha > 10 && OmgImgList)
-        OmgImgList->DrawFrameEx("FruitBlasterBlur", FPos.X, FPos.Y, FFruitFrame - 1, 0, 255, 255, 255, FBlurAlpha,
+        OmgImgList->DrawFrameEx(BoardImg::FruitBlasterBlur, FPos.X, FPos.Y, FFruitFrame - 1, 0, 255, 255, 255, FBlurAlpha,
                                 FBlurSize, FBlurSize, 0.5, 0.5, FBlurAngle);
 }

@@ -1,5 +1,6 @@
 #include "effects/BombEffectClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -66,7 +67,7 @@ void TBombEffect::Draw() {
         }
         if (!OmgImgList) continue;
         const int frame = p.Kind - 1 + (p.Scale <= 3.2f ? 5 : 0);
-        OmgImgList->DrawFrameEx("BombParticle", Round(p.X), Round(p.Y), frame, p.Blend, 255, 255, 255,
+        OmgImgList->DrawFrameEx(BoardImg::BombParticle, Round(p.X), Round(p.Y), frame, p.Blend, 255, 255, 255,
                                 Round(static_cast<double>(p.Alpha)), p.Scale, p.Scale, 0.5, 0.5, p.Angle);
     }
 }

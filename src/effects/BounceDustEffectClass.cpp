@@ -1,5 +1,6 @@
 #include "effects/BounceDustEffectClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -59,7 +60,7 @@ void TBounceDustEffect::Draw() {
         p.Size -= p.SizeStep;
         if (p.Size < 5) p.Dead = true;
         if (!OmgImgList) continue;
-        OmgImgList->DrawFrameEx("DustParticle", Round(p.X), Round(p.Y), 3 * (p.Row - 1) + (p.Column - 1), 2, 255, 255,
+        OmgImgList->DrawFrameEx(BoardImg::DustParticle, Round(p.X), Round(p.Y), 3 * (p.Row - 1) + (p.Column - 1), 2, 255, 255,
                                 255, Round(p.Alpha), p.Size / OrigDustWidth, p.Size / OrigDustHeight, 0, 0, 0);
     }
 }

@@ -1,5 +1,6 @@
 #include "effects/MatchedCyanEffectClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -68,7 +69,7 @@ void TMatchedCyanEffect::Draw() {
         if (p.Size < 8) p.Dead = true;
         if (!OmgImgList) continue;
         const int s = Round(p.Size);
-        OmgImgList->DrawFrameEx("CyanParticle", Round(p.X) - s / 2, Round(p.Y) - s / 2, p.Frame - 1, 2, 255, 255, 255,
+        OmgImgList->DrawFrameEx(BoardImg::CyanParticle, Round(p.X) - s / 2, Round(p.Y) - s / 2, p.Frame - 1, 2, 255, 255, 255,
                                 Round(p.Alpha), p.Size / OrigParticleWidth, p.Size / OrigParticleHeight, 0, 0, 0);
     }
 }

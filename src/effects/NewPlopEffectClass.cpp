@@ -9,7 +9,7 @@
 void TNewPlopEffect::Start(int x, int y) {
     FX = x;
     FY = y;
-    FAge = 0;
+    FAge = -DelayTicks;
     for (int i = 0; i < StarCount; ++i) {
         const double a = (i + RandomFloat() * 0.6) * 2 * M_PI / StarCount;
         const double speed = 3.0 + RandomFloat() * 2.5;
@@ -21,14 +21,15 @@ void TNewPlopEffect::Start(int x, int y) {
 void TNewPlopEffect::Draw() {
     if (!Active()) return;
     ++FAge;
+    if (FAge <= 0) return;
     const double life = 1.0 - static_cast<double>(FAge) / LifeTicks;
     const int alpha = std::clamp(static_cast<int>(255 * life), 0, 255);
-    const double scale = 0.6 + 0.9 * life;
+    const double scale = 0.8 + 1.4 * life;
     for (Star& s : FStars) {
         s.X += s.VX;
         s.Y += s.VY;
-        s.VX *= 0.9;
-        s.VY *= 0.9;
+        s.VX *= 0.93;
+        s.VY *= 0.93;
         s.Spin += 9;
         DrawImageBlend(OmgImgList, "LittleStars", s.X - 8, s.Y - 8, 2, s.Frame, alpha, 255, 255, 200, scale, scale,
                        0.5, 0.5, s.Spin);

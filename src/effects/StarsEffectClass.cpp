@@ -1,6 +1,7 @@
 #include "effects/StarsEffectClass.h"
 
 #include "core/RandomSource.h"
+#include "board/BoardImageNames.h"
 #include "render/OmegaImageListClass.h"
 
 void TStarsEffect::AddStarsAtCell(TPoint cell) {
@@ -55,6 +56,6 @@ void TStarsEffect::Draw() {
             s.Elapsed += FrameTime;
             if (s.Elapsed >= s.Life) s.Active = false;
             if (OmgImgList)
-                OmgImgList->DrawFrameEx("LittleStars", s.X, s.Y, s.Frame - 1, 2, 255, 255, 255, s.Alpha, 1, 1, 0, 0, 0);
+                OmgImgList->DrawFrameEx(BoardImg::LittleStars, s.X, s.Y, s.Frame - 1, 2, 255, 255, 255, s.Alpha, 1, 1, 0, 0, 0);
         }
 }

@@ -1,5 +1,6 @@
 #include "effects/UniBubbleEffectClass.h"
 
+#include "board/BoardImageNames.h"
 #include "core/GeneralRoutines.h"
 #include "render/OmegaImageListClass.h"
 
@@ -26,5 +27,5 @@ void TUniBubbleEffect::Draw() {
     if (!FActive || !Visible) return;
     FAnim.Step();
     if (OmgImgList)
-        OmgImgList->DrawFrame("BlowingBubble", FPos.X + BubbleAdjustX, FPos.Y + BubbleAdjustY, FAnim.CurrentFrame());
+        OmgImgList->DrawFrame(BoardImg::BlowingBubble, FPos.X + BubbleAdjustX, FPos.Y + BubbleAdjustY, FAnim.CurrentFrame());
 }

@@ -41,18 +41,18 @@ void TLevelInfoPanel::HideNow() {
 }
 
 std::string TLevelInfoPanel::TitleLine() const {
-    return "ISLAND " + std::to_string(Island) + "  LEVEL " + std::to_string(Level);
+    return "ISLAND " + std::to_string(Island) + " LEVEL " + std::to_string(Level);
 }
 
 std::string TLevelInfoPanel::ObjectiveLine() const {
     switch (Objective) {
-        case TGameObjective::goTargetFruits: return "COLLECT FRUITS";
-        case TGameObjective::goCollectFruits: return "GATHER THE FRUITS ASKED";
+        case TGameObjective::goTargetFruits: return "FRUIT TARGET";
+        case TGameObjective::goCollectFruits: return "GATHER FRUITS";
         case TGameObjective::goBeatMonster: return "BEAT THE MONSTER";
-        case TGameObjective::goFindFlowers: return "FIND THE FLOWERS";
-        case TGameObjective::goClearTiles: return "CLEAR THE FRAMES";
+        case TGameObjective::goFindFlowers: return "FIND FLOWERS";
+        case TGameObjective::goClearTiles: return "CLEAR FRAMES";
         case TGameObjective::goBonusStage: return "BONUS STAGE";
-        case TGameObjective::goSpiderHunt: return "HUNT THE SPIDERS";
+        case TGameObjective::goSpiderHunt: return "SPIDER HUNT";
     }
     return "";
 }
@@ -69,18 +69,17 @@ void TLevelInfoPanel::Draw() {
     if (OnPanelPosUpdate) OnPanelPosUpdate(this, {Left, FY});
     const int alpha = std::clamp((FY - HideYPos) * 255 / std::max(1, Top - HideYPos), 0, 255);
     if (alpha == 0) return;
-    DrawImageBlend(OmgImgList, "ObjectiveLogos", Left - 6, FY - 14, 0, Ord(Objective), alpha, 255, 255, 255, 0.5,
-                   0.5, 0, 0, 0);
     if (GlobGameText) {
-        const int x = Left + 72;
-        GlobGameText->DrawText(x + 1, FY + 14, 2, 0, alpha / 2, 0, 0.85, TitleLine());
-        GlobGameText->DrawText(x, FY + 12, 1, 0, alpha, 0, 0.85, TitleLine());
-        GlobGameText->DrawText(x + 1, FY + 36, 2, 0, alpha / 2, -1, 0.7, ObjectiveLine());
-        GlobGameText->DrawText(x, FY + 34, 0, 0, alpha, -1, 0.7, ObjectiveLine());
-        GlobGameText->DrawText(x + 1, FY + 56, 2, 0, alpha / 2, -1, 0.7, TimeLine());
-        GlobGameText->DrawText(x, FY + 54, 0, 0, alpha, -1, 0.7, TimeLine());
+        const int x = Left + 10;
+        const std::string lines[3] = {TitleLine(), ObjectiveLine(), TimeLine()};
+        const double scales[3] = {0.9, 0.75, 0.75};
+        const int ys[3] = {FY + 14, FY + 39, FY + 61};
+        for (int k = 0; k < 3; ++k) {
+            GlobGameText->DrawText(x + 1, ys[k] + 2, 2, 0, alpha / 2, -1, scales[k], lines[k]);
+            GlobGameText->DrawText(x, ys[k], k == 0 ? 1 : 0, 0, alpha, -1, scales[k], lines[k]);
+        }
     }
     if (Played && Medal != TMedalKind::mdNone)
-        DrawImageBlend(OmgImgList, "LevelSelDotMedal", Left + 290, FY + 24, 0, Ord(Medal), alpha, 255, 255, 255, 1.2,
-                       1.2, 0.5, 0.5, 0);
+        DrawImageBlend(OmgImgList, "LevelSelDotMedal", Left + 150, FY + 34, 0, Ord(Medal), alpha, 255, 255, 255, 1.1,
+                       1.1, 0.5, 0.5, 0);
 }

@@ -150,3 +150,51 @@ TEST(LockerFiller, DropsInASnakeFromTheBottomRightAndFinishes) {
     // 89 cells, one more each step after the first; the last (row 1) lands at once.
     EXPECT_EQ(frames, 88);
 }
+
+TEST(MoveChain, OneLockerMoveRunsFromTheClickToASettledBoardInOrder) {
+    TBoardHarness h;
+    auto rows = Checker();
+    Put(rows, 1, 1, '2');
+    Put(rows, 2, 1, '2');
+    Put(rows, 3, 2, '2');
+    Put(rows, 3, 1, '3');
+    TBoardData d = BoardFrom(rows);
+    // The three lockers that will open hide bananas; the others hide strawberries and apples.
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) d(x, y).FruitCode = static_cast<std::uint8_t>(2 + (x + y) % 2);
+    d(1, 1).FruitCode = d(2, 1).FruitCode = d(3, 2).FruitCode = 1;
+    h.Load(d);
+    std::vector<std::string> trace;
+    int frame = 0;
+    auto log = [&](const std::string& what) { trace.push_back(std::to_string(frame) + " " + what); };
+    TGameBoard& b = h.Board();
+    auto chain = [](auto& slot, auto extra) {
+        auto old = slot;
+        slot = [old, extra](auto&&... args) {
+            extra();
+            if (old) old(args...);
+        };
+    };
+    chain(b.OnSwapEffectRequest, [&] { log("swap"); });
+    chain(h.Session->Swap().OnEffectComplete, [&] { log("swapped"); });
+    chain(b.OnOpeningLockersEffectRequest, [&] { log("open"); });
+    chain(h.Session->Opening().OnOpeningEffectComplete, [&] { log("opened"); });
+    chain(b.OnGroupedFruitsEffectRequest, [&] { log("group"); });
+    chain(h.Session->Grouping().OnGroupingEffectComplete, [&] { log("grouped"); });
+    h.Session->OnFruitCollected = [&](int code, int) { log("landed " + std::to_string(code)); };
+    h.SwapCells({3, 2}, {3, 1});
+    for (frame = 1; frame <= 200 && !(frame > 40 && h.Session->IsSettled() && !h.Session->Falling().IsBusy()); ++frame)
+        h.Session->Frame();
+    // The grouping effect draws in the frame of its request (it comes after the opening lockers).
+    const std::vector<std::string> expected = {
+        "0 swap",     "8 swapped",  "8 open",     "30 opened",  "30 opened",  "30 opened",
+        "30 group",   "37 grouped", "37 grouped", "37 grouped",
+    };
+    ASSERT_GE(trace.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 10), expected);
+    int landed = 0;
+    for (const std::string& t : trace) landed += t.find("landed 1") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(landed, 3);
+    // The column refills (5 steps per row) and then the settle pass runs.
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "42 open"), trace.end());
+}

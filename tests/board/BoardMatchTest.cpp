@@ -290,3 +290,21 @@ TEST(BoardMatch, ASelectedCellThatStartedToFallIsNotSwapped) {
     EXPECT_EQ(swaps, 0);
     EXPECT_EQ(h.State(4, 3), TTileState::tsIdle);
 }
+
+TEST(BoardSwap, AnUnrelatedReadyGroupMakesAnySwapAMatch) {
+    TBoardHarness h;
+    auto rows = Stripes();
+    TBoardData d = BoardFrom(rows);
+    h.Load(d);
+    bool match = true;
+    h.Board().OnSwapEffectRequest = [&](const TSwappedObjectsData&, bool m) { match = m; };
+    h.SwapCells({1, 1}, {2, 1});
+    EXPECT_FALSE(match);
+    Put(rows, 8, 8, '2');
+    Put(rows, 8, 9, '2');
+    Put(rows, 8, 10, '2');  // idle and ready, far from the swap
+    h.Load(BoardFrom(rows));
+    h.Board().OnSwapEffectRequest = [&](const TSwappedObjectsData&, bool m) { match = m; };
+    h.SwapCells({1, 1}, {2, 1});
+    EXPECT_TRUE(match);
+}

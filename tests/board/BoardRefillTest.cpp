@@ -82,6 +82,10 @@ TEST(BoardSpawn, ASpawnedCellNeverHoldsTwoSpecialObjects) {
     Randomize(11);
     int bombs = 0, specials = 0;
     for (int i = 0; i < 3000; ++i) {
+        TBoardData stale = b.BoardData();
+        stale(4, 1).WormState = 2;  // what an eaten fruit left when it fell on
+        stale(4, 1).HasWeb = true;
+        b.LoadBoard(stale);
         b.SpawnTile({4, 1});
         const TBoardTile& t = h.Tile(4, 1);
         const bool code = t.FruitCode == UniFruitCode || t.FruitCode >= HammerCode;
@@ -93,6 +97,7 @@ TEST(BoardSpawn, ASpawnedCellNeverHoldsTwoSpecialObjects) {
         }
         if (code) ++specials;
         EXPECT_FALSE(t.HasWeb);
+        EXPECT_EQ(t.WormState, 0);
     }
     EXPECT_GT(bombs, 0);
     EXPECT_GT(specials, bombs);

@@ -57,12 +57,14 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
             const TJson s = driver.State();
             const std::string scene = s.Find("scene")->AsString();
             EXPECT_TRUE(scene == "gsMainGame" || scene == "gsObjectiveInfo") << scene;
-            // The lockers have dropped in: every cell a closed locker, nothing moving.
-            EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") == 0 && Field(t, "state") == 0; }), 100);
+            // The lockers have dropped in: every cell a locker (one stored opened), nothing moving.
+            EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") <= 1 && Field(t, "state") == 0; }), 100);
             filled = driver.Form().BoardSession->Board().CanDraw;
         }
     }
     EXPECT_TRUE(filled);
+    // The last cascade may still be running: give it time to end.
+    for (int t = 0; t < 300 && !driver.Form().BoardSession->IsSettled(); ++t) driver.Tick();
     const TJson s = driver.State();
     const TJson& board = *s.Find("board");
     ASSERT_EQ(board.Size(), 10u);
@@ -74,9 +76,9 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
 TEST(BoardScenario, AMissingOrDamagedLevelLeavesTheGameWhereItWas) {
     spine_test::TempDir save, content;
     namespace fs = std::filesystem;
-    fs::copy(spine_test::BuildContent() / "Images", content.Path / "Images", fs::copy_options::recursive);
-    fs::copy(spine_test::BuildContent() / "Levels", content.Path / "Levels", fs::copy_options::recursive);
-    fs::copy(spine_test::BuildContent() / "Texts", content.Path / "Texts", fs::copy_options::recursive);
+    for (const char* folder : {"Images", "Levels", "Texts", "Sounds", "Music"})
+        if (fs::exists(spine_test::BuildContent() / folder))
+            fs::copy(spine_test::BuildContent() / folder, content.Path / folder, fs::copy_options::recursive);
     TBytes bytes;
     ASSERT_TRUE(ReadFileBytes((content.Path / "Levels" / "2-03.fll").string(), bytes));
     bytes[2104] = 0;  // no fruit kinds at all

@@ -212,3 +212,35 @@ TEST(LevelSource, TestLevelsCoverEveryObjectiveAndBoardFeature) {
     for (bool o : objective) EXPECT_TRUE(o);
     EXPECT_TRUE(web && bomb && eating && eaten && hole && blank && opened && frame);
 }
+
+TEST(LevelSource, TheFirstLessonBoardTakesItsFourSwaps) {
+    TLevelRecord rec;
+    std::string error;
+    ASSERT_TRUE(ReadLevelFile(std::string(QUINTAVO_BUILD_DIR) + "/Levels/1-01.fll", rec, error)) << error;
+    const TPoint swaps[4][2] = {{{5, 4}, {5, 5}}, {{4, 5}, {4, 4}}, {{5, 3}, {4, 3}}, {{4, 3}, {4, 4}}};
+    for (std::uint64_t seed : {1u, 7u, 42u}) {
+        Randomize(seed);
+        TBoardHarness h;
+        h.Session->PrepareBoard(rec);
+        TGameBoard& b = h.Board();
+        b.StartTutorialBoard();
+        ASSERT_FALSE(b.HasAnyGroup(b.BoardData())) << seed;
+        for (const auto& sw : swaps) {
+            // The swap is legal and forms a group that holds one of its two cells.
+            ASSERT_TRUE(b.IsSwapPair(sw[0], sw[1])) << seed;
+            TBoardData c = b.BoardData();
+            std::swap(c[sw[0]], c[sw[1]]);
+            bool local = false;
+            for (TPoint p : {sw[0], sw[1]}) {
+                const TBoardTile& t = c[p];
+                const TSimpleObjectArray g =
+                    b.FindGroups(c, t.ObjectKind, t.ObjectKind == TTileObjectKind::okLocker ? t.LockerColor : t.FruitCode);
+                local = local || g[sw[0]] || g[sw[1]];
+            }
+            EXPECT_TRUE(local) << "seed " << seed << " swap " << sw[0].X << "," << sw[0].Y;
+            b.TileClicked(sw[0]);
+            b.TileClicked(sw[1]);
+            h.Settle();
+        }
+    }
+}

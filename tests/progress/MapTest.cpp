@@ -276,7 +276,7 @@ TEST(MapIslands, DrawsLockedLooksAndGlowsOfTheOpenOnes) {
 TEST(LevelInfoPanel, SaysWhatTheSelectedLevelHolds) {
     TLevelInfoPanel p;
     p.SetInfo(2, 7, G::goSpiderHunt, true, 95, M::mdSilver, TLevelKind::lkAction);
-    EXPECT_EQ(p.TitleLine(), "ISLAND 2  LEVEL 7");
+    EXPECT_EQ(p.TitleLine(), "ISLAND 2 LEVEL 7");
     EXPECT_EQ(p.TimeLine(), "BEST TIME 1:35");
     p.SetInfo(2, 8, G::goSpiderHunt, false, 0, M::mdNone, TLevelKind::lkAction);
     EXPECT_EQ(p.TimeLine(), "NOT PLAYED YET");

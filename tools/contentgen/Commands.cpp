@@ -1,7 +1,7 @@
 // Commands of the tool besides generation (decoding files back to sources and the like).
 // Each returns handled = true when it recognised its command.
 //
-//   contentgen --decode-level FILE.fll     prints the level's source form
+//   contentgen --decode-level FILE.fll                  prints the level's source form
 //   contentgen --out build --check content/assets.tsv   compare the content tree with the list
 //   contentgen --out build --preview FILE [--list TSV]   a composed game screen for looking at
 #include <cstdio>
