@@ -101,9 +101,8 @@ TEST(MapFlow, IslandOneWithNothingClearedStartsItsFirstLevelAtOnce) {
     EXPECT_FALSE(map.Find("islands_unlocked")->At(1).AsBool());
     EXPECT_EQ(map.Find("dots")->Size(), 21u);
     ASSERT_TRUE(g.Press("MapEnterButton"));
-    g.Driver->Tick();
+    ASSERT_TRUE(g.Settle(S::gsObjectiveInfo));  // the level opens with its objective
     TJson s = g.Driver->State();
-    EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
     EXPECT_EQ(s.Find("island")->AsNumber(), 1);
     EXPECT_EQ(s.Find("level")->AsNumber(), 1);
     EXPECT_TRUE(g.Islands().Entered(1));
@@ -133,8 +132,7 @@ TEST(MapFlow, AClearLeadsBackToLevelSelectionWithTheNextDotOpenAndTheMedal) {
     EXPECT_EQ(map.Find("info_panel")->Find("best_time")->AsNumber(), first.SilverReqTime);
     g.Driver->Tick();
     ASSERT_TRUE(g.Press("LevelSelPlayButton"));
-    g.Driver->Tick();
-    EXPECT_EQ(g.F().CurrentScene(), S::gsMainGame);
+    EXPECT_TRUE(g.Settle(S::gsObjectiveInfo));
     EXPECT_EQ(g.F().CurrentLevel, 1);
     // The map button of the level selection goes back to the map.
     g.Clear(first.GoldReqTime);
