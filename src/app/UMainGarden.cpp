@@ -23,6 +23,13 @@ const TRect TabHit[4] = {{8, 5, 96, 55}, {18, 5, 106, 55}, {13, 5, 103, 55}, {18
 constexpr int TabTopOffset = 8;     // tabs sit this far below the window's top
 constexpr TPoint BuyOffset{204, 56};  // a slot's Buy button from its top-left
 
+// The player's money: the level session keeps it (and puts it into the profile when saving).
+int Money(TFormMain& f) { return f.LevelSession ? f.LevelSession->Money.Value() : f.Progress.Money; }
+void SetMoney(TFormMain& f, int money) {
+    f.Progress.Money = money;
+    if (f.LevelSession) f.LevelSession->Money.SetValue(money);
+}
+
 bool FromShopOrTrophy(S s) { return s == S::gsShopItems || s == S::gsNewTrophy; }
 
 std::string PictureFile(TFormMain& f) { return f.Folders.SaveFolder + f.CurrentPlayerName + ".bmp"; }
@@ -112,7 +119,7 @@ void DrawGardenScene(TFormMain& f, bool interactive) {
     const TPoint top = g.TopPanel.GetPos();
     images->DrawFrame("GardenMoneyPanel", top.X, top.Y, 0);
     if (f.GlobGameText) {
-        f.GlobGameText->DrawText(top.X + 62, top.Y + 27, 1, 0, 255, -1, 0.85, "$" + std::to_string(f.Progress.Money));
+        f.GlobGameText->DrawText(top.X + 62, top.Y + 27, 1, 0, 255, -1, 0.85, "$" + std::to_string(Money(f)));
         f.GlobGameText->DrawText(top.X + 62, top.Y + 57, 0, 0, 230, -1, 0.6,
                                  "Garden " + std::to_string(g.Shop.GardenPercent()) + "%");
     }
@@ -165,7 +172,7 @@ void DrawShop(TFormMain& f) {
     }
     g.Shop.Draw();
     if (f.GlobGameText)
-        f.GlobGameText->DrawText(w.X + 242, w.Y + 458, 1, 0, 255, -1, 0.85, "$" + std::to_string(f.Progress.Money));
+        f.GlobGameText->DrawText(w.X + 242, w.Y + 458, 1, 0, 255, -1, 0.85, "$" + std::to_string(Money(f)));
     for (int k = 0; k < 3; ++k) {
         TGameButton& b = g.Buy[static_cast<std::size_t>(k)];
         b.Left = g.Shop.FirstSlotLeft + BuyOffset.X;
@@ -191,7 +198,7 @@ void SetTab(TFormMain& f, int page) {
 void OpenShop(TFormMain& f) {
     TGardenScreen& g = *f.Garden;
     f.SetScene(S::gsShopItems);
-    g.Shop.UpdateAffordable(f.Progress.Money);
+    g.Shop.UpdateAffordable(Money(f));
     int page = 0;
     for (int p = std::max(1, static_cast<int>(g.Shop.ShopPage)); p <= 4 && page == 0; ++p)
         if (!g.Shop.PageAllBought(p)) page = p;
@@ -219,7 +226,7 @@ void BuyClicked(TFormMain& f, int k) {
     TGardenScreen& g = *f.Garden;
     const int idx = g.Shop.FirstVisibleIdx() + k - 1;
     if (idx > g.Shop.VisibleCount() || g.Shop.Visible(idx).Pending) return;
-    if (g.Shop.Visible(idx).Price > f.Progress.Money) return;
+    if (g.Shop.Visible(idx).Price > Money(f)) return;
     g.Shop.BuySlot(k);
     PlaySound("DidozIslandItem");
     g.Tube.SetPosition(g.Shop.GardenPercent());
@@ -229,8 +236,8 @@ void BuyClicked(TFormMain& f, int k) {
 
 void ItemBought(TFormMain& f, T type, int setNo, int price) {
     TGardenScreen& g = *f.Garden;
-    f.Progress.Money = std::max(0, f.Progress.Money - price);
-    g.Shop.UpdateAffordable(f.Progress.Money);
+    SetMoney(f, std::max(0, Money(f) - price));
+    g.Shop.UpdateAffordable(Money(f));
     g.Objects.ShowItem(type, setNo);
     if (g.Shop.AllOfTypeBought(type)) g.Balloon.ItemComment(type);
     f.SaveProgress();
@@ -263,8 +270,8 @@ void LeaveGarden(TFormMain& f) {
     switch (g.GardenReturn) {
     case 1:
         // On as the result window's OK would have gone.
-        if (f.LevelSession && f.LevelSession->OnResultClosed) f.LevelSession->OnResultClosed();
-        else f.ContinueAfterClear();
+        if (!f.LevelSession || !f.LevelSession->OnResultClosed || !f.LevelSession->OnResultClosed())
+            f.ContinueAfterClear();
         break;
     case 2: f.StartTransition(S::gsLevelSel); break;
     default: f.StartTransition(S::gsMap); break;
@@ -274,7 +281,7 @@ void LeaveGarden(TFormMain& f) {
 TJson GardenJson(TFormMain& f) {
     TGardenScreen& g = *f.Garden;
     TJson j = TJson::Object();
-    j["money"] = f.Progress.Money;
+    j["money"] = Money(f);
     j["percent"] = g.Shop.GardenPercent();
     j["stage"] = TAlisProgressTube::StageOf(g.Shop.GardenPercent());
     j["tube"] = g.Tube.Position();
@@ -547,7 +554,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     Form.StartScenes["garden-test"] = [f] {
         f->StartScenes["garden"]();
         f->UnlockPlantsUpTo(5, 30);
-        f->Progress.Money = std::max(f->Progress.Money, 30000);
+        SetMoney(*f, std::max(Money(*f), 30000));
         f->Garden->Balloon.Reset();
         RefreshTubeAndTalk(*f);
     };
@@ -601,10 +608,10 @@ FORM_PART(GardenWays, PartOrder::Late + 50) {
         });
         l.ResetHooks.push_back([f] { f->Garden->VisitQuestion = false; });
         auto closed = l.OnResultClosed;
-        l.OnResultClosed = closed ? std::function<void()>([f, closed] {
+        l.OnResultClosed = [f, closed] {
             f->Garden->VisitQuestion = false;
-            closed();
-        }) : std::function<void()>();
+            return closed ? closed() : false;
+        };
         TSceneHandlers& result = Form.Scene(S::gsStageResult);
         auto move = result.MouseMove;
         result.MouseMove = [f, move](int x, int y) {

@@ -207,7 +207,6 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
         r.TrophiesEarned = f->TrophyScreen->Manager.Earned;
         r.TrophyCounters = f->TrophyScreen->Manager.Counters;
     });
-    Form.MarkAllClearedTrophies = [f] { f->TrophyScreen->Manager.MarkTestTrophies(); };
 
     Form.StartScenes["trophies"] = [f] {
         if (f->Players.LoadCurrentProgress) f->Players.LoadCurrentProgress();
@@ -233,6 +232,11 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
 // the level session and the front end built before.
 FORM_PART(TrophyWays, PartOrder::Late + 60) {
     TFormMain* f = &Form;
+    auto markTest = Form.MarkAllClearedTrophies;
+    Form.MarkAllClearedTrophies = [f, markTest] {
+        if (markTest) markTest();
+        f->TrophyScreen->Manager.MarkTestTrophies();
+    };
     if (Form.LevelSession) {
         TLevelSession& l = *Form.LevelSession;
         auto fruit = l.OnFruitCounted;
