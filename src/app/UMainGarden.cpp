@@ -70,7 +70,11 @@ void LoadGardenPicture(TFormMain& f) {
 void RefreshTubeAndTalk(TFormMain& f) {
     TGardenScreen& g = *f.Garden;
     g.Tube.SetPosition(g.Shop.GardenPercent());
-    g.Balloon.GardenTalk(g.Tube.GardenStage());
+    // A player whose shop holds nothing yet is greeted; everyone else hears about the garden.
+    bool anyUnlocked = false;
+    for (int t = 1; t < DidozIslandItemTypeCount && !anyUnlocked; ++t) anyUnlocked = g.Shop.AnyOfTypeUnlocked(ItemTypeOf(t));
+    if (!anyUnlocked) g.Balloon.SayIntro();
+    else g.Balloon.GardenTalk(g.Tube.GardenStage());
 }
 
 // ---- drawing -----------------------------------------------------------------------------------

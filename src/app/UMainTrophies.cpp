@@ -252,7 +252,7 @@ FORM_PART(TrophyWays, PartOrder::Late + 60) {
         auto completed = l.OnLevelCompleted;
         l.OnLevelCompleted = [f, completed] {
             TTrophyManager& m = f->TrophyScreen->Manager;
-            m.ScoreChanged(f->Progress.TotalScore);
+            m.ScoreChanged(f->LevelSession->Score.Value());
             f->CheckMedalTrophies();
             if (f->GardenAfterClear(f->CurrentIsland, f->CurrentLevel)) f->OfferGardenVisit();
             if (completed) completed();

@@ -126,3 +126,35 @@ TEST(GardenFlow, FirstClearUnlocksTheFoundationAndOffersAVisit) {
     // A second clear of the same level brings nothing new: no question.
     EXPECT_FALSE(f.GardenAfterClear(1, 1));
 }
+
+TEST(GardenFlow, TheMapAndTheLevelSelectionLeadInAndTheBackButtonReturnsThere) {
+    spine_test::TempDir save;
+    GardenRun r(save.Str(), "map");
+    TFormMain& f = r.Form();
+    auto settle = [&](S scene) {
+        for (int i = 0; i < 300; ++i) {
+            r.Driver->Tick();
+            if (f.CurrentScene() == scene && !f.SceneTransition->Active()) return true;
+        }
+        return false;
+    };
+    r.Driver->Ticks(5);
+    ASSERT_TRUE(r.Driver->ClickButton("MapGardenButton"));
+    ASSERT_TRUE(settle(S::gsDidozIsland));
+    r.Driver->Ticks(40);
+    ASSERT_TRUE(r.Driver->ClickButton("GardenBackButton"));
+    ASSERT_TRUE(settle(S::gsMap));
+    // A cleared first level opens the level selection, whose garden button leads in too.
+    ASSERT_TRUE(r.Driver->ClickButton("MapEnterButton"));
+    r.Driver->Tick();
+    f.RecordClearedTime(f.LevelDots->Dot(1, 1).GoldReqTime);
+    f.ContinueAfterClear();
+    ASSERT_TRUE(settle(S::gsLevelSel));
+    r.Driver->Ticks(40);
+    ASSERT_TRUE(r.Driver->ClickButton("LevelSelGardenButton"));
+    ASSERT_TRUE(settle(S::gsDidozIsland));
+    EXPECT_EQ(f.Garden->GardenReturn, 2);
+    r.Driver->Ticks(40);
+    ASSERT_TRUE(r.Driver->ClickButton("GardenBackButton"));
+    EXPECT_TRUE(settle(S::gsLevelSel));
+}
