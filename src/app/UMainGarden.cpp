@@ -158,8 +158,11 @@ void DrawShop(TFormMain& f) {
     auto drawTab = [&](int p) {
         const bool active = p == g.ActiveTab;
         const int c = active ? 255 : (p == g.HoveredTab ? 215 : 165);
-        images->DrawFrameEx("ShopTab" + std::to_string(p), TabX[p - 1], ShopTop + TabTopOffset + dy + (active ? 0 : 6), 0, 0, c,
-                            c, c, 255, 1, 1, 0, 0, 0);
+        const int tx = TabX[p - 1], ty = ShopTop + TabTopOffset + dy;
+        images->DrawFrameEx("ShopTab" + std::to_string(p), tx, ty + (active ? 0 : 6), 0, 0, c, c, c, 255, 1, 1, 0, 0, 0);
+        // The tabs answer like buttons (the harness clicks them by name).
+        const TRect r = TabHit[p - 1];
+        ReportVisibleButton("ShopTab" + std::to_string(p), tx + r.Left, ty + r.Top, r.Right - r.Left, r.Bottom - r.Top, true);
     };
     for (int p = 1; p <= 4; ++p)
         if (p != g.ActiveTab) drawTab(p);

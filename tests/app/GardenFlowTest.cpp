@@ -3,6 +3,8 @@
 // saved record; a trophy fed by play is announced and kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "core/BinaryIO.h"
@@ -157,4 +159,26 @@ TEST(GardenFlow, TheMapAndTheLevelSelectionLeadInAndTheBackButtonReturnsThere) {
     r.Driver->Ticks(40);
     ASSERT_TRUE(r.Driver->ClickButton("GardenBackButton"));
     EXPECT_TRUE(settle(S::gsLevelSel));
+}
+
+TEST(GardenFlow, APurchaseRefreshesThePlayersGardenPicture) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string() + "/";
+    setup.SaveDir = save.Str();
+    setup.StartScene = "garden-test";
+    setup.Pixels = true;
+    TGameDriver d(setup);
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    d.Ticks(30);
+    const std::string picture = save.Str() + d.Form().Players.CurrentName() + ".bmp";
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_FALSE(d.State().Find("garden")->Find("picture_valid")->AsBool());
+    ASSERT_TRUE(d.ClickButton("GardenShopButton"));
+    d.Ticks(40);
+    ASSERT_TRUE(d.ClickButton("ShopBuyButton"));
+    d.Ticks(60);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    EXPECT_TRUE(d.State().Find("garden")->Find("picture_valid")->AsBool());
 }
