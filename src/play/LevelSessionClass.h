@@ -18,6 +18,7 @@
 #include "board/LevelRecord.h"
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "effects/ConfettiFireworksClass.h"
 #include "play/CombosClass.h"
 #include "play/FlowerCollectionClass.h"
 #include "play/FruitGatherClass.h"
@@ -113,6 +114,7 @@ public:
     TGameMenuWindow LeftPanel;
     TInfoDigit IslandDigit, LevelDigit;
     TGameButton MenuButton;  // the in-game menu button at the foot of the left panel
+    TConfettiFireworks Confetti;  // the round clear's fireworks
     TGameMenuWindow ResultWindow;
     TGameButton ResultOK;
 
