@@ -290,12 +290,18 @@ TEST(LevelSession, PausingStopsEveryClockAndUnpausingInThePanelStartsTheTube) {
     ASSERT_GT(g.TickUntilScene("gsMainGame", 300), 0);
     d.Key("SPACE");
     const int elapsed = l.Tube.ElapsedMs();
+    const double shown = l.Progress.Shown();
+    l.FruitCollected(1);
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed);
+    EXPECT_EQ(l.Progress.Shown(), shown) << "the progress tube waits too";
     EXPECT_FALSE(d.Form().BoardSession->Board().Visible);
+    EXPECT_FALSE(d.Form().ShuffleButton->Enabled);
     d.Key("SPACE");
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    EXPECT_GT(l.Progress.Shown(), shown);
+    EXPECT_TRUE(d.Form().ShuffleButton->Enabled);
     // The menu button of the left panel opens the in-game menu, which pauses the level.
     ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
     EXPECT_EQ(g.Scene(), "gsInGameMenu");
