@@ -142,3 +142,29 @@ TEST(BossFlow, EachIslandBringsItsOwnBossAndMonsterFolder) {
     EXPECT_FALSE(f.IslandBoss().Visible);
     EXPECT_EQ(f.OmegaImageList1->Find("FishWalk"), nullptr);
 }
+
+TEST(BonusStageFlow, AStageStartedFromTheMapIsBookedAsClearedWithItsLength) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.Seed = 3;
+    setup.StartScene = "map";
+    TGameDriver d(setup);
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    d.Tick();
+    TFormMain& f = d.Form();
+    f.LevelDots->SetIslandIdx(2);
+    f.LevelDots->SetSelIslandLevelIdx(11);
+    f.StartLevel(2, 11);
+    ASSERT_TRUE(RunUntil(d, S::gsBonusStage, 800));
+    // Nobody shoots: the stage still runs to its end and counts.
+    ASSERT_TRUE(RunUntil(d, S::gsStageResult, 2600));
+    EXPECT_EQ(f.BonusAnimals->Accuracy(), 0);
+    EXPECT_EQ(f.LevelSession->Result.BonusStats.AnimalsHit, 0);
+    EXPECT_EQ(f.LevelSession->Result.BonusStats.BONUSMoney, 0);
+    const TLevelDot& dot = f.LevelDots->Dot(2, 11);
+    EXPECT_EQ(dot.BestTime, 61);
+    EXPECT_EQ(dot.Medal, TMedalKind::mdGold);
+}
