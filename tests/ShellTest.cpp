@@ -166,7 +166,7 @@ TEST(Shell, StartLevelSkipsTheIntroWithAFirstPlayer) {
     TGameDriver& d = g.Start(setup);
     d.Tick();
     TJson s = d.State();
-    EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
+    EXPECT_EQ(s.Find("scene")->AsString(), "gsObjectiveInfo");  // the level opens with its objective
     EXPECT_EQ(s.Find("player")->AsString(), "PLAYER");
     EXPECT_EQ(s.Find("island")->AsNumber(), 2);
     EXPECT_EQ(s.Find("level")->AsNumber(), 7);

@@ -28,6 +28,7 @@
 #include "effects/GlobalShineClass.h"
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
+#include "play/LevelSessionClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -48,6 +49,8 @@
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
 #include "app/WidgetGalleryClass.h"
+#include "app/UMainMap.h"
+#include "app/UMainStory.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
@@ -372,8 +375,30 @@ public:
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
+    std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
+    // The island map and the level selection (UMainMap.cpp).
+    std::unique_ptr<TLevelDots> LevelDots;
+    std::unique_ptr<TMapIslands> MapIslands;
+    std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
+    std::unique_ptr<TMapScreen> MapScreen;
+    // EnterMap (the menu's Play) is the map's: the opening story the first time (the flag is
+    // Progress.StoryIntroShown), else the map; in the all-cleared test mode every level is
+    // recorded as cleared in 1 second.
+    // The map's enter button: the selected island's level selection (or its first level).
+    void EnterIsland();
+    void SelectIslandDot();
+    // A cleared level's time in seconds for the selected level of the current island: kept when
+    // it is the first or a better one (the level session calls it when the level is won).
+    void RecordClearedTime(int seconds);
+    // After a cleared level's results: back to the level selection, the map or the final ending.
+    void ContinueAfterClear();
+    // Marks the trophies of the all-cleared test mode (the trophies part answers).
+    std::function<void()> MarkAllClearedTrophies;
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
+    // The opening story page and the final ending (UMainStory.cpp).
+    std::unique_ptr<TStoryScreen> StoryScreen;
+    void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic

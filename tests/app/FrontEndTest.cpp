@@ -393,9 +393,9 @@ TEST(FrontEnd, OptionsVolumesAreHeardAtOnceAndCancelledScreenModeFlipsBack) {
 TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
     FrontGame g;
     TGameDriver& d = g.Start("", true);
-    ASSERT_EQ(g.Scene(), S::gsMainGame);
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 400));  // after the level's objective panel
     g.Form().CanPause = [] { return true; };
-    g.Form().Progress.TotalScore = 900;
+    g.Form().LevelSession->Score.SetValue(900);
     d.Key("ESC");
     ASSERT_EQ(g.Scene(), S::gsInGameMenu);
     EXPECT_TRUE(g.Form().Paused);
