@@ -51,6 +51,8 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
+#include "story/LunaTutorialClass.h"
+#include "story/TutorialClickHereClass.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
@@ -101,6 +103,16 @@ struct TPlayersSeam {
     std::function<std::string()> CurrentName;
     std::function<void()> LoadCurrentProgress;
     std::function<void()> OpenNameEntry;                    // the first player's name entry
+};
+
+// What the tutorial asks of the fairy. The fairy's part answers; unset, the fairy counts as
+// free of magic, as present on every level but the boss levels of islands 1 to 4 (and not
+// while paused), and as standing nowhere (the balloon keeps its place).
+struct TFairySeam {
+    std::function<bool()> IsFreeOfMagic;
+    std::function<bool()> IsVisible;
+    // The fairy's position and whether it sits on the board; false when it is not on screen.
+    std::function<bool(TFloatPoint& pos, bool& sitting)> Position;
 };
 
 // A plain window timer counted in milliseconds (Timer1: 100 ms).
@@ -398,6 +410,17 @@ public:
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
     // The opening story page and the final ending (UMainStory.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
+    // Luna's tutorial balloon and the first level's click-here pointer (UMainTutorial.cpp).
+    std::unique_ptr<TLunaTutorial> LunaTutorial;
+    std::unique_ptr<TTutorialClickHere> TutorialClickHere;
+    TFairySeam FairySeam;
+    bool FairyFreeOfMagic() const;
+    bool FairyPresent() const;
+    // A game event of the lessons (steps 1-17): offered to the balloon on its island-1 level
+    // while the fairy is free of magic; the lesson's raised spawn chance goes back.
+    void OfferTutorialStep(int step);
+    void PlaceTutorial(TGameSceneValues scene);
+    void PlaceTutorialAtFairy();
     void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
