@@ -1,0 +1,200 @@
+// The tutorial in the game: a new player's first level with the pointer and the balloons, the
+// board's gate while the pointer shows, the fairy's say over the messages, the no-match hint
+// and the profile keeping what was shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "board/BoardTypes.h"
+#include "progress/SavedProgressClass.h"
+
+namespace {
+using S = TGameSceneValues;
+
+struct Swap {
+    TPoint A, B;
+    bool Match;
+};
+
+// A new player's game on level 1-01, with every swap of the board recorded.
+struct FirstLevel {
+    std::unique_ptr<TGameDriver> Driver;
+    std::vector<Swap> Swaps;
+
+    explicit FirstLevel(const std::string& saveDir) {
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string();
+        setup.SaveDir = saveDir;
+        setup.Seed = 7;
+        setup.HasStartLevel = true;
+        setup.StartIsland = 1;
+        setup.StartLevel = 1;
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(Driver->Start(error)) << error;
+        TGameBoard& b = Board();
+        auto before = b.OnSwapEffectRequest;
+        b.OnSwapEffectRequest = [this, before](const TSwappedObjectsData& d, bool match) {
+            Swaps.push_back({d.Object1Pos, d.Object2Pos, match});
+            if (before) before(d, match);
+        };
+    }
+    TFormMain& Form() { return Driver->Form(); }
+    TGameBoard& Board() { return Form().BoardSession->Board(); }
+    TLunaTutorial& Balloon() { return *Form().LunaTutorial; }
+    TTutorialClickHere& Pointer() { return *Form().TutorialClickHere; }
+    // Ticks until the condition holds (at most limit ticks).
+    bool TickUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Driver->Tick();
+        }
+        return done();
+    }
+    bool Settle() {
+        return TickUntil([this] { return Form().BoardSession->IsSettled() && Board().CanDraw; }, 600);
+    }
+    void ClickCell(TPoint c, TMouseButton b = TMouseButton::mbLeft) {
+        Driver->Click(CellLeft(c.X) + 23, CellTop(c.Y) + 23, b);
+    }
+};
+
+}  // namespace
+
+TEST(TutorialFlow, ANewPlayersFirstLevelPointsAtFourSwapsThatMatchAndTakesNoOtherClick) {
+    spine_test::TempDir save;
+    {
+        FirstLevel g(save.Str());
+        // The pointer starts as the objective panel leaves, with the first message.
+        ASSERT_TRUE(g.TickUntil([&] { return g.Pointer().IsActive(); }, 400));
+        EXPECT_TRUE(g.Board().TutorialRefill());
+        EXPECT_EQ(g.Balloon().CurrentMessage(), 1);
+        ASSERT_TRUE(g.Settle());
+        // Other cells, the right button and a drag do not reach the board.
+        g.ClickCell({8, 8});
+        g.ClickCell({5, 4}, TMouseButton::mbRight);
+        EXPECT_FALSE(g.Board().Selected());
+        EXPECT_EQ(g.Pointer().Spot(), 1);
+        g.Driver->Move(CellLeft(5) + 23, CellTop(4) + 23);
+        g.Driver->Press(CellLeft(5) + 23, CellTop(4) + 23);
+        EXPECT_EQ(g.Pointer().Spot(), 2) << "the indicated cell takes the press";
+        g.Driver->Move(CellLeft(5) + 23, CellTop(5) + 23);  // a drag onto the next spot
+        g.Driver->Release(CellLeft(5) + 23, CellTop(5) + 23);
+        EXPECT_TRUE(g.Swaps.empty()) << "no drag while the pointer shows";
+        EXPECT_EQ(g.Pointer().Spot(), 2);
+        // The remaining seven clicks, each once the board has settled.
+        const TPoint spots[] = {{5, 5}, {4, 5}, {4, 4}, {5, 3}, {4, 3}, {4, 3}, {4, 4}};
+        const int messageAt[] = {2, 2, 3, 3, 3, 3, 3};
+        for (int i = 0; i < 7; ++i) {
+            ASSERT_TRUE(g.Settle()) << i;
+            g.ClickCell(spots[i]);
+            EXPECT_EQ(g.Balloon().CurrentMessage(), messageAt[i]) << "after spot " << i + 2;
+        }
+        ASSERT_TRUE(g.Settle());
+        const Swap expected[] = {{{5, 4}, {5, 5}, true}, {{4, 5}, {4, 4}, true}, {{5, 3}, {4, 3}, true},
+                                 {{4, 3}, {4, 4}, true}};
+        ASSERT_EQ(g.Swaps.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(g.Swaps[i].A, expected[i].A) << i;
+            EXPECT_EQ(g.Swaps[i].B, expected[i].B) << i;
+            EXPECT_TRUE(g.Swaps[i].Match) << "swap " << i + 1 << " matches";
+        }
+        // After the eighth click the pointer has gone and the balloon is closing or closed.
+        EXPECT_FALSE(g.Pointer().IsActive());
+        EXPECT_EQ(g.Balloon().TargetAlpha(), 0);
+        const auto shown = g.Balloon().GetShownFlags();
+        EXPECT_TRUE(shown[0] && shown[1] && shown[2]);
+        EXPECT_GT(g.Form().LevelSession->LevelScore, 0);
+        // Now the board takes any click again.
+        g.ClickCell({8, 8});
+        EXPECT_TRUE(g.Board().Selected());
+        g.Driver->Close();
+    }
+    // The profile keeps it: the same player's first level has no pointer any more.
+    TSavedProgress saved;
+    ASSERT_EQ(ReadProgressFile(save.Str() + "PLAYER.sav", TSavedProgress::NewProfile(), saved),
+              TProgressReadResult::prRead);
+    EXPECT_TRUE(saved.TutorialShown[0] && saved.TutorialShown[1] && saved.TutorialShown[2]);
+    EXPECT_FALSE(saved.TutorialShown[4]);
+    FirstLevel again(save.Str());
+    ASSERT_TRUE(again.TickUntil([&] { return again.Form().CurrentScene() == S::gsMainGame; }, 400));
+    again.Driver->Ticks(30);
+    EXPECT_FALSE(again.Pointer().IsActive());
+    EXPECT_FALSE(again.Board().TutorialRefill());
+    EXPECT_FALSE(again.Balloon().IsShowing());
+}
+
+TEST(TutorialFlow, MessagesAreOfferedOnlyWhileTheFairyIsFreeOfMagic) {
+    spine_test::TempDir save;
+    FirstLevel g(save.Str());
+    bool free = false;
+    g.Form().FairySeam.IsFreeOfMagic = [&] { return free; };
+    ASSERT_TRUE(g.TickUntil([&] { return g.Pointer().IsActive(); }, 400));
+    EXPECT_FALSE(g.Balloon().IsShowing()) << "the fairy is busy: no first message";
+    // A fruit bubble appears while she is busy: neither the message nor the restored chance.
+    TGameBoard& b = g.Board();
+    const int own = g.Form().LevelSession->Record.OneUniFruitEveryProb;
+    ASSERT_EQ(b.OneUniFruitEveryProb, 15);
+    b.OnFruitBubbleAdded(&b);
+    EXPECT_FALSE(g.Balloon().IsShowing());
+    EXPECT_EQ(b.OneUniFruitEveryProb, 15);
+    free = true;
+    b.OnFruitBubbleAdded(&b);
+    EXPECT_EQ(g.Balloon().CurrentMessage(), 5);
+    EXPECT_EQ(b.OneUniFruitEveryProb, own);
+    // Steps of other levels do nothing here.
+    g.Form().OfferTutorialStep(7);
+    EXPECT_EQ(g.Balloon().CurrentMessage(), 5);
+}
+
+TEST(TutorialFlow, SwitchedOffTheLessonsStayAwayButTheNoMatchHintStillNeedsOnlyTheFairy) {
+    spine_test::TempDir save;
+    FirstLevel g(save.Str());
+    g.Form().Progress.TutorialEnabled = false;  // as the options window leaves it
+    g.Form().ApplyOptions();
+    ASSERT_FALSE(g.Balloon().Enabled);
+    ASSERT_TRUE(g.TickUntil([&] { return g.Form().CurrentScene() == S::gsMainGame; }, 400));
+    g.Driver->Ticks(20);
+    EXPECT_FALSE(g.Pointer().IsActive());
+    EXPECT_FALSE(g.Balloon().IsShowing());
+    // The lesson's raised chance still goes back on its step.
+    TGameBoard& b = g.Board();
+    b.OnFruitBubbleAdded(&b);
+    EXPECT_FALSE(g.Balloon().IsShowing());
+    EXPECT_EQ(b.OneUniFruitEveryProb, g.Form().LevelSession->Record.OneUniFruitEveryProb);
+    // The board's no-match hint shows message 19; the timer's reset takes it back.
+    b.OnNoMatchHint(&b);
+    ASSERT_TRUE(g.Balloon().IsShowingHintRequest());
+    b.OnNoMatchTimerReset(&b);
+    EXPECT_EQ(g.Balloon().TargetAlpha(), 0);
+    ASSERT_TRUE(g.TickUntil([&] { return !g.Balloon().IsShowing(); }, 100));
+    // Again; its close button clears the board's no-match timer.
+    g.Driver->Ticks(10);
+    b.OnNoMatchHint(&b);
+    ASSERT_TRUE(g.Balloon().IsShowingHintRequest());
+    g.Driver->Ticks(30);
+    ASSERT_GT(b.NoMatchTimer(), 0);
+    const TRect close = g.Balloon().CloseBox();
+    g.Driver->Click(close.Left + 5, close.Top + 5);
+    EXPECT_EQ(b.NoMatchTimer(), 0);
+    EXPECT_EQ(g.Balloon().TargetAlpha(), 0);
+    ASSERT_TRUE(g.TickUntil([&] { return !g.Balloon().IsShowing(); }, 100));
+    // Paused, the balloon hides and stands still.
+    b.OnNoMatchHint(&b);
+    g.Driver->Key("SPACE");
+    EXPECT_FALSE(g.Balloon().Visible);
+    const int elapsed = g.Balloon().Elapsed();
+    g.Driver->Ticks(10);
+    EXPECT_EQ(g.Balloon().Elapsed(), elapsed);
+    g.Driver->Key("SPACE");
+    EXPECT_TRUE(g.Balloon().Visible);
+    g.Balloon().CloseBalloon();
+    ASSERT_TRUE(g.TickUntil([&] { return !g.Balloon().IsShowing(); }, 100));
+    // Without the fairy on screen there is no one to click: no hint.
+    g.Form().FairySeam.IsVisible = [] { return false; };
+    b.OnNoMatchHint(&b);
+    EXPECT_FALSE(g.Balloon().IsShowing());
+}
