@@ -53,6 +53,12 @@
 #include "app/UMainStory.h"
 #include "story/LunaTutorialClass.h"
 #include "story/TutorialClickHereClass.h"
+#include "casino/BasketballClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/JackpotClass.h"
+#include "casino/PrizePopperClass.h"
+#include "casino/RouletteClass.h"
+#include "casino/WhackAMoleClass.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
@@ -113,6 +119,14 @@ struct TFairySeam {
     std::function<bool()> IsVisible;
     // The fairy's position and whether it sits on the board; false when it is not on screen.
     std::function<bool(TFloatPoint& pos, bool& sitting)> Position;
+};
+
+// The stock of the three tools (kind 1 magic key, 2 broom, 3 aerosol; 0..9 each). Until the
+// tools arrive it lives in the player's progress record (Progress); the tools take Get and
+// Set over when they keep the stock themselves.
+struct TToolStockSeam {
+    std::function<int(int kind)> Get;
+    std::function<void(int kind, int count)> Set;
 };
 
 // A plain window timer counted in milliseconds (Timer1: 100 ms).
@@ -410,6 +424,7 @@ public:
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
     // The opening story page and the final ending (UMainStory.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
+    void StartOpeningStory();
     // Luna's tutorial balloon and the first level's click-here pointer (UMainTutorial.cpp).
     std::unique_ptr<TLunaTutorial> LunaTutorial;
     std::unique_ptr<TTutorialClickHere> TutorialClickHere;
@@ -421,8 +436,43 @@ public:
     void OfferTutorialStep(int step);
     void PlaceTutorial(TGameSceneValues scene);
     void PlaceTutorialAtFairy();
-    void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
+    // The round after a cleared level (UMainCasino.cpp). The level session calls
+    // StartCasinoRoundIfAny when the result window has hidden; the round ends in
+    // OnCasinoRoundEnded (refresh the money display, then go on after the clear), called once
+    // per round, at once when the level offers no game.
+    std::unique_ptr<TRoulette> Roulette;
+    std::unique_ptr<TJackpot> Jackpot;
+    std::unique_ptr<THammerGame> HammerGame;
+    std::unique_ptr<TWhackAMole> WhackAMole;
+    std::unique_ptr<TBasketball> Basketball;
+    std::unique_ptr<TPrizePopper> PrizePopper;
+    std::unique_ptr<TGameButton> CasinoSkipButton;
+    TToolStockSeam ToolStock;
+    std::function<void()> OnCasinoRoundEnded;
+    int CasinoRoundGame = 0;        // the game of the round under way (0: none)
+    bool CasinoRoundActive = false;
+    int CasinoRoundPrize = -1;      // the prize the game gave (-1: not yet)
+    long long CasinoTick = 0;       // frames begun, so that the round draws once a frame
+    long long CasinoDrawnTick = -1;
+    // Game 1..5, or null.
+    TCasinoGame* CasinoGame(int game) const;
+    // The game of the cleared level (CurrentIsland, CurrentLevel) starts over a darkened
+    // screen; true when one started. Without a game the round ends at once.
+    bool StartCasinoRoundIfAny();
+    void StartCasinoGame(int game);
+    // Entering the stage result: every game hidden and reset, their pictures released, the
+    // prize popper reset and the skip button hidden.
+    void ResetCasinoGames();
+    void CasinoFinished(int prize);
+    void SkipCasino();
+    void EndCasinoRound();
+    // One frame of the round: the visible game, the prize popper, the skip button (the stage
+    // result draws the darkener before it).
+    void CasinoFrame();
+    void CasinoMouseDown(int x, int y, TMouseButton button);
+    void CasinoMouseMove(int x, int y);
+    void CasinoMouseUp(int x, int y);
     // ---- decorations (Part 10) -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit

@@ -19,8 +19,10 @@ public:
     explicit TNewPlopEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
     TOmegaImageList* OmgImgList = nullptr;
+    int Delay = DelayTicks * FrameTime;  // ms between Start and the burst
+    bool SoundOn = false;                // "BubblePop" at the burst
 
-    void Start(int x, int y);  // bursts after DelayTicks
+    void Start(int x, int y);  // bursts after Delay
     void Clear() { FAge = LifeTicks; }
     bool Active() const { return FAge < LifeTicks; }
     TPoint Origin() const { return {FX, FY}; }

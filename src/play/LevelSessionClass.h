@@ -18,6 +18,7 @@
 #include "board/LevelRecord.h"
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "effects/ConfettiFireworksClass.h"
 #include "play/CombosClass.h"
 #include "play/FlowerCollectionClass.h"
 #include "play/FruitGatherClass.h"
@@ -113,6 +114,7 @@ public:
     TGameMenuWindow LeftPanel;
     TInfoDigit IslandDigit, LevelDigit;
     TGameButton MenuButton;  // the in-game menu button at the foot of the left panel
+    TConfettiFireworks Confetti;  // the round clear's fireworks
     TGameMenuWindow ResultWindow;
     TGameButton ResultOK;
 
@@ -153,6 +155,9 @@ public:
     void FruitGatherCompleted();
     void CompleteLevel();
     void StopLevelPlay();
+    // The player gives the level up (the in-game menu's way to the map): play stops, nothing
+    // more is earned and the pause is lifted.
+    void AbandonLevel();
     void CommentWavingFinished(TGameCommentType kind);
     // The lockers are about to spread over the screen / have gone (the lockers-away effect).
     void LockersAboutToSpread();

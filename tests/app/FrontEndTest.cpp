@@ -433,6 +433,8 @@ TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
     for (int i = 0; i < 30 && left == 0; ++i) d.Tick();
     EXPECT_EQ(left, 1);
     ASSERT_TRUE(g.Reach(S::gsMap));
+    EXPECT_TRUE(g.Form().LevelSession->LevelOver);  // the level given up earns nothing more
+    EXPECT_FALSE(g.Form().Paused);
     EXPECT_EQ(g.Form().HighScores->Entry(1).Name, "PLAYER");
     EXPECT_EQ(g.Form().HighScores->Entry(1).Score, 900);
 }

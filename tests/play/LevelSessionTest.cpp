@@ -214,6 +214,18 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     l.OnLevelCompleted = [&] { ++saves; };
     l.RecordLevelTime = [&](int, int, int) { return ++times > 0; };
     l.BestTimeOf = [](int, int, int& best) { return (best = 0) == 0; };
+    // A grouped move of five bananas starts a match-5 item.
+    TBoardData grouped{};
+    TSimpleObjectArray mask{};
+    for (int y = 1; y <= 5; ++y) {
+        grouped(3, y) = TBoardTile{TTileObjectKind::okFruit, 1, 1};
+        mask(3, y) = true;
+    }
+    l.FruitsGrouped(grouped, mask, true, {3, 2});
+    EXPECT_EQ(l.Combos.ActiveItems(), 1);
+    g.Driver->Ticks(20);  // it flies in and pays on arrival
+    EXPECT_EQ(l.Score.Value(), 15);
+    EXPECT_EQ(l.Combos.TotalMoneyBonus, 50);
     l.ComboArrived(TComboItemKind::ciDoubleMatch, 0, {175, 137});
     l.FruitCollected(2);
     l.FruitCollected(4);
@@ -222,12 +234,15 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     EXPECT_EQ(g.Scene(), "gsRoundClear");
     const int score = l.Score.Value(), levelScore = l.LevelScore, money = l.Money.Value();
     const int comboMoney = l.Combos.TotalMoneyBonus, bonus = l.MoneyBonus();
-    EXPECT_EQ(score, 6 + 18);
+    EXPECT_EQ(score, 6 + 18 + 15);
     EXPECT_EQ(levelScore, 6);
     // A late fruit, frame, combo, grouped move, spider and flower: nothing moves.
     l.FruitCollected(1);
     l.LockerFrameCleared({5, 5});
     l.ComboArrived(TComboItemKind::ciFruitRain, 0, {388, 540});
+    const int items = l.Combos.ActiveItems();
+    l.FruitsGrouped(grouped, mask, true, {3, 2});
+    EXPECT_EQ(l.Combos.ActiveItems(), items);
     l.SpiderHit();
     l.FlowerAcquired({4, 4});
     // And every way of completing again is ignored.
@@ -275,12 +290,18 @@ TEST(LevelSession, PausingStopsEveryClockAndUnpausingInThePanelStartsTheTube) {
     ASSERT_GT(g.TickUntilScene("gsMainGame", 300), 0);
     d.Key("SPACE");
     const int elapsed = l.Tube.ElapsedMs();
+    const double shown = l.Progress.Shown();
+    l.FruitCollected(1);
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed);
+    EXPECT_EQ(l.Progress.Shown(), shown) << "the progress tube waits too";
     EXPECT_FALSE(d.Form().BoardSession->Board().Visible);
+    EXPECT_FALSE(d.Form().ShuffleButton->Enabled);
     d.Key("SPACE");
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    EXPECT_GT(l.Progress.Shown(), shown);
+    EXPECT_TRUE(d.Form().ShuffleButton->Enabled);
     // The menu button of the left panel opens the in-game menu, which pauses the level.
     ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
     EXPECT_EQ(g.Scene(), "gsInGameMenu");
@@ -493,4 +514,17 @@ TEST(LevelSession, TheGameSceneDrawsItsPartsInOrder) {
     const std::vector<std::string> paused = frame();
     checkOrder(paused, {"GameBG1", "TubeTimer", "LeftPanel", "Money", "Paused"});
     EXPECT_EQ(std::count(paused.begin(), paused.end(), "Lockers"), 0) << "the paused board is hidden";
+}
+
+TEST(LevelSession, ABoardWithoutAMoveSaysSoAndShuffles) {
+    LevelGame g(TestLevel("9-09"), 9, 9);  // lockers in stripes: not a single move
+    TLevelSession& l = g.L();
+    bool said = false, shuffled = false;
+    for (int i = 0; i < 600 && !(said && shuffled); ++i) {
+        g.Driver->Tick();
+        said = said || (l.Comment.Kind() == TGameCommentType::coNoMoreMoves && l.Comment.Text() == "NO MORE MOVES!");
+        shuffled = shuffled || g.Driver->Form().BoardSession->ShuffleRunning();
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(shuffled);
 }
