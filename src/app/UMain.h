@@ -22,6 +22,10 @@
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
+#include "board/ShuffleButtonClass.h"
+#include "effects/GlobalShineClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -289,11 +293,26 @@ public:
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
+    // The shuffle (UMainShuffle.cpp): started by a board without a move, the full shuffle
+    // button and the fairy's shuffle magic.
+    void Shuffle();
+    std::unique_ptr<TShuffleButton> ShuffleButton;
+    std::unique_ptr<TShineEffect> ShuffleButtonShine;
+    // Work of other subsystems around a shuffle (spiders and worms leave before it; the spiders
+    // count the webs after it).
+    std::vector<std::function<void()>> BeforeShuffleHooks;
+    std::vector<std::function<void()>> AfterShuffleHooks;
+    // The level start as far as the board's neighbours go (with the record just read).
+    std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
+    std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
+    std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
+    std::unique_ptr<TGlobalShine> GlobalShine;  // the board-wide sweep
+    std::unique_ptr<TScreenDustEffect> ScreenDust;
 
 private:
     void InstallDefaultSeams();

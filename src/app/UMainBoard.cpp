@@ -19,6 +19,7 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
         f.Message("Quintavo", error);
         return;
     }
+    for (const auto& hook : f.BoardLevelStartHooks) hook(rec);
     f.CurrentIsland = island;
     f.CurrentLevel = level;
     f.LevelOver = false;
@@ -30,6 +31,7 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
 // The main game scene, as far as the board goes; the level session's components (the fairy,
 // the bosses, the panels, the spiders, the tools...) come between these steps.
 void MainGameFrame(TFormMain& f) {
+<<<<<<< HEAD
     TBoardSession& s = *f.BoardSession;
     s.AdvanceBombFrame();
     f.DrawLateImage("GameBG" + std::to_string(f.CurrentIsland), 0, 0, true);
@@ -37,6 +39,21 @@ void MainGameFrame(TFormMain& f) {
     s.DrawMoveEffects();
     s.DrawOverlayEffects();
     s.DrawStars();
+=======
+    const std::string bg = "GameBG" + std::to_string(f.CurrentIsland);
+    f.DrawLateImage(bg, 0, 0, true);
+    TBoardSession& s = *f.BoardSession;
+    s.FrameBoard();
+    if (!ReducedEffects) f.GlobalShine->Draw();
+    s.FrameEffects();
+    s.FrameFront();  // with the fairy's and the animals' shines
+    // The left panel carries the shuffle button once it exists; until then the button stands
+    // where the panel puts it.
+    f.ShuffleButton->Draw();
+    f.ShuffleButtonShine->Draw();
+    f.ShuffleButton->DrawEdgeCover();
+    f.ScreenDust->Draw();
+>>>>>>> h4
 }
 
 TJson BoardJson(const TBoardSession& s) {
@@ -80,17 +97,21 @@ FORM_PART(Board, PartOrder::Board) {
     s.OnFruitCollected = [](int, int) {};
     s.OnToolAcquired = [](TPoint, int) {};
     s.OnFlowerAcquired = [](TPoint) {};
-    // Until the shuffle exists a board without a move gets a hammer to break it open.
-    s.Board().OnNoMoreMoves = [f](TComponent*) {
-        f->BoardSession->Board().PlaceRandomHammer();
-        f->BoardSession->Board().ResetIdleTimers();
-    };
 
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
     game.Frame = [f] { MainGameFrame(*f); };
-    game.MouseDown = [f](int x, int y, TMouseButton b) { f->BoardSession->MouseDown(x, y, b); };
-    game.MouseMove = [f](int x, int y) { f->BoardSession->MouseMove(x, y); };
-    game.MouseUp = [f](int x, int y, TMouseButton) { f->BoardSession->MouseUp(x, y); };
+    game.MouseDown = [f](int x, int y, TMouseButton b) {
+        f->ShuffleButton->MouseDown(x, y, b);
+        f->BoardSession->MouseDown(x, y, b);
+    };
+    game.MouseMove = [f](int x, int y) {
+        f->ShuffleButton->MouseMove(x, y);
+        f->BoardSession->MouseMove(x, y);
+    };
+    game.MouseUp = [f](int x, int y, TMouseButton) {
+        f->ShuffleButton->MouseUp(x, y);
+        f->BoardSession->MouseUp(x, y);
+    };
     Form.StartLevel = [f](int island, int level) { StartBoardLevel(*f, island, level); };
     Form.StateHooks.push_back([f](TJson& state) { state["board"] = BoardJson(*f->BoardSession); });
 }

@@ -24,7 +24,14 @@ TBoardSession::TBoardSession(TOmegaImageList* images, TComponent* owner)
       FBomb(std::make_unique<TBombEffect>(this)),
       FUniBubble(std::make_unique<TUniBubbleEffect>(this)),
       FBlaster(std::make_unique<TBlasterEffect>(this)),
-      FDust(std::make_unique<TBounceDustEffect>(this)) {
+      FDust(std::make_unique<TBounceDustEffect>(this)),
+      FShuffleAway(std::make_unique<TShuffleAwayEffect>(this)),
+      FLockerFrames(std::make_unique<TLockerFrames>(this)),
+      FLockerFrameEffect(std::make_unique<TLockerFrameEffect>(this)),
+      FLockerPieces(std::make_unique<TLockerPieces>(this)),
+      FHammeredObjects(std::make_unique<THammeredObjectsEffect>(this)),
+      FLockersAway(std::make_unique<TLockersAwayEffect>(this)),
+      FCellShine(std::make_unique<TShineEffect>(this)) {
     FBoard->OmgImgList = images;
     FBoard->Left = BoardOriginX;
     FBoard->Top = BoardOriginY;
@@ -45,6 +52,7 @@ TBoardSession::TBoardSession(TOmegaImageList* images, TComponent* owner)
     FBombAnim.SetSeq("111222333444555666");
     FBombAnim.Looped = true;
     Wire();
+    WireEndEffects();
 }
 
 void TBoardSession::Wire() {
@@ -144,6 +152,7 @@ void TBoardSession::ResetEffects() {
     FUniBubble->Stop();
     FHammerSwing = 0;
     FHammeredFrames = 0;
+    ResetEndEffects();
 }
 
 void TBoardSession::PrepareBoard(const TLevelRecord& rec) {
@@ -152,6 +161,7 @@ void TBoardSession::PrepareBoard(const TLevelRecord& rec) {
     b.ResetForLevel();
     FruitKindCount = rec.FruitKindCount;
     b.LoadBoard(rec.Board);
+    FLockerFrames->Load(rec.LockerFrames);
     b.OneUniFruitEveryProb = rec.OneUniFruitEveryProb;
     b.OneMultiBubbleEveryProb = rec.OneMultiBubbleEveryProb;
     b.OneFruitBombEveryProb = rec.OneFruitBombEveryProb;
@@ -184,7 +194,7 @@ bool TBoardSession::StartLevel(const std::string& levelFile, TLevelRecord& rec, 
 }
 
 bool TBoardSession::InputBlocked() const {
-    if (FHammerSwing > 0 || FHammeredFrames > 0) return true;
+    if (FHammerSwing > 0 || FHammeredFrames > 0 || FHammeredObjects->IsBusy()) return true;
     if (FBlaster->IsBlocking() || FBoard->IsBlasterRingBlocking()) return true;
     return IsInputBlockedExternally && IsInputBlockedExternally();
 }
@@ -201,6 +211,7 @@ void TBoardSession::MouseMove(int x, int y) {
 void TBoardSession::MouseUp(int, int) { FBoard->SetDragActive(false); }
 
 void TBoardSession::HammerHitReported(TPoint pos) {
+    FCellShine->StartAtCell(pos);
     FBoard->HammerShake(pos);
     FBoard->HammerHit(pos);
 }
@@ -210,7 +221,17 @@ void TBoardSession::HammeredObjectsFinished() {
     if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
 }
 
+<<<<<<< HEAD
 void TBoardSession::AdvanceBombFrame() {
+=======
+void TBoardSession::Frame() {
+    FrameBoard();
+    FrameEffects();
+    FrameFront();
+}
+
+void TBoardSession::FrameBoard() {
+>>>>>>> h4
     FBombAnim.Step();
     BombFrame = FBombAnim.CurrentFrame();
 }
@@ -218,17 +239,33 @@ void TBoardSession::AdvanceBombFrame() {
 void TBoardSession::DrawBoardLayer() {
     FBoard->Process();
     FFiller->Draw();
+    FShuffleAway->Draw();
+    FLockersAway->Draw();
     FOpening->Draw();
 }
 
+<<<<<<< HEAD
 void TBoardSession::DrawMoveEffects() {
     FCyan->Draw();
+=======
+void TBoardSession::FrameEffects() {
+    if (!ReducedEffects) FCyan->Draw();
+    FLockerPieces->Draw();
+>>>>>>> h4
     FSwap->Draw();
     FGrouping->Draw();
     FDust->Draw();
     FFalling->Draw();
+    FHammeredObjects->Draw();
+}
+
+void TBoardSession::FrameFront() {
+    FLockerFrames->Draw();
+    FCellShine->Draw();
+    if (DrawExtraShines) DrawExtraShines();
     if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
     if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
+<<<<<<< HEAD
 }
 
 void TBoardSession::DrawOverlayEffects() {
@@ -245,11 +282,19 @@ void TBoardSession::Frame() {
     DrawMoveEffects();
     DrawOverlayEffects();
     DrawStars();
+=======
+    FBlaster->Draw();
+    FBomb->Draw();
+    FLockerFrameEffect->Draw();
+    FUniBubble->Draw();
+    if (!ReducedEffects) FStars->Draw();
+>>>>>>> h4
 }
 
 bool TBoardSession::IsSettled() const {
     if (FFiller->Running() || FSwap->IsBusy() || FOpening->IsBusy() || FGrouping->IsBusy()) return false;
-    if (FHammerSwing > 0 || FHammeredFrames > 0) return false;
+    if (FHammerSwing > 0 || FHammeredFrames > 0 || FHammeredObjects->IsBusy()) return false;
+    if (FShuffleAway->IsRunning() || !FBoard->CanDraw) return false;
     if (FBoard->SettlePending() || FBoard->AnyPopOverlay() || FBoard->BlasterRingActive()) return false;
     for (TS s : FBoard->CellStates().Cells)
         if (s != TS::tsIdle && s != TS::tsUnused) return false;

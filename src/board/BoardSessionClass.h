@@ -11,6 +11,12 @@
 #include "board/FallingFruitsClass.h"
 #include "board/GameBoardClass.h"
 #include "board/GroupedFruitsEffectClass.h"
+#include "board/HammeredObjectsEffectClass.h"
+#include "board/LockerFrameEffectClass.h"
+#include "board/LockerFramesClass.h"
+#include "board/LockerPiecesClass.h"
+#include "board/LockersAwayEffectClass.h"
+#include "board/ShuffleAwayEffectClass.h"
 #include "board/LevelRecord.h"
 #include "board/LockerFillerClass.h"
 #include "board/OpeningLockersClass.h"
@@ -20,6 +26,7 @@
 #include "effects/BombEffectClass.h"
 #include "effects/BounceDustEffectClass.h"
 #include "effects/MatchedCyanEffectClass.h"
+#include "effects/ShineEffectClass.h"
 #include "effects/StarsEffectClass.h"
 #include "effects/UniBubbleEffectClass.h"
 
@@ -42,6 +49,30 @@ public:
     TUniBubbleEffect& UniBubble() { return *FUniBubble; }
     TBlasterEffect& Blaster() { return *FBlaster; }
     TBounceDustEffect& Dust() { return *FDust; }
+    TShuffleAwayEffect& ShuffleAway() { return *FShuffleAway; }
+    TLockerFrames& LockerFrames() { return *FLockerFrames; }
+    TLockerFrameEffect& LockerFrameEffect() { return *FLockerFrameEffect; }
+    TLockerPieces& LockerPieces() { return *FLockerPieces; }
+    THammeredObjectsEffect& HammeredObjects() { return *FHammeredObjects; }
+    TLockersAwayEffect& LockersAway() { return *FLockersAway; }
+    TShineEffect& CellShine() { return *FCellShine; }
+
+    // ---- shuffle and the end of the board (BoardSessionEndEffects.cpp) ----
+    // The board's share of a shuffle: the frames fly to the middle, the board hides and the
+    // shuffle-away effect flies the old cells out and the shuffled ones in.
+    void StartShuffle();
+    bool ShuffleRunning() const { return FShuffleAway->IsRunning(); }
+    // Stops a running shuffle (the level ended meanwhile); the board is drawn again.
+    void StopShuffle();
+    // The lockers blow away at the end of a won level; the board stays hidden afterwards.
+    void StartLockersAway();
+    TNotifyEvent OnShuffleFinished;                     // the shuffled board is in play
+    std::function<void(TPoint cell)> OnLockerFrameCleared;  // score, trophies, clear-tiles check
+    std::function<void()> DrawExtraShines;              // the form's shines, drawn with the cell shine
+    // The three drawing passes of the game scene (Frame runs all three in a row).
+    void FrameBoard();    // the board, the filler, the shuffle and lockers-away effects, openings
+    void FrameEffects();  // glow, pieces, swap, grouping, dust, falling fruits, hammered objects
+    void FrameFront();    // frames, shines, blaster, bomb, frame effect, uni bubble, stars
 
     // ---- events for the rest of the game (raised only when assigned) ----
     std::function<void(int fruitCode, int column)> OnFruitCollected;   // a fruit reached the ground
@@ -91,6 +122,9 @@ public:
 
 private:
     void Wire();
+    void WireEndEffects();
+    void ResetEndEffects();
+    void ShuffleFinished(const TBoardData& newBoard);
     TOmegaImageList* FImages;
     std::unique_ptr<TGameBoard> FBoard;
     std::unique_ptr<TSwapEffect> FSwap;
@@ -104,6 +138,13 @@ private:
     std::unique_ptr<TUniBubbleEffect> FUniBubble;
     std::unique_ptr<TBlasterEffect> FBlaster;
     std::unique_ptr<TBounceDustEffect> FDust;
+    std::unique_ptr<TShuffleAwayEffect> FShuffleAway;
+    std::unique_ptr<TLockerFrames> FLockerFrames;
+    std::unique_ptr<TLockerFrameEffect> FLockerFrameEffect;
+    std::unique_ptr<TLockerPieces> FLockerPieces;
+    std::unique_ptr<THammeredObjectsEffect> FHammeredObjects;
+    std::unique_ptr<TLockersAwayEffect> FLockersAway;
+    std::unique_ptr<TShineEffect> FCellShine;
     TAnimData FBombAnim;
     TLevelRecord FRecord;
     // The session's own hammer swing (see OnHammerRequest).

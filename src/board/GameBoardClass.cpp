@@ -40,6 +40,7 @@ void TGameBoard::ResetForLevel() {
     FSwappedTilePos = {};
     FStates.Fill(TS::tsIdle);
     FPop.Fill(TPop{});
+    HideHint();
     DrawFlowerThreshold();
     FRestoreMarks.Fill(0);
 }
@@ -81,7 +82,7 @@ void TGameBoard::Process() {
     StepAndDrawPopOverlays();
     DrawWebs();
     DrawSelection();
-    // The hint display draws here once hints arrive.
+    StepAndDrawHint();
     AdvanceSettleDelay();
 }
 
@@ -149,13 +150,7 @@ void TGameBoard::AdvanceBounce() {
 }
 
 void TGameBoard::AdvanceIdleTimers() {
-    FHintTimer += FrameTime;
-    if (FHintTimer >= HintInterval) {
-        FHintTimer = 0;
-        // The hint display itself comes with the hint work; the automatic hint clears the
-        // no-match timer without telling anyone.
-        FNoMatchTimer = 0;
-    }
+    AdvanceHintTimer();
     FNoMatchTimer += FrameTime;
     if (FNoMatchTimer >= NoMatchInterval) {
         FNoMatchTimer = 0;
@@ -165,7 +160,7 @@ void TGameBoard::AdvanceIdleTimers() {
     for (TS s : FStates.Cells)
         if (s != TS::tsIdle && s != TS::tsUnused) return;
     FNoMoreMovesTimer += FrameTime;
-    if (FNoMoreMovesTimer >= NoMoreMovesInterval) {
+    if (FNoMoreMovesTimer >= NoMoreMovesInterval && !FHintShowing) {
         FNoMoreMovesTimer = 0;
         CheckNoMoreMoves();
     }
@@ -199,41 +194,6 @@ void TGameBoard::CheckNoMoreMoves() {
     RaiseNotify(OnNoMoreMoves);
 }
 
-bool TGameBoard::HasMoves() const {
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            const TBoardTile& t = FBoard(x, y);
-            if (t.ObjectKind == OK::okFruit && (t.FruitCode == HammerCode || t.FruitCode == MultiBubbleCode))
-                return true;
-        }
-    auto swappable = [&](TPoint p) {
-        if (!InsideBoard(p)) return false;
-        const TBoardTile& t = FBoard[p];
-        if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) return false;
-        if (t.HasWeb) return false;
-        return !(t.ObjectKind == OK::okFruit && (t.FruitCode == UniFruitCode || t.FruitCode == HammerCode ||
-                                                  t.FruitCode == FlowerCode || t.FruitCode == MultiBubbleCode));
-    };
-    static const TPoint dirs[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    TBoardData copy = FBoard;
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            const TPoint p1{x, y};
-            if (!swappable(p1)) continue;
-            for (const TPoint& d : dirs) {
-                const TPoint p2{x + d.X, y + d.Y};
-                if (!swappable(p2) || FBoard[p2].ObjectKind != FBoard[p1].ObjectKind) continue;
-                std::swap(copy[p1], copy[p2]);
-                const TBoardTile& moved = copy[p2];
-                const std::uint8_t value = moved.ObjectKind == OK::okLocker ? moved.LockerColor : moved.FruitCode;
-                TSimpleObjectArray g = FindGroups(copy, moved.ObjectKind, value);
-                std::swap(copy[p1], copy[p2]);
-                if (CountMarked(g) > 0) return true;
-            }
-        }
-    return false;
-}
-
 // ---- drawing -------------------------------------------------------------------------------
 
 int TGameBoard::Jitter(int x, int y) const {
@@ -259,8 +219,14 @@ void TGameBoard::DrawLockers() {
             const int j = Jitter(x, y), oy = DrawOffsetY(x, y);
             if (t.ObjectKind == OK::okLocker) {
                 if (s == TS::tsSwapping || s == TS::tsStruck) continue;
+<<<<<<< HEAD
                 OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6 + j, cy - 2 + j + oy, t.LockerColor - 1);
                 if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame(BoardImg::SpecialLockerMark, cx + j, cy + j + oy, 0);
+=======
+                if (FHintShowing && FHintKind == OK::okLocker && FHintMarks(x, y)) continue;
+                OmgImgList->DrawFrame("Lockers", cx - 6 + j, cy - 2 + j + oy, t.LockerColor - 1);
+                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame("SpecialLockerMark", cx + j, cy + j + oy, 0);
+>>>>>>> h4
             } else {
                 OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6 + j, cy - 2 + j + oy, t.LockerColor + 2);
             }
@@ -290,6 +256,7 @@ void TGameBoard::DrawFruits() {
             const TS s = FStates(x, y);
             if (t.ObjectKind != OK::okFruit) continue;
             if (s == TS::tsSwapping || s == TS::tsStruck || s == TS::tsGrouped || FPop(x, y).Active) continue;
+            if (FHintShowing && FHintMarks(x, y)) continue;
             const int cx = Left + (x - 1) * TilePixels, cy = Top + (y - 1) * TilePixels;
             const int j = Jitter(x, y), oy = DrawOffsetY(x, y);
             DrawContent(t, cx + j, cy + j + oy);

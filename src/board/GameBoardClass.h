@@ -137,13 +137,28 @@ public:
     int FlowerCounter() const { return FFlowerCounter; }
     bool TutorialRefill() const { return FTutorialRefill; }
 
-    // ---- idle timers (the hint display itself comes with the hint work) ----
-    bool HasMoves() const;
+    // ---- hints, idle timers and shuffle (GameBoardHints.cpp, GameBoardShuffle.cpp) ----
+    // The first swap (from a random start) whose group would form on either side.
+    bool FindMove(TPoint& pos1, TPoint& pos2) const;
+    void ShowHint();
+    void SetHint(TPoint pos1, TPoint pos2);
+    void HideHint();
+    bool HintShowing() const { return FHintShowing; }
+    TPoint HintPos1() const { return FHintPos1; }
+    TPoint HintPos2() const { return FHintPos2; }
+    const TSimpleObjectArray& HintMarks() const { return FHintMarks; }
+    int HintWiggle() const { return FWiggle; }
+    bool HasMoves();
     void CheckNoMoreMoves();
     void ResetIdleTimers();
     void ResetNoMatchTimer();
     void ClearNoMatchTimer() { FNoMatchTimer = 0; }
     bool NoMoreMovesRaised() const { return FNoMoreMoves; }
+    int HintTimer() const { return FHintTimer; }
+    int NoMatchTimer() const { return FNoMatchTimer; }
+    // The shuffled board: every locker and opened cell given anew, no ready group, the
+    // special objects placed again.
+    void ComputeShuffle(TBoardData& newBoard) const;
 
     // Counts over the whole board (blanks keep their last content until refilled).
     int CountCode(std::uint8_t code) const;
@@ -168,6 +183,10 @@ private:
     void StartColumnBounce(int x);
     void AdvanceIdleTimers();
     void AdvanceSettleDelay();
+    void AdvanceHintTimer();
+    void StepAndDrawHint();
+    void DrawHintCell(TPoint p, int dx, int dy);
+    bool PairFormsGroup(TPoint p1, TPoint p2, bool fast, const std::array<std::array<bool, 256>, 2>& ready) const;
     bool ChanceSucceeds(int n) const;
     void RaiseNotify(const TNotifyEvent& e) { if (e) e(this); }
     int Jitter(int x, int y) const;
@@ -193,6 +212,13 @@ private:
     bool FTutorialRefill = false;
     int FHintTimer = 0, FNoMatchTimer = 0, FNoMoreMovesTimer = 0;
     bool FNoMoreMoves = false;
+    bool FHintShowing = false;
+    TPoint FHintPos1, FHintPos2;
+    TSimpleObjectArray FHintMarks{};
+    TTileObjectKind FHintKind = TTileObjectKind::okLocker;
+    int FWiggle = 0;
+    bool FWiggleGrowing = true;
+    int FHintDisplayTimer = 0;
     int FShakeTimer = 500;
     struct TPop { bool Active = false; int Counter = 0; };
     TGrid<TPop> FPop{};

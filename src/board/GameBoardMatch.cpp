@@ -32,7 +32,7 @@ void TGameBoard::TileClicked(TPoint pos) {
         return;
     }
     if (FStates[pos] != TS::tsIdle) return;
-    // A showing hint is hidden here once hints arrive.
+    HideHint();
     FHintTimer = 0;
     RaiseNotify(OnObjectTileClick);
     if (!FSelected) {

@@ -10,8 +10,14 @@ using TS = TTileState;
 namespace {
 
 struct SimResult {
+<<<<<<< HEAD
     TBoardData Final{}, Snapshot{};  // the board at the end and after `snapshotAt` moves
     int Moves = 0, Specials = 0, Collected = 0, Tools = 0, Boards = 1;
+=======
+    TBoardData Final{};
+    int Moves = 0, Specials = 0, Collected = 0, Tools = 0, Shuffles = 0;
+    int ShuffleHammers = 0;  // hammers a shuffle placed on a board it left without a move
+>>>>>>> h4
 };
 
 TLevelRecord SimLevel(const char* name) {
@@ -21,7 +27,7 @@ TLevelRecord SimLevel(const char* name) {
     return rec;
 }
 
-void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move) {
+void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move, int extraHammers) {
     const TGameBoard& b = h.Board();
     const TBoardData& d = b.BoardData();
     for (int x = 1; x <= 10; ++x)
@@ -34,9 +40,11 @@ void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move) {
                 << "a bomb on a special object";
         }
     ASSERT_FALSE(b.HasAnyGroup(d)) << "a ready group after move " << move;
+    ASSERT_FALSE(h.Session->ShuffleRunning()) << "a shuffle still pending after move " << move;
+    ASSERT_TRUE(b.CanDraw);
     ASSERT_LE(b.CountCode(UniFruitCode), rec.MaxUniFruitOnBoard);
     ASSERT_LE(b.CountCode(MultiBubbleCode), rec.MaxMultiBubbleOnBoard);
-    ASSERT_LE(b.CountCode(HammerCode), rec.MaxHammersOnBoard);
+    ASSERT_LE(b.CountCode(HammerCode), rec.MaxHammersOnBoard + extraHammers);
     ASSERT_LE(b.CountFruitBombs(), rec.MaxFruitBombsOnBoard);
     for (std::uint8_t tool : {MagicKeyCode, BroomCode, AerosolCode}) ASSERT_LE(b.CountCode(tool), 1);
 }
@@ -73,6 +81,20 @@ SimResult Simulate(const char* level, std::uint64_t seed, int moves, int snapsho
                     else (t.ObjectKind == OK::okFruit ? fruitOptions : options).push_back({{x, y}, n});
                 }
             }
+        const bool shuffle = options.empty() || m % 50 == 49;  // stuck, or the full button pressed
+        if (shuffle) {
+            // The board shuffles, and afterwards it has a move (or a hammer).
+            const int hammers = h.Board().CountCode(HammerCode);
+            h.Session->StartShuffle();
+            ++r.Shuffles;
+            const int frames = h.Settle(3000);
+            EXPECT_LT(frames, 3000) << "the shuffle never settled after move " << m;
+            EXPECT_TRUE(h.Board().HasMoves()) << "no move after the shuffle of move " << m;
+            if (h.Board().CountCode(HammerCode) > hammers) ++r.ShuffleHammers;
+            CheckSound(h, rec, m, r.ShuffleHammers);
+            if (::testing::Test::HasFatalFailure() || frames >= 3000) break;
+            continue;
+        }
         if (!specials.empty() && pick() % 4 == 0) {
             const TPoint p = specials[pick() % specials.size()];
             h.Click(p.X, p.Y);
@@ -87,6 +109,7 @@ SimResult Simulate(const char* level, std::uint64_t seed, int moves, int snapsho
             if (pick() % 2) h.SwapCells(o.first, o.second);
             else h.SwapCells(o.second, o.first);
             ++r.Moves;
+<<<<<<< HEAD
         } else {
             h.Session->PrepareBoard(rec);  // no move left: a fresh board, as a shuffle would give
             ++r.Boards;
@@ -96,6 +119,12 @@ SimResult Simulate(const char* level, std::uint64_t seed, int moves, int snapsho
         EXPECT_LT(frames, 3000) << "the board never settled after move " << m;
         CheckSound(h, rec, m);
         if (m + 1 == snapshotAt) r.Snapshot = h.Board().BoardData();
+=======
+        }
+        const int frames = h.Settle(3000);
+        EXPECT_LT(frames, 3000) << "the board never settled after move " << m;
+        CheckSound(h, rec, m, r.ShuffleHammers);
+>>>>>>> h4
         if (::testing::Test::HasFatalFailure() || frames >= 3000) break;
     }
     r.Final = h.Board().BoardData();
@@ -111,6 +140,7 @@ TEST(BoardSimulation, RandomPlayKeepsTheBoardSoundAndRepeatable) {
     EXPECT_GT(a.Specials, 50);
     EXPECT_GT(a.Collected, 3000);
     EXPECT_GT(a.Tools, 0);
+<<<<<<< HEAD
     // The same seed plays the same game.
     const SimResult b = Simulate("9-08", 2024, 400, 400);
     EXPECT_EQ(a.Snapshot, b.Final);
@@ -123,4 +153,10 @@ TEST(BoardSimulation, HolesWebsWormsAndBlanksStaySound) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_GT(a.Moves, 250);
     EXPECT_GT(a.Collected, 200);
+=======
+    EXPECT_GT(a.Shuffles, 0);
+    const SimResult b = Simulate(2024, 1500);
+    EXPECT_EQ(a.Final, b.Final);
+    EXPECT_EQ(a.Collected, b.Collected);
+>>>>>>> h4
 }

@@ -1,0 +1,107 @@
+// The main form's part for the shuffle, the shuffle button and the shines around the board: a
+// board without a move shuffles, the full shuffle button shuffles on a click, the board-wide
+// sweep comes back every half minute and dust drifts over the game screen.
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+
+namespace {
+
+
+// Where the left panel puts the shuffle button and its shine (panel at its shown place 0, 0).
+constexpr int ShuffleButtonX = 29, ShuffleButtonY = 363;
+constexpr int ShuffleShineX = 8, ShuffleShineY = 345;
+
+void SetShine(TShineEffect& s, int inc, int dec, int max, int alpha, int adjX, int adjY) {
+    s.SizeIncrement = inc;
+    s.SizeDecrement = dec;
+    s.MaxSize = max;
+    s.InitialAlpha = alpha;
+    s.PosAdjustX = adjX;
+    s.PosAdjustY = adjY;
+}
+
+}  // namespace
+
+void TFormMain::Shuffle() {
+    for (const auto& hook : BeforeShuffleHooks) hook();  // spiders and worms leave the board
+    BoardSession->StartShuffle();
+}
+
+FORM_PART(Shuffle, PartOrder::Board + 10) {
+    TFormMain* f = &Form;
+    TOmegaImageList* images = Form.OmegaImageList1.get();
+    Form.ShuffleButton = std::make_unique<TShuffleButton>(&Form);
+    Form.ShuffleButtonShine = std::make_unique<TShineEffect>(&Form);
+    Form.FairyShine = std::make_unique<TShineEffect>(&Form);
+    Form.AnimalShine = std::make_unique<TShineEffect>(&Form);
+    Form.GlobalShine = std::make_unique<TGlobalShine>(&Form);
+    Form.ScreenDust = std::make_unique<TScreenDustEffect>(&Form);
+    TShuffleButton& button = *Form.ShuffleButton;
+    button.OmgImgList = images;
+    button.Left = ShuffleButtonX;
+    button.Top = ShuffleButtonY;
+    for (TShineEffect* s : {Form.ShuffleButtonShine.get(), Form.FairyShine.get(), Form.AnimalShine.get()})
+        s->OmgImgList = images;
+    SetShine(*Form.FairyShine, 30, 25, 100, 90, 18, 18);
+    SetShine(*Form.AnimalShine, 100, 30, 100, 60, -10, 25);
+    Form.GlobalShine->OmgImgList = images;
+    Form.ScreenDust->OmgImgList = images;
+    TBoardSession& s = *Form.BoardSession;
+
+    Form.AfterLoadingHooks.push_back([f] {
+        f->ShuffleButton->TakeImageSizes();
+        for (TShineEffect* sh : {f->ShuffleButtonShine.get(), f->FairyShine.get(), f->AnimalShine.get(),
+                                 &f->BoardSession->CellShine()})
+            sh->TakeShineSize();
+        f->ScreenDust->TakeDustSize();
+        f->BoardSession->LockerPieces().TakePieceSize();
+        f->BoardSession->LockerFrameEffect().TakeFrameSize();
+    });
+
+    // A board without a move: the game comment and the fairy join here with their parts.
+    s.Board().OnNoMoreMoves = [f](TComponent*) { f->Shuffle(); };
+    s.OnShuffleFinished = [f](TComponent*) {
+        for (const auto& hook : f->AfterShuffleHooks) hook();
+    };
+    // The button fills with every fruit that lands (the level session takes this event over
+    // and charges the button from its own fruit count).
+    s.OnFruitCollected = [f](int, int) { f->ShuffleButton->FruitLanded(); };
+    button.OnFull = [f](TComponent*) {
+        PlaySound("ShuffleNotify");
+        f->ShuffleButtonShine->Start(ShuffleShineX, ShuffleShineY);
+    };
+    button.OnFullClick = [f](TComponent*) {
+        f->ShuffleButton->ResetFill();
+        // The fairy casts the shuffle when she is about; without her it runs at once.
+        PlaySound("Shuffle");
+        f->Shuffle();
+    };
+    s.DrawExtraShines = [f] {
+        f->FairyShine->Draw();
+        f->AnimalShine->Draw();
+    };
+    Form.GlobalShine->OnCanDrawConfirm = [f](TComponent*, bool& canDraw) {
+        canDraw = f->BoardSession->Board().CanDraw;
+    };
+    // The sweep flashes once the lockers are in (the start comment of a level takes this over).
+    s.OnFillerFinished = [f](TComponent*) { f->GlobalShine->ShineNow(); };
+    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) {
+        f->ShuffleButton->FullRequiredFruits = rec.ShuffleFillCount;
+        f->ShuffleButton->ResetAll();
+        f->ShuffleButton->Enabled = true;
+        f->ShuffleButtonShine->Stop();
+        f->FairyShine->Stop();
+        f->AnimalShine->Stop();
+        f->GlobalShine->Reset();
+        f->GlobalShine->SetAllowedCells(rec.Board);
+        f->ScreenDust->Clear();
+    });
+    Form.StateHooks.push_back([f](TJson& state) {
+        state["shuffle_running"] = f->BoardSession->ShuffleRunning();
+        state["shuffle_phase"] = f->BoardSession->ShuffleAway().Phase();
+        state["shuffle_button_fill"] = f->ShuffleButton->FruitsCounter;
+        state["shuffle_button_full"] = f->ShuffleButton->IsFull();
+        state["locker_frames"] = f->BoardSession->LockerFrames().Count();
+        state["hint_showing"] = f->BoardSession->Board().HintShowing();
+    });
+}

@@ -1,0 +1,195 @@
+// Locker frames, pieces of broken lockers, hammered objects and the lockers blowing away.
+#include "BoardTestKit.h"
+
+using OK = TTileObjectKind;
+
+namespace {
+TLevelRecord FramedLevel() {
+    // Lockers in stripes, three framed cells; column 1 holds opened bananas in rows 1..2 and
+    // an opened strawberry in row 3 so that one swap groups the framed banana of (1, 1).
+    TLevelRecord rec;
+    std::vector<std::string> cells = Stripes(), fruits(10, std::string(10, '5'));
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) Put(fruits, x, y, static_cast<char>('1' + (x + 2 * y) % 5));
+    for (int y = 1; y <= 4; ++y) Put(cells, 1, y, 'a');
+    Put(fruits, 1, 1, '1');
+    Put(fruits, 1, 2, '1');
+    Put(fruits, 1, 3, '2');
+    Put(fruits, 1, 4, '1');
+    rec.Board = BoardFrom(cells, fruits);
+    rec.FruitKindCount = 5;
+    rec.Objective = TGameObjective::goClearTiles;
+    rec.LockerFrames = MaskOf({{1, 1}, {5, 5}, {10, 10}});
+    return rec;
+}
+}  // namespace
+
+TEST(LockerFrames, FramesFlyInFromTheMiddleAndGroupingTheirFruitRemovesThem) {
+    TBoardHarness h;
+    const TLevelRecord rec = FramedLevel();
+    h.Session->PrepareBoard(rec);
+    // PrepareBoard deals new fruits; put the scripted ones back.
+    h.Board().LoadBoard(rec.Board);
+    TLockerFrames& f = h.Session->LockerFrames();
+    EXPECT_EQ(f.Count(), 3);
+    EXPECT_EQ(f.State({5, 5}), TLockerFrames::fsWaiting);
+    h.Board().CanDraw = false;
+    h.Session->Filler().StartWithBoard(rec.Board);
+    int frames = 0;
+    while (h.Session->Filler().Running() && frames < 400) {
+        h.Frames(1);
+        ++frames;
+    }
+    ASSERT_FALSE(h.Session->Filler().Running());
+    EXPECT_EQ(f.State({5, 5}), TLockerFrames::fsFlyingIn);
+    // The frames leave (425, 300) in the frame of the filler's report, 18 px a step on the
+    // longer axis of the way.
+    EXPECT_NEAR(f.Position({10, 10}).X, 425 + 18, 1e-9);
+    EXPECT_NEAR(f.Position({10, 10}).Y, 300 + 18.0 * (CellTop(10) - 6 - 300) / (CellLeft(10) - 3 - 425), 1e-9);
+    h.Frames(30);
+    for (TPoint p : {TPoint{1, 1}, TPoint{5, 5}, TPoint{10, 10}}) {
+        EXPECT_EQ(f.State(p), TLockerFrames::fsInPlace);
+        EXPECT_EQ(f.Position(p).X, CellLeft(p.X) - 3);
+        EXPECT_EQ(f.Position(p).Y, CellTop(p.Y) - 6);
+    }
+    // Swapping (1,3) and (1,4) lines up three bananas in column 1: the framed one goes.
+    std::vector<TPoint> cleared;
+    bool flashed = false;
+    h.Session->OnLockerFrameCleared = [&](TPoint p) {
+        cleared.push_back(p);
+        flashed = h.Session->CellShine().Active() && h.Session->LockerFrameEffect().ActiveSlots() == 1;
+    };
+    h.SwapCells({1, 3}, {1, 4});
+    h.Settle();
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_EQ(cleared[0], (TPoint{1, 1}));
+    EXPECT_EQ(f.Count(), 2);
+    EXPECT_EQ(f.State({1, 1}), TLockerFrames::fsNone);
+    EXPECT_TRUE(flashed);  // the frame tumbles away with a shine on its cell
+
+    // A shuffle sends the frames to the middle and back onto their own cells.
+    h.Session->StartShuffle();
+    EXPECT_EQ(f.State({5, 5}), TLockerFrames::fsFlyingOut);
+    for (int i = 0; i < 300 && h.Session->ShuffleRunning(); ++i) h.Frames(1);
+    h.Frames(40);
+    EXPECT_EQ(f.Count(), 2);
+    EXPECT_EQ(f.State({5, 5}), TLockerFrames::fsInPlace);
+    EXPECT_EQ(f.Position({5, 5}).X, CellLeft(5) - 3);
+}
+
+TEST(LockerPieces, FourLockersThrowTwentyFourPiecesAndThe201stTakesTheOldestSlot) {
+    TLockerPieces p;
+    TBoardData d = BoardFrom(Stripes());
+    p.Start(d, MaskOf({{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(p.ActivePieces(), 24);
+    EXPECT_EQ(p.Piece(0).LockerColor, d(1, 1).LockerColor);
+    EXPECT_EQ(p.Piece(5).PieceIdx, 6);
+    EXPECT_EQ(p.Piece(0).X, CellLeft(1) + 2 + 3);
+    EXPECT_EQ(p.Piece(5).Y, CellTop(1) + 2 + 19);
+    // 29 more lockers: 174 pieces, 198 in all; one more locker wraps round.
+    TSimpleObjectArray many{};
+    for (int i = 0; i < 29; ++i) many.Cells[static_cast<std::size_t>(i + 10)] = true;
+    p.Start(d, many);
+    EXPECT_EQ(p.ActivePieces(), 198);
+    p.Start(d, MaskOf({{10, 10}}));
+    EXPECT_EQ(p.ActivePieces(), 200);
+    EXPECT_EQ(p.Piece(0).Serial, 201);  // the oldest piece gave way
+    EXPECT_EQ(p.Piece(3).Serial, 204);
+    EXPECT_EQ(p.Piece(4).Serial, 5);
+    EXPECT_EQ(p.NextSlot(), 4);
+    // The pieces shrink away within a few dozen steps.
+    for (int i = 0; i < 60; ++i) p.Draw();
+    EXPECT_EQ(p.ActivePieces(), 0);
+}
+
+TEST(HammeredObjects, SlotsFollowRowOrderAndAnEdgeCellThrowsFewer) {
+    struct Case {
+        TPoint Hammer;
+        std::vector<TPoint> Slots;  // in slot order
+    };
+    const std::vector<Case> cases = {
+        {{5, 5}, {{5, 4}, {4, 5}, {6, 5}, {5, 6}}},  // up, left, right, down
+        {{1, 5}, {{1, 4}, {2, 5}, {1, 6}}},
+        {{10, 10}, {{10, 9}, {9, 10}}},
+    };
+    for (const Case& c : cases) {
+        TBoardHarness h;
+        h.Load(BoardFrom(Stripes()));
+        TSimpleObjectArray seen{};
+        h.Session->OnHammeredObjectsRequest = [&](const TBoardData&, const TSimpleObjectArray& m) { seen = m; };
+        h.Board().HammerHit(c.Hammer);
+        const THammeredObjectsEffect& e = h.Session->HammeredObjects();
+        EXPECT_EQ(CountMarked(seen), static_cast<int>(c.Slots.size()));
+        // Each slot has its own throw: up and right, left, right, and down.
+        const double throws[4][2] = {{4, -18}, {-5, -10}, {7, -10}, {2, 10}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (i < c.Slots.size()) {
+                EXPECT_EQ(e.Slot(static_cast<int>(i)).Cell, c.Slots[i]);
+                EXPECT_EQ(e.Slot(static_cast<int>(i)).Phase, 0);
+                EXPECT_EQ(e.Slot(static_cast<int>(i)).HSpeed, throws[i][0]);
+                EXPECT_EQ(e.Slot(static_cast<int>(i)).Lift, throws[i][1]);
+            } else {
+                EXPECT_EQ(e.Slot(static_cast<int>(i)).Phase, 3);  // no object in this slot
+            }
+        }
+    }
+}
+
+TEST(HammeredObjects, TheStruckCellsEmptyWhenTheObjectsAreThrownAndTheyLandAndBounce) {
+    TBoardHarness h;
+    std::vector<std::string> cells = Stripes();
+    Put(cells, 5, 5, 'a');
+    TBoardData d = BoardFrom(cells);
+    d(5, 5).FruitCode = HammerCode;
+    h.Load(d);
+    h.Click(5, 5);  // the hammer: the session's swing hits after a few frames
+    THammeredObjectsEffect& e = h.Session->HammeredObjects();
+    int frames = 0;
+    while (!e.IsBusy() && frames < 50) {
+        h.Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(e.IsBusy());
+    EXPECT_TRUE(h.Session->InputBlocked());
+    h.Frames(13);
+    EXPECT_EQ(h.State(5, 4), TTileState::tsStruck);  // still shaking
+    h.Frames(1);  // the 14th shake: thrown, and the board empties the five cells
+    EXPECT_EQ(e.Slot(0).Phase, 1);
+    EXPECT_NE(h.State(5, 4), TTileState::tsStruck);
+    EXPECT_EQ(h.Tile(5, 5).ObjectKind, OK::okTempBlank);
+    int landed = 0;
+    for (int i = 0; i < 100 && e.IsBusy(); ++i) {
+        h.Frames(1);
+        for (int s = 0; s < 4; ++s) landed += e.Slot(s).Phase == 2 && e.Slot(s).BounceStep == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(landed, 4);
+    EXPECT_FALSE(e.IsBusy());
+    h.Settle();
+    EXPECT_TRUE(h.Session->IsSettled());
+}
+
+TEST(LockersAway, TheBoardShakesForASecondThenBlowsAwayAndReports) {
+    TBoardHarness h;
+    h.Load(BoardFrom(Stripes()));
+    int spreading = 0, finished = 0;
+    h.Session->LockersAway().OnAboutSpreading = [&](TComponent*) { ++spreading; };
+    h.Session->LockersAway().OnFinished = [&](TComponent*) { ++finished; };
+    h.Session->StartLockersAway();
+    EXPECT_FALSE(h.Board().CanDraw);
+    h.Frames(33);
+    EXPECT_EQ(spreading, 0);
+    h.Frames(1);  // 1000 ms
+    EXPECT_EQ(spreading, 1);
+    int n = 0;
+    while (finished == 0 && n < 100) {
+        h.Frames(1);
+        ++n;
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_GT(n, 5);
+    const TPoint p = h.Session->LockersAway().CellPosition(5, 5);
+    bool onEdge = false;
+    for (TPoint e : BoardEdgePoints()) onEdge = onEdge || e == p;
+    EXPECT_TRUE(onEdge);
+    EXPECT_FALSE(h.Board().CanDraw);  // the board stays hidden until the next level
+}
