@@ -166,7 +166,7 @@ TEST(Shell, StartLevelSkipsTheIntroWithAFirstPlayer) {
     TGameDriver& d = g.Start(setup);
     d.Tick();
     TJson s = d.State();
-    EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
+    EXPECT_EQ(s.Find("scene")->AsString(), "gsObjectiveInfo");  // the level opens with its objective
     EXPECT_EQ(s.Find("player")->AsString(), "PLAYER");
     EXPECT_EQ(s.Find("island")->AsNumber(), 2);
     EXPECT_EQ(s.Find("level")->AsNumber(), 7);
@@ -232,6 +232,7 @@ TEST(Shell, UnusableNamesFileMovesSavingToANumberedSubfolder) {
     fs::create_directories(g.Save.Path / "2");
     fs::create_directories(g.Save.Path / "1/x");
     fs::remove(g.Save.Path / "1/Options.dat");
+    fs::remove(g.Save.Path / "1/Names.dat");  // the player list created it empty
     fs::create_directories(g.Save.Path / "1/Names.dat");
     EXPECT_EQ(ChooseWritableSaveFolder(g.Save.Str()), g.Save.Str() + "2/");
     EXPECT_TRUE(IsSaveFolderUsable(g.Save.Str() + "2/"));

@@ -205,6 +205,7 @@ void TFormMain::SkipIntro() {
     if (Players.Names().empty() && Players.Add) Players.Add("PLAYER");
     NoPlayerYet = Players.Names().empty();
     if (Players.CurrentName) CurrentPlayerName = Players.CurrentName();
+    if (!NoPlayerYet && Players.LoadCurrentProgress) Players.LoadCurrentProgress();
 }
 
 // ---- the end ----------------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/FormParts.h"
+#include "app/FrontEndParts.h"
+#include "progress/SavedProgressClass.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
 #include "audio/AudioDevice.h"
@@ -26,6 +28,7 @@
 #include "effects/GlobalShineClass.h"
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
+#include "play/LevelSessionClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -46,6 +49,8 @@
 #include "render/SplashLogoClass.h"
 #include "render/SpriteTileCountClass.h"
 #include "app/WidgetGalleryClass.h"
+#include "app/UMainMap.h"
+#include "app/UMainStory.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
@@ -280,6 +285,35 @@ public:
     std::unique_ptr<TGlobalGameText> GlobGameText;
     std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
+    // UMainPlayers.cpp. The progress record of the player in memory is Progress: every owner of
+    // saved fields either reads and writes its fields there directly, or keeps them itself and
+    // registers a load hook (the record has been read: take your fields) and a capture hook
+    // (a save is coming: put your fields in). Fields nobody owns travel unchanged.
+    std::unique_ptr<TNameList> NameList;
+    std::unique_ptr<TNameInput> NameInput;
+    std::unique_ptr<THighScores> HighScores;
+    TSavedProgress DefaultProgress;  // the content of a new profile
+    TSavedProgress Progress;         // the current record (the last one read or written)
+    bool ProgressCorrupted = false;  // the last read failed: told at the next Play
+    bool ProgressLoaded = false;     // some profile is in memory in this run
+    std::string LoadedPlayerName;    // whose progress is in memory
+    bool AllClearedTestMode = false;      // the next map entry marks every level cleared
+    bool MinimalTargetsTestMode = false;  // levels start with minimal targets
+    TRelaxedMode RelaxedMode = TRelaxedMode::rmNo;  // what the level timer plays with
+    std::vector<std::function<void(const TSavedProgress& record)>> ProgressLoadHooks;
+    std::vector<std::function<void(TSavedProgress& record)>> ProgressCaptureHooks;
+    // Reads the selected player's file into Progress (the defaults when missing or broken)
+    // and hands the fields to their owners.
+    void LoadProgress();
+    // Progress with every owner's fields put in.
+    void CaptureProgress(TSavedProgress& record);
+    // Captures and writes the current player's file (through a temporary file).
+    bool SaveProgress();
+    // The current player's total score goes to the high-score table.
+    void SubmitPlayerScore();
+    // The level session calls this after every cleared level, once its results are in
+    // Progress (or in its capture hook): the score is offered and the profile saved.
+    void LevelResultsBooked();
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     std::unique_ptr<TScreenDarkener> ScreenDarkener;
     std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
@@ -291,6 +325,29 @@ public:
     // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
     std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
+    // UMainFrontEnd.cpp, UMainOptions.cpp.
+    std::unique_ptr<TFrontEndParts> FrontEnd;
+    std::unique_ptr<TURL> URL;
+    std::unique_ptr<THelpPages> HelpPages;
+    std::unique_ptr<TCreditLines> CreditLines;
+    // Play on the menu, after the profile checks: the first time the opening story, then the
+    // map. The map and the story replace it when they need more.
+    std::function<void()> EnterMap;
+    // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
+    void OpenInGameMenu();
+    // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
+    // slide over; with `interactive` false its buttons are not offered to the harness.
+    void DrawMenuPicture(bool interactive);
+    // The level picture behind the in-game windows.
+    void DrawLevelPicture();
+    void PlayClicked();
+    void ChangePlayerClicked();
+    void OpenPlayerList();
+    void OpenNameEntry(bool initial);
+    void OpenOptions(bool inGame);
+    void ApplyVolumesNow();
+    bool LevelWasPaused = false;  // the pause state before a window paused the level
+    void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects (Part 3) -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // The shuffle (UMainShuffle.cpp): started by a board without a move, the full shuffle
@@ -305,8 +362,30 @@ public:
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
+    std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
+    // The island map and the level selection (UMainMap.cpp).
+    std::unique_ptr<TLevelDots> LevelDots;
+    std::unique_ptr<TMapIslands> MapIslands;
+    std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
+    std::unique_ptr<TMapScreen> MapScreen;
+    // EnterMap (the menu's Play) is the map's: the opening story the first time (the flag is
+    // Progress.StoryIntroShown), else the map; in the all-cleared test mode every level is
+    // recorded as cleared in 1 second.
+    // The map's enter button: the selected island's level selection (or its first level).
+    void EnterIsland();
+    void SelectIslandDot();
+    // A cleared level's time in seconds for the selected level of the current island: kept when
+    // it is the first or a better one (the level session calls it when the level is won).
+    void RecordClearedTime(int seconds);
+    // After a cleared level's results: back to the level selection, the map or the final ending.
+    void ContinueAfterClear();
+    // Marks the trophies of the all-cleared test mode (the trophies part answers).
+    std::function<void()> MarkAllClearedTrophies;
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
+    // The opening story page and the final ending (UMainStory.cpp).
+    std::unique_ptr<TStoryScreen> StoryScreen;
+    void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // ---- decorations (Part 10) -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic

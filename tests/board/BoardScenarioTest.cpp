@@ -55,7 +55,8 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
         driver.Tick();
         if (tick == 150) {
             const TJson s = driver.State();
-            EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
+            const std::string scene = s.Find("scene")->AsString();
+            EXPECT_TRUE(scene == "gsMainGame" || scene == "gsObjectiveInfo") << scene;
             // The lockers have dropped in: every cell a locker (one stored opened), nothing moving.
             EXPECT_EQ(Count(*s.Find("board"), [](const TJson& t) { return Field(t, "kind") <= 1 && Field(t, "state") == 0; }), 100);
             filled = driver.Form().BoardSession->Board().CanDraw;

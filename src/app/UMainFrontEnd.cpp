@@ -1,0 +1,578 @@
+// The front-end scenes: the main menu, the high-score table, the credits, the help pages, the
+// extras page and the in-game menu, with the questions they ask (quit, leave the level,
+// close during a level).
+#include <filesystem>
+
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+#include "platform/WindowLoop.h"
+
+namespace {
+using S = TGameSceneValues;
+using K = TConfirmKind;
+
+void SetupButton(TFormMain& f, TGameButton& b, const char* image) {
+    b.OmgImgList = f.OmegaImageList1.get();
+    b.ImageName = image;
+    b.Left = b.Top = -999;
+}
+
+void SetupWindow(TFormMain& f, TGameMenuWindow& w, const char* image, int left, int top, int hideX, int hideY,
+                 TShowDir dir, int step) {
+    w.OmgImgList = f.OmegaImageList1.get();
+    w.WindowImg = image;
+    w.Left = left;
+    w.Top = top;
+    w.HidingXPos = hideX;
+    w.HidingYPos = hideY;
+    w.ShowDir = dir;
+    w.MoveStep = step;
+}
+
+template <typename... B>
+void ButtonsMove(int x, int y, B&... b) {
+    (b.MouseMove(x, y), ...);
+}
+template <typename... B>
+void ButtonsDown(int x, int y, TMouseButton m, B&... b) {
+    (b.MouseDown(x, y, m), ...);
+}
+template <typename... B>
+void ButtonsUp(int x, int y, B&... b) {
+    (b.MouseUp(x, y), ...);
+}
+
+bool ExtrasOffered(const TFormMain& f) { return f.TextStrings && !f.TextStrings->ExtrasLink(1).empty(); }
+
+// ---- main menu ----------------------------------------------------------------------------------
+
+void PlaceMenuButtons(TFormMain& f, TPoint bar) {
+    TMenuParts& m = f.FrontEnd->Menu;
+    m.ChangePlayer.Left = bar.X + 21;
+    m.ChangePlayer.Top = bar.Y + 6;
+    m.Options.Left = bar.X + 391;
+    m.Options.Top = bar.Y + 10;
+    m.HighScores.Left = bar.X + 499;
+    m.HighScores.Top = bar.Y + 10;
+    m.Help.Left = bar.X + 238;
+    m.Help.Top = bar.Y + 10;
+    const bool extras = ExtrasOffered(f);
+    m.Extras.Visible = extras;
+    m.Extras.Left = extras ? bar.X + 596 : -999;
+    m.Extras.Top = extras ? bar.Y + 10 : -999;
+    m.Exit.Left = bar.X + (extras ? 696 : 596);
+    m.Exit.Top = bar.Y + 10;
+}
+
+void SlideMenuPanelsIn(TFormMain& f) {
+    f.FrontEnd->Menu.BottomBar.Show();
+    f.FrontEnd->Menu.TopBar.Show();
+}
+
+void MenuMouseMove(TFormMain& f, int x, int y) {
+    TMenuParts& m = f.FrontEnd->Menu;
+    ButtonsMove(x, y, m.ChangePlayer, m.Play, m.Options, m.HighScores, m.Extras, m.Exit, m.Help);
+}
+void MenuMouseDown(TFormMain& f, int x, int y, TMouseButton b) {
+    TMenuParts& m = f.FrontEnd->Menu;
+    ButtonsDown(x, y, b, m.ChangePlayer, m.Play, m.Options, m.HighScores, m.Extras, m.Exit, m.Help);
+}
+void MenuMouseUp(TFormMain& f, int x, int y) {
+    TMenuParts& m = f.FrontEnd->Menu;
+    ButtonsUp(x, y, m.ChangePlayer, m.Play, m.Options, m.HighScores, m.Extras, m.Exit, m.Help);
+}
+
+// ---- high scores and credits --------------------------------------------------------------------
+
+void DrawInfoTitle(TFormMain& f, TPoint win, const std::string& title) {
+    f.GlobGameText->DrawText(win.X + 91, win.Y + 23, 2, 0, 150, 1, 1.0, title);
+    f.GlobGameText->DrawText(win.X + 90, win.Y + 21, 1, 0, 255, 1, 1.0, title);
+}
+
+void HighScoresFrame(TFormMain& f) {
+    TInfoParts& p = f.FrontEnd->Info;
+    f.DrawMenuPicture(false);
+    f.ScreenDarkener->Draw();
+    p.HighScoreWindow.Advance();
+    p.HighScoreWindow.Draw();
+    if (p.HighScoreWindow.IsHidden()) return;
+    p.HighScoreOK.Draw();
+    const TPoint w = p.HighScoreWindow.Pos();
+    DrawInfoTitle(f, w, f.TextStrings->GameText(9));
+    for (int i = 1; i <= 4; ++i) f.OmegaImageList1->DrawFrame("HighScoreLine", w.X + 49, w.Y + 34 * i + 41, 0);
+    for (int n = 1; n <= THighScores::EntryCount; ++n) {
+        const THighScoreEntry& e = f.HighScores->Entry(n);
+        const std::string line = std::to_string(n) + ". " + e.Name + " - " + std::to_string(e.Score);
+        f.GlobGameText->DrawText(w.X + 65, w.Y + 34 * n + 43, 0, 228, 240, -1, 0.8, line);
+    }
+}
+
+void CreditsFrame(TFormMain& f) {
+    TInfoParts& p = f.FrontEnd->Info;
+    if (f.CreditsOpenedFrom == S::gsInGameOptions) f.DrawLevelPicture();
+    else f.DrawMenuPicture(false);
+    f.ScreenDarkener->Draw();
+    p.CreditsWindow.Advance();
+    p.CreditsWindow.Draw();
+    if (p.CreditsWindow.IsHidden()) return;
+    p.CreditsDone.Draw();
+    DrawInfoTitle(f, p.CreditsWindow.Pos(), f.TextStrings->GameText(7));
+    f.CreditLines->Draw();
+}
+
+// ---- help and extras ----------------------------------------------------------------------------
+
+void HelpFrame(TFormMain& f) {
+    TInfoParts& p = f.FrontEnd->Info;
+    f.HelpPages->Draw();
+    p.HelpPrev.Draw();
+    p.HelpDone.Draw();
+    p.HelpNext.Draw();
+}
+
+void HelpDone(TFormMain& f) {
+    if (f.HelpOpenedFrom == S::gsInGameMenu) {
+        f.SetScene(f.InGameMenuFrom);
+        f.ScreenDarkener->Off();
+        f.ResumeLevel();
+    } else {
+        f.StartTransition(S::gsMenu);
+    }
+}
+
+void OpenExtrasLink(TFormMain& f, int n) {
+    const std::string link = f.TextStrings->ExtrasLink(n);
+    const std::string page = ExtrasPagePath(link, f.Folders.ExeFolder);
+    if (!page.empty()) {
+        f.URL->URLType = TURLType::utFile;
+        f.URL->URL = page;
+    } else {
+        f.URL->URLType = TURLType::utHttp;
+        f.URL->URL = link;
+    }
+    f.URL->Open();  // a link that does not open says nothing
+}
+
+void ExtrasFrame(TFormMain& f) {
+    TInfoParts& p = f.FrontEnd->Info;
+    f.DrawLateImage("Extras", 0, 0, true);
+    p.ExtrasLink1.Visible = !f.TextStrings->ExtrasLink(1).empty();
+    p.ExtrasLink2.Visible = !f.TextStrings->ExtrasLink(2).empty();
+    p.ExtrasLink1.Draw();
+    p.ExtrasLink2.Draw();
+    p.ExtrasDone.Draw();
+}
+
+// ---- in-game menu -------------------------------------------------------------------------------
+
+void PlaceInGameButtons(TFormMain& f, TPoint pos) {
+    TInGameMenuParts& p = f.FrontEnd->InGame;
+    const int ys[5] = {173, 227, 284, 339, 401};
+    TGameButton* bs[5] = {&p.Resume, &p.Restart, &p.Options, &p.Help, &p.ToMap};
+    for (int i = 0; i < 5; ++i) {
+        bs[i]->Left = pos.X + 64;
+        bs[i]->Top = pos.Y + ys[i];
+    }
+}
+
+void InGameMenuFrame(TFormMain& f) {
+    TInGameMenuParts& p = f.FrontEnd->InGame;
+    f.DrawLevelPicture();
+    f.ScreenDarkener->Draw();
+    p.Window.Advance();
+    p.Window.Draw();
+    if (p.Window.IsHidden()) return;
+    for (TGameButton* b : {&p.Resume, &p.Restart, &p.Options, &p.Help, &p.ToMap}) b->Draw();
+}
+
+bool InGameMenuOpen(const TFormMain& f) {
+    return f.FrontEnd->InGame.Window.State() == TGameMenuWindow::TState::Shown;
+}
+
+void InGameMenuClosed(TFormMain& f) {
+    TInGameMenuParts& p = f.FrontEnd->InGame;
+    const std::string tag = p.Window.Tag;
+    if (tag != "RESUME_GAME" && tag != "RESTART_GAME") return;  // the options or the map took over
+    f.SetScene(f.InGameMenuFrom);
+    if (tag == "RESTART_GAME" && f.StartLevel) f.StartLevel(f.CurrentIsland, f.CurrentLevel);
+}
+
+void LevelKey(TFormMain& f, char key) {
+    if (key == KeyEscape) f.OpenInGameMenu();
+    else if (key == ' ' && f.CanPause && f.CanPause()) f.Paused = !f.Paused;
+}
+
+}  // namespace
+
+// ---- the form's front-end operations -------------------------------------------------------------
+
+void TFormMain::DrawMenuPicture(bool interactive) {
+    TMenuParts& m = FrontEnd->Menu;
+    m.BottomBar.Draw();
+    m.TopBar.Draw();
+    m.TopSwing.Step();
+    m.SpiralAngle += 0.2;
+    if (m.SpiralAngle >= 360) m.SpiralAngle -= 360;
+    DrawLateImage("MenuBG", 0, 0, true);
+    OmegaImageList1->DrawFrameEx("Spiral", 251, 151, 0, 2, 255, 255, 255, 20, 3.5, 3.5, 0.5, 0.5, m.SpiralAngle);
+    OmegaImageList1->DrawFrameEx("MenuCharacters", 389, 203, 0, 0, 255, 255, 255, 255, 1, 1, 0.96, 0.5, 0);
+    const TPoint bar = m.BottomBar.GetPos();
+    OmegaImageList1->DrawFrame("MenuPanel", bar.X, bar.Y, 0);
+    for (TGameButton* b : {&m.ChangePlayer, &m.Play, &m.Options, &m.HighScores, &m.Extras, &m.Exit, &m.Help}) b->Draw();
+    OmegaImageList1->DrawFrameEx("MenuPanel_Top", 391, m.TopBar.GetPos().Y - 10, 0, 0, 255, 255, 255, 255, 1, 1, 0.5,
+                                 -50, m.TopSwing.Value);
+    if (!CurrentPlayerName.empty()) {
+        const std::string greeting = TextStrings->GameText(5) + CurrentPlayerName + "!";
+        const double scale = NameInput ? NameInput->LetterSizeRatio : 0.95;
+        GlobGameText->DrawText(bar.X + 24, bar.Y - 11, 2, 205, 250, -1, scale, greeting);
+        GlobGameText->DrawText(bar.X + 23, bar.Y - 13, 0, 205, 250, -1, scale, greeting);
+    }
+    if (IsNewerWindows) {
+        ApproachInt(NoticeAlpha, 25, NoticeTargetAlpha);
+        if (NoticeAlpha > 0)
+            OmegaImageList1->DrawFrameEx("Win8Notice", 7, 162, 0, 0, 255, 255, 255, NoticeAlpha, 1, 1, 0, 0, 0);
+    }
+    // Under a window the menu's buttons do not answer.
+    if (!interactive) VisibleControls.Clear();
+}
+
+void TFormMain::DrawLevelPicture() {
+    const auto& frame = Scene(InGameMenuFrom).Frame;
+    if (frame) frame();
+    VisibleControls.Clear();
+}
+
+void TFormMain::ResumeLevel() {
+    if (!LevelWasPaused) Paused = false;
+}
+
+void TFormMain::PlayClicked() {
+    RelaxedMode = TRelaxedMode::rmNo;
+    GameOptions->WinVerNoticeShown = true;
+    NoticeTargetAlpha = 0;
+    if (ProgressCorrupted) {
+        AskConfirm(K::ckProfileCorrupted);
+        return;
+    }
+    if (Progress.RelaxedMode() == TRelaxedMode::rmNotInitialized) {
+        AskConfirm(K::ckRelaxedMode);
+        return;
+    }
+    RelaxedMode = Progress.RelaxedMode();
+    if (EnterMap) EnterMap();
+}
+
+void TFormMain::OpenInGameMenu() {
+    const S from = CurrentScene();
+    if (from != S::gsMainGame && from != S::gsBonusStage) return;
+    InGameMenuFrom = from;
+    TInGameMenuParts& p = FrontEnd->InGame;
+    p.Restart.Enabled = from != S::gsBonusStage;
+    LevelWasPaused = Paused;
+    if (CanPause && CanPause()) Paused = true;
+    p.Window.Tag.clear();
+    SetScene(S::gsInGameMenu);
+    p.Window.Show();
+}
+
+FORM_PART(FrontEnd, PartOrder::Widgets) {
+    TFormMain* f = &Form;
+    Form.FrontEnd = std::make_unique<TFrontEndParts>();
+    Form.URL = std::make_unique<TURL>(&Form);
+    Form.HelpPages = std::make_unique<THelpPages>(&Form);
+    Form.HelpPages->OmgImgList = Form.OmegaImageList1.get();
+    Form.HelpPages->GlobGameText = Form.GlobGameText.get();
+    Form.HelpPages->OnLoadAnImage = [f](TComponent*, const std::string& file) {
+        // A late picture named after its file; one that is missing draws nothing.
+        std::error_code ec;
+        if (!f->OmegaImageList1->Find(file.substr(0, file.size() - 4)) &&
+            std::filesystem::is_regular_file(f->GroupFolder(2, true) + file, ec))
+            f->LoadImageFile(2, file, true, true);
+    };
+    Form.CreditLines = std::make_unique<TCreditLines>(&Form);
+    Form.CreditLines->OmgImgList = Form.OmegaImageList1.get();
+    Form.CreditLines->GlobGameText = Form.GlobGameText.get();
+    Form.CreditLines->TextStringsComp = Form.TextStrings.get();
+    Form.CreditLines->Left = Form.CreditLines->Top = -999;
+    Form.CreditLines->LoadLines();
+
+    // The main menu.
+    TMenuParts& m = Form.FrontEnd->Menu;
+    m.BottomBar.Setup({-2, 564}, {-2, 589}, 0, 1);
+    m.TopBar.Setup({0, 0}, {0, -20}, 0, 1);
+    m.BottomBar.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceMenuButtons(*f, pos); };
+    m.TopSwing.Setup(0.0f, 0.01f, 0.0008f, 0.0008f);
+    SetupButton(Form, m.ChangePlayer, "ChangePlayerLink");
+    SetupButton(Form, m.Play, "PlayButton");
+    m.Play.Left = 198;
+    m.Play.Top = 312;
+    SetupButton(Form, m.Options, "OptionsButton");
+    SetupButton(Form, m.HighScores, "HighScoresButton");
+    SetupButton(Form, m.Extras, "ExtrasButton");
+    SetupButton(Form, m.Exit, "ExitButton");
+    SetupButton(Form, m.Help, "HelpButton");
+    m.ChangePlayer.OnClick = [f](TComponent*) { f->ChangePlayerClicked(); };
+    m.Play.OnClick = [f](TComponent*) { f->PlayClicked(); };
+    m.Options.OnClick = [f](TComponent*) { f->OpenOptions(false); };
+    m.HighScores.OnClick = [f](TComponent*) {
+        f->SetScene(S::gsHighScores);
+        f->FrontEnd->Info.HighScoreWindow.Show();
+    };
+    m.Extras.OnClick = [f](TComponent*) { f->StartTransition(S::gsExtras); };
+    m.Help.OnClick = [f](TComponent*) {
+        f->HelpOpenedFrom = S::gsMenu;
+        f->StartTransition(S::gsHelp);
+    };
+    m.Exit.OnClick = [f](TComponent*) { f->AskConfirm(K::ckExitGame); };
+
+    TSceneHandlers& menu = Form.Scene(S::gsMenu);
+    menu.Frame = [f] { f->DrawMenuPicture(true); };
+    menu.MouseMove = [f](int x, int y) { MenuMouseMove(*f, x, y); };
+    menu.MouseDown = [f](int x, int y, TMouseButton b) { MenuMouseDown(*f, x, y, b); };
+    menu.MouseUp = [f](int x, int y, TMouseButton) { MenuMouseUp(*f, x, y); };
+    menu.OnEnter.push_back([f](S from) {
+        switch (from) {
+        case S::gsConfirmWindow:
+        case S::gsCredits:
+        case S::gsOptions:
+        case S::gsHighScores: return;
+        case S::gsPlayerSelect:
+            if (f->NameList->CurrentName() == f->LoadedPlayerName) return;
+            f->LoadProgress();
+            break;
+        default: break;
+        }
+        SlideMenuPanelsIn(*f);
+        f->CurrentPlayerName = f->NameList->CurrentName();
+    });
+    menu.OnStartToLeave.push_back([f](S to) {
+        if (to == S::gsOptions || to == S::gsHighScores) return;
+        f->FrontEnd->Menu.BottomBar.Hide();
+        f->FrontEnd->Menu.TopBar.Hide();
+    });
+    Form.Scene(S::gsAddInitialPlayer).OnEnter.push_back([f](S) {
+        f->FrontEnd->Menu.BottomBar.HideNow();
+        f->FrontEnd->Menu.TopBar.HideNow();
+    });
+    if (!Form.EnterMap)
+        Form.EnterMap = [f] {
+            f->MenuPlayStarted = true;
+            f->StartTransition(f->Progress.StoryIntroShown ? S::gsMap : S::gsStory);
+        };
+
+    // High scores.
+    TInfoParts& info = Form.FrontEnd->Info;
+    SetupWindow(Form, info.HighScoreWindow, "InfoWindow", 271, 130, 800, -400, TShowDir::sdToLeft, 65);
+    SetupButton(Form, info.HighScoreOK, "WindowOKButton");
+    info.HighScoreWindow.OnPosUpdate = [f](TComponent*, TPoint pos) {
+        f->FrontEnd->Info.HighScoreOK.Left = pos.X + 119;
+        f->FrontEnd->Info.HighScoreOK.Top = pos.Y + 259;
+    };
+    info.HighScoreWindow.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
+    info.HighScoreWindow.OnStartHiding = [f](TComponent*) { f->ScreenDarkener->Lighten(); };
+    info.HighScoreWindow.OnHidingComplete = [f](TComponent*) { f->SetScene(S::gsMenu); };
+    info.HighScoreOK.OnClick = [f](TComponent*) {
+        if (f->FrontEnd->Info.HighScoreWindow.State() == TGameMenuWindow::TState::Shown)
+            f->FrontEnd->Info.HighScoreWindow.Hide();
+    };
+    TSceneHandlers& scores = Form.Scene(S::gsHighScores);
+    scores.Frame = [f] { HighScoresFrame(*f); };
+    scores.MouseMove = [f](int x, int y) { f->FrontEnd->Info.HighScoreOK.MouseMove(x, y); };
+    scores.MouseDown = [f](int x, int y, TMouseButton b) { f->FrontEnd->Info.HighScoreOK.MouseDown(x, y, b); };
+    scores.MouseUp = [f](int x, int y, TMouseButton) { f->FrontEnd->Info.HighScoreOK.MouseUp(x, y); };
+
+    // Credits.
+    SetupWindow(Form, info.CreditsWindow, "InfoWindow", 232, 145, -400, -350, TShowDir::sdToDown, 45);
+    SetupButton(Form, info.CreditsDone, "WindowDoneButton");
+    info.CreditsWindow.OnPosUpdate = [f](TComponent*, TPoint pos) {
+        f->FrontEnd->Info.CreditsDone.Left = pos.X + 119;
+        f->FrontEnd->Info.CreditsDone.Top = pos.Y + 259;
+        f->CreditLines->Left = pos.X + 48;
+        f->CreditLines->Top = pos.Y + 54;
+    };
+    info.CreditsWindow.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
+    info.CreditsWindow.OnStartHiding = [f](TComponent*) { f->ScreenDarkener->Lighten(); };
+    info.CreditsWindow.OnHidingComplete = [f](TComponent*) {
+        if (f->CreditsOpenedFrom == S::gsInGameOptions) {
+            f->SetScene(f->InGameMenuFrom);
+            f->ResumeLevel();
+        } else {
+            f->SetScene(S::gsMenu);
+        }
+    };
+    info.CreditsDone.OnClick = [f](TComponent*) {
+        if (f->FrontEnd->Info.CreditsWindow.State() == TGameMenuWindow::TState::Shown)
+            f->FrontEnd->Info.CreditsWindow.Hide();
+    };
+    TSceneHandlers& credits = Form.Scene(S::gsCredits);
+    credits.Frame = [f] { CreditsFrame(*f); };
+    credits.MouseMove = [f](int x, int y) { f->FrontEnd->Info.CreditsDone.MouseMove(x, y); };
+    credits.MouseDown = [f](int x, int y, TMouseButton b) { f->FrontEnd->Info.CreditsDone.MouseDown(x, y, b); };
+    credits.MouseUp = [f](int x, int y, TMouseButton) { f->FrontEnd->Info.CreditsDone.MouseUp(x, y); };
+
+    // Help.
+    SetupButton(Form, info.HelpPrev, "HelpPrevButton");
+    SetupButton(Form, info.HelpDone, "WindowDoneButton");
+    SetupButton(Form, info.HelpNext, "HelpNextButton");
+    info.HelpPrev.Left = 235;
+    info.HelpDone.Left = 351;
+    info.HelpNext.Left = 467;
+    info.HelpPrev.Top = info.HelpDone.Top = info.HelpNext.Top = 532;
+    info.HelpPrev.OnClick = [f](TComponent*) { f->HelpPages->PrevPage(); };
+    info.HelpNext.OnClick = [f](TComponent*) { f->HelpPages->NextPage(); };
+    info.HelpDone.OnClick = [f](TComponent*) { HelpDone(*f); };
+    TSceneHandlers& help = Form.Scene(S::gsHelp);
+    help.Frame = [f] { HelpFrame(*f); };
+    help.MouseMove = [f](int x, int y) {
+        TInfoParts& p = f->FrontEnd->Info;
+        ButtonsMove(x, y, p.HelpPrev, p.HelpDone, p.HelpNext);
+    };
+    help.MouseDown = [f](int x, int y, TMouseButton b) {
+        TInfoParts& p = f->FrontEnd->Info;
+        ButtonsDown(x, y, b, p.HelpPrev, p.HelpDone, p.HelpNext);
+    };
+    help.MouseUp = [f](int x, int y, TMouseButton) {
+        TInfoParts& p = f->FrontEnd->Info;
+        ButtonsUp(x, y, p.HelpPrev, p.HelpDone, p.HelpNext);
+    };
+    help.OnEnter.push_back([f](S) {
+        f->HelpPages->LoadImages();
+        f->HelpPages->Reset();
+    });
+    help.OnLeave.push_back([f](S) { f->HelpPages->ReleaseImages(); });
+
+    // Extras.
+    SetupButton(Form, info.ExtrasLink1, "LevelSelPlayButton");
+    SetupButton(Form, info.ExtrasLink2, "LevelSelPlayButton");
+    SetupButton(Form, info.ExtrasDone, "WindowDoneButton");
+    info.ExtrasLink1.Left = 211;
+    info.ExtrasLink2.Left = 553;
+    info.ExtrasLink1.Top = info.ExtrasLink2.Top = 444;
+    info.ExtrasDone.Left = 351;
+    info.ExtrasDone.Top = 532;
+    info.ExtrasLink1.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 1); };
+    info.ExtrasLink2.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 2); };
+    info.ExtrasDone.OnClick = [f](TComponent*) { f->StartTransition(S::gsMenu); };
+    TSceneHandlers& extras = Form.Scene(S::gsExtras);
+    extras.Frame = [f] { ExtrasFrame(*f); };
+    extras.MouseMove = [f](int x, int y) {
+        TInfoParts& p = f->FrontEnd->Info;
+        ButtonsMove(x, y, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
+    };
+    extras.MouseDown = [f](int x, int y, TMouseButton b) {
+        TInfoParts& p = f->FrontEnd->Info;
+        ButtonsDown(x, y, b, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
+    };
+    extras.MouseUp = [f](int x, int y, TMouseButton) {
+        TInfoParts& p = f->FrontEnd->Info;
+        ButtonsUp(x, y, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
+    };
+
+    // The in-game menu.
+    TInGameMenuParts& ig = Form.FrontEnd->InGame;
+    SetupWindow(Form, ig.Window, "InGameMenuWindow", 338, 69, -400, -300, TShowDir::sdToDown, 45);
+    SetupButton(Form, ig.Resume, "InGameResumeButton");
+    SetupButton(Form, ig.Restart, "InGameRestartButton");
+    SetupButton(Form, ig.Options, "InGameOptionsButton");
+    SetupButton(Form, ig.Help, "InGameHelpButton");
+    SetupButton(Form, ig.ToMap, "InGameToMapButton");
+    ig.Window.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceInGameButtons(*f, pos); };
+    ig.Window.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
+    ig.Window.OnStartHiding = [f](TComponent*) {
+        const std::string& tag = f->FrontEnd->InGame.Window.Tag;
+        if (tag != "RESUME_GAME" && tag != "RESTART_GAME") return;
+        f->ScreenDarkener->Lighten();
+        f->ResumeLevel();
+    };
+    ig.Window.OnHidingComplete = [f](TComponent*) { InGameMenuClosed(*f); };
+    ig.Resume.OnClick = [f](TComponent*) {
+        if (!InGameMenuOpen(*f)) return;
+        f->FrontEnd->InGame.Window.Tag = "RESUME_GAME";
+        f->FrontEnd->InGame.Window.Hide();
+    };
+    ig.Restart.OnClick = [f](TComponent*) {
+        if (!InGameMenuOpen(*f)) return;
+        f->FrontEnd->InGame.Window.Tag = "RESTART_GAME";
+        f->FrontEnd->InGame.Window.Hide();
+    };
+    ig.Options.OnClick = [f](TComponent*) {
+        if (!InGameMenuOpen(*f)) return;
+        f->FrontEnd->InGame.Window.Tag = "OPTIONS";
+        f->FrontEnd->InGame.Window.Hide();
+        f->OpenOptions(true);
+    };
+    ig.Help.OnClick = [f](TComponent*) {
+        if (!InGameMenuOpen(*f)) return;
+        f->FrontEnd->InGame.Window.HideNow();
+        f->ScreenDarkener->Off();
+        f->HelpOpenedFrom = S::gsInGameMenu;
+        f->SetScene(S::gsHelp);
+    };
+    ig.ToMap.OnClick = [f](TComponent*) {
+        if (InGameMenuOpen(*f)) f->AskConfirm(K::ckLeaveLevel);
+    };
+    TSceneHandlers& igs = Form.Scene(S::gsInGameMenu);
+    igs.Frame = [f] { InGameMenuFrame(*f); };
+    igs.MouseMove = [f](int x, int y) {
+        TInGameMenuParts& p = f->FrontEnd->InGame;
+        ButtonsMove(x, y, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
+    };
+    igs.MouseDown = [f](int x, int y, TMouseButton b) {
+        TInGameMenuParts& p = f->FrontEnd->InGame;
+        ButtonsDown(x, y, b, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
+    };
+    igs.MouseUp = [f](int x, int y, TMouseButton) {
+        TInGameMenuParts& p = f->FrontEnd->InGame;
+        ButtonsUp(x, y, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
+    };
+    // Escape opens it from the level; Space pauses (the level session may take these keys over).
+    for (S s : {S::gsMainGame, S::gsBonusStage})
+        if (!Form.Scene(s).KeyPress) Form.Scene(s).KeyPress = [f](char key) { LevelKey(*f, key); };
+
+    // Leaving the level for the map, and closing the window during a level.
+    Form.ConfirmAnswers.SetActions(
+        K::ckLeaveLevel,
+        [f] {
+            f->SubmitPlayerScore();
+            f->FrontEnd->InGame.Window.HideNow();
+            f->Paused = false;
+            f->StartTransition(S::gsMap);
+        },
+        [f] {
+            f->FrontEnd->InGame.Window.HideNow();
+            f->SetScene(f->InGameMenuFrom);
+            f->ResumeLevel();
+        });
+    Form.AskQuit = [f] {
+        f->InGameMenuFrom = f->CurrentScene() == S::gsBonusStage ? S::gsBonusStage : S::gsMainGame;
+        f->LevelWasPaused = f->Paused;
+        if (f->CanPause && f->CanPause()) f->Paused = true;
+        f->AskConfirm(K::ckCloseInLevel);
+    };
+    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [f] { f->Terminate(); },
+                                   [f] {
+                                       f->SetScene(f->InGameMenuFrom);
+                                       f->ResumeLevel();
+                                   });
+
+    Form.AfterLoadingHooks.push_back([f] {
+        TFrontEndParts& fe = *f->FrontEnd;
+        for (TGameButton* b : {&fe.Menu.ChangePlayer, &fe.Menu.Play, &fe.Menu.Options, &fe.Menu.HighScores,
+                               &fe.Menu.Extras, &fe.Menu.Exit, &fe.Menu.Help, &fe.Info.HighScoreOK,
+                               &fe.Info.CreditsDone, &fe.Info.HelpPrev, &fe.Info.HelpDone, &fe.Info.HelpNext,
+                               &fe.Info.ExtrasLink1, &fe.Info.ExtrasLink2, &fe.Info.ExtrasDone, &fe.InGame.Resume,
+                               &fe.InGame.Restart, &fe.InGame.Options, &fe.InGame.Help, &fe.InGame.ToMap})
+            b->TakeSize();
+    });
+
+    Form.StateHooks.push_back([f](TJson& s) {
+        TJson fe = TJson::Object();
+        fe["help_page"] = static_cast<int>(f->HelpPages->PageIdx());
+        fe["credit_lines_active"] = f->CreditLines->ActiveCount();
+        fe["extras_offered"] = ExtrasOffered(*f);
+        fe["url"] = f->URL->URL.empty() ? std::string() : f->URL->Address();
+        fe["in_game_menu_from"] = GameSceneName(f->InGameMenuFrom);
+        fe["darkener_alpha"] = f->ScreenDarkener->Active() ? f->ScreenDarkener->Alpha() : 0;
+        s["front_end"] = fe;
+    });
+}

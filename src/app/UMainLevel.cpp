@@ -1,0 +1,216 @@
+// The main form's part for the level session: it creates the session over the board, starts
+// levels through it, gives it the scenes of a level (the objective panel, play, the round
+// clear and the result window) with their input, and adds the level to the state.
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+
+namespace {
+
+using S = TGameSceneValues;
+
+TJson ObjectiveProgressJson(const TLevelSession& l) {
+    TJson p = TJson::Object();
+    switch (l.CurrentObjective) {
+    case TGameObjective::goTargetFruits:
+        p["target"] = l.Progress.FruitCountTarget;
+        p["collected"] = l.Progress.Collected();
+        p["shown"] = l.Progress.Shown();
+        break;
+    case TGameObjective::goCollectFruits:
+    case TGameObjective::goSpiderHunt: {
+        TJson slots = TJson::Array();
+        for (int slot : l.Gather.ActiveSlots()) {
+            TJson s = TJson::Object();
+            s["slot"] = slot;
+            s["target"] = l.Gather.Target(slot);
+            s["current"] = l.Gather.Counter(slot);
+            slots.Push(s);
+        }
+        p["slots"] = slots;
+        p["complete"] = l.Gather.IsComplete();
+        break;
+    }
+    case TGameObjective::goFindFlowers: {
+        p["slots"] = l.Flowers.FlowerSlots();
+        TJson found = TJson::Array();
+        for (int i = 1; i <= l.Flowers.FlowerSlots(); ++i) found.Push(l.Flowers.Found(i));
+        p["found"] = found;
+        p["flying"] = l.FlowerFx.IsBusy();
+        break;
+    }
+    default: break;
+    }
+    p["frames_left"] = l.LockerFramesLeft();
+    return p;
+}
+
+const char* TubeStateName(TTimeTubeState s) {
+    switch (s) {
+    case TTimeTubeState::Hidden: return "hidden";
+    case TTimeTubeState::SlidingIn: return "sliding_in";
+    case TTimeTubeState::Filling: return "filling";
+    case TTimeTubeState::Counting: return "counting";
+    case TTimeTubeState::SlidingOut: return "sliding_out";
+    }
+    return "";
+}
+
+const char* MedalName(TMedalKind m) {
+    switch (m) {
+    case TMedalKind::mdBronze: return "bronze";
+    case TMedalKind::mdSilver: return "silver";
+    case TMedalKind::mdGold: return "gold";
+    case TMedalKind::mdNone: return "none";
+    }
+    return "";
+}
+
+const char* RoundClearName(TRoundClearStage s) {
+    switch (s) {
+    case TRoundClearStage::None: return "none";
+    case TRoundClearStage::Comment: return "comment";
+    case TRoundClearStage::LockersAway: return "lockers_away";
+    case TRoundClearStage::Result: return "result";
+    }
+    return "";
+}
+
+void AddLevelState(TFormMain& f, TJson& s) {
+    const TLevelSession& l = *f.LevelSession;
+    s["objective"] = GameObjectiveName(l.CurrentObjective);
+    s["objective_progress"] = ObjectiveProgressJson(l);
+    s["level_score"] = l.LevelScore;
+    s["total_score"] = l.Score.Value();
+    s["money"] = l.Money.Value();
+    s["paused"] = l.Paused;
+    s["level_over"] = l.LevelOver;
+    TJson time = TJson::Object();
+    time["limit"] = l.Tube.Time;
+    time["elapsed_ms"] = l.Tube.ElapsedMs();
+    time["elapsed_s"] = l.Tube.ElapsedSeconds();
+    time["tube"] = TubeStateName(l.Tube.State());
+    time["running"] = l.Tube.Running() && !l.Tube.Paused;
+    s["time"] = time;
+    TJson level = TJson::Object();
+    level["file"] = l.CurrentLevelFile;
+    level["completion_started"] = l.CompletionStarted;
+    level["round_clear"] = RoundClearName(l.RoundClearStage());
+    level["comment"] = l.Comment.Phase() == TGameCommentPhase::Idle ? std::string() : l.Comment.Text();
+    level["objective_panel"] = static_cast<int>(l.Info.State());
+    level["left_panel_x"] = l.LeftPanel.IsHidden() ? -999 : l.LeftPanel.Pos().X;
+    s["level_session"] = level;
+    TJson result = TJson::Object();
+    result["open"] = l.ResultOpen();
+    result["medal"] = MedalName(l.Medal());
+    result["medal_showing"] = l.Result.Medal.Showing();
+    result["playing_time"] = l.Result.Stats.PlayingTime;
+    result["best_time"] = l.Result.Stats.BestTime;
+    result["level_score"] = l.Result.Stats.LevelScore;
+    result["money_bonus"] = l.Result.Stats.MoneyBonus();
+    result["money_shown"] = l.Result.Stats.ShownMoney();
+    s["stage_result"] = result;
+}
+
+void KeyInLevel(TFormMain& f, char key) {
+    TLevelSession& l = *f.LevelSession;
+    if (key == ' ') l.TogglePause();
+    else if (key == KeyEscape && l.OnEscape) l.OnEscape();
+}
+
+}  // namespace
+
+FORM_PART(LevelSession, PartOrder::Play) {
+    TFormMain* f = &Form;
+    Form.LevelSession = std::make_unique<TLevelSession>(Form.OmegaImageList1.get(), Form.BoardSession.get(), &Form);
+    TLevelSession& l = *Form.LevelSession;
+    l.SetTexts(Form.GlobGameText.get(), Form.TextStrings.get());
+    l.Host.CurrentScene = [f] { return f->CurrentScene(); };
+    l.Host.SetScene = [f](S s) { f->SetScene(s); };
+    l.Host.StartTransition = [f](S s) { f->StartTransition(s); };
+    l.Host.CancelTransition = [f] { f->SceneTransition->Cancel(); };
+    l.Host.DarkenerOff = [f] {
+        if (f->ScreenDarkener) f->ScreenDarkener->Off();
+    };
+    l.Host.RequestMusic = [f](int track) {
+        if (f->Audio.RequestMusic) f->Audio.RequestMusic(track);
+    };
+    l.Host.Message = [f](const std::string& text) { f->Message("Quintavo", text); };
+    l.Host.DrawLateJpeg = [f](const std::string& name, int x, int y) { f->DrawLateImage(name, x, y, true); };
+    Form.AfterLoadingHooks.push_back([f] { f->LevelSession->TakeImageSizes(); });
+
+    // The board's neighbours: the shuffle button on the left panel, the shines and the dust,
+    // the locker frames and the lockers blowing away.
+    TBoardSession& board = *Form.BoardSession;
+    l.OnRecordApplied = [f](const TLevelRecord& rec) {
+        for (const auto& hook : f->BoardLevelStartHooks) hook(rec);
+    };
+    l.OnFruitCounted = [f](int) { f->ShuffleButton->FruitLanded(); };
+    l.OnPauseApplied = [f](bool paused) { f->ShuffleButton->Enabled = !paused; };
+    board.OnLockerFrameCleared = [f](TPoint cell) { f->LevelSession->LockerFrameCleared(cell); };
+    board.OnFillerFinished = [](TComponent*) {};  // the fairy enters here
+    l.OnGoFinished = [f] { f->GlobalShine->ShineNow(); };
+    l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
+    board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
+    board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
+    l.LeftPanelMoved.push_back([f](TPoint p) {
+        f->ShuffleButton->Left = p.X + 29;
+        f->ShuffleButton->Top = p.Y + 363;
+    });
+    l.LeftPanelHooks.push_back([f] {
+        f->ShuffleButton->Draw();
+        f->ShuffleButtonShine->Draw();
+        f->ShuffleButton->DrawEdgeCover();
+    });
+    l.Layers[static_cast<std::size_t>(TGameLayer::BoardShine)].push_back([f] {
+        if (!ReducedEffects) f->GlobalShine->Draw();
+    });
+    l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)].push_back([f] { f->ScreenDust->Draw(); });
+
+    Form.StartLevel = [f](int island, int level) {
+        if (!f->LevelSession->StartLevel(island, level)) return;
+        f->CurrentIsland = island;
+        f->CurrentLevel = level;
+    };
+    Form.CanPause = [f] { return f->LevelSession->CanPause(); };
+    // The form's own copies of the pause and the level's end, for the parts that read them.
+    Form.FrameStartHooks.push_back([f] {
+        f->Paused = f->LevelSession->Paused;
+        f->LevelOver = f->LevelSession->LevelOver;
+    });
+
+    auto gameInput = [f](TSceneHandlers& h) {
+        h.MouseDown = [f](int x, int y, TMouseButton b) {
+            if (!f->LevelSession->LevelOver) f->ShuffleButton->MouseDown(x, y, b);
+            f->LevelSession->GameMouseDown(x, y, b);
+        };
+        h.MouseMove = [f](int x, int y) {
+            f->ShuffleButton->MouseMove(x, y);
+            f->LevelSession->GameMouseMove(x, y);
+        };
+        h.MouseUp = [f](int x, int y, TMouseButton) {
+            f->ShuffleButton->MouseUp(x, y);
+            f->LevelSession->GameMouseUp(x, y);
+        };
+        h.KeyPress = [f](char key) { KeyInLevel(*f, key); };
+    };
+    TSceneHandlers& game = Form.Scene(S::gsMainGame);
+    game.Frame = [f] { f->LevelSession->DrawGameScene(); };
+    gameInput(game);
+    TSceneHandlers& info = Form.Scene(S::gsObjectiveInfo);
+    info.Frame = [f] { f->LevelSession->ObjectiveInfoFrame(); };
+    gameInput(info);
+    Form.Scene(S::gsRoundClear).Frame = [f] { f->LevelSession->DrawGameScene(); };
+    TSceneHandlers& result = Form.Scene(S::gsStageResult);
+    result.Frame = [f] {
+        f->LevelSession->StageResultFrame();
+        if (f->ScreenDarkener) f->ScreenDarkener->Draw();
+    };
+    result.MouseDown = [f](int x, int y, TMouseButton b) { f->LevelSession->ResultMouseDown(x, y, b); };
+    result.MouseMove = [f](int x, int y) { f->LevelSession->ResultMouseMove(x, y); };
+    result.MouseUp = [f](int x, int y, TMouseButton) { f->LevelSession->ResultMouseUp(x, y); };
+    result.OnLeave.push_back([f](S) {
+        if (f->ScreenDarkener && f->ScreenDarkener->Active()) f->ScreenDarkener->Lighten();
+    });
+
+    Form.StateHooks.push_back([f](TJson& s) { AddLevelState(*f, s); });
+}

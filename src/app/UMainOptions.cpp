@@ -1,0 +1,232 @@
+// The options window, from the menu (gsOptions) and from the in-game menu (gsInGameOptions):
+// sound and music switches with their volume bars (heard at once), full screen, extra effects
+// and the tutorial; OK stores and applies them, Credits opens the credits instead.
+#include <algorithm>
+#include <array>
+
+#include "app/UMain.h"
+
+namespace {
+using S = TGameSceneValues;
+using K = TConfirmKind;
+
+void SetupButton(TFormMain& f, TGameButton& b, const char* image) {
+    b.OmgImgList = f.OmegaImageList1.get();
+    b.ImageName = image;
+    b.Left = b.Top = -999;
+}
+
+void SetupBox(TFormMain& f, TGameCheckBox& c, const char* image) {
+    c.OmgImgList = f.OmegaImageList1.get();
+    c.ImageName = image;
+    c.Left = c.Top = -999;
+}
+
+void PlaceOptionWidgets(TFormMain& f, TPoint w) {
+    TOptionsParts& o = f.FrontEnd->Options;
+    auto at = [&w](auto& widget, int dx, int dy) {
+        widget.Left = w.X + dx;
+        widget.Top = w.Y + dy;
+    };
+    at(o.Credits, 66, 187);
+    at(o.OK, 196, 187);
+    at(o.SoundMinus, 146, 48);
+    at(o.SoundPlus, 300, 48);
+    at(o.MusicMinus, 146, 80);
+    at(o.MusicPlus, 300, 80);
+    at(o.SoundBar, 159, 45);
+    at(o.MusicBar, 159, 77);
+    at(o.Sound, 84, 47);
+    at(o.Music, 65, 79);
+    at(o.FullScreen, 32, 111);
+    at(o.ExtraEffects, 14, 143);
+    at(o.Tutorial, 174, 143);
+}
+
+bool OptionsOpen(const TFormMain& f) { return f.FrontEnd->Options.Window.State() == TGameMenuWindow::TState::Shown; }
+
+void OptionsFrame(TFormMain& f) {
+    TOptionsParts& o = f.FrontEnd->Options;
+    if (f.CurrentScene() == S::gsInGameOptions) {
+        f.DrawLevelPicture();
+        f.ScreenDarkener->Draw();
+        // The in-game menu slides away while the options come in.
+        TGameMenuWindow& ig = f.FrontEnd->InGame.Window;
+        if (!ig.IsHidden()) {
+            ig.Advance();
+            ig.Draw();
+        }
+    } else {
+        f.DrawMenuPicture(false);
+        f.ScreenDarkener->Draw();
+    }
+    o.Window.Advance();
+    o.Window.Draw();
+    if (o.Window.IsHidden()) return;
+    o.OK.Draw();
+    o.Credits.Draw();
+    o.SoundBar.Draw();
+    o.MusicBar.Draw();
+    for (TGameButton* b : {&o.SoundMinus, &o.SoundPlus, &o.MusicMinus, &o.MusicPlus}) b->Draw();
+    for (TGameCheckBox* c : {&o.Sound, &o.Music, &o.FullScreen, &o.ExtraEffects, &o.Tutorial}) c->Draw();
+}
+
+void StepVolume(TFormMain& f, TVolumeBar& bar, TGameCheckBox& box, int delta) {
+    if (!OptionsOpen(f)) return;
+    bar.SetPosition(std::clamp(bar.Position() + delta, 0, 100));
+    box.Checked = true;
+    bar.Enabled = true;
+    f.ApplyVolumesNow();
+}
+
+void OptionsOK(TFormMain& f) {
+    if (!OptionsOpen(f)) return;
+    TOptionsParts& o = f.FrontEnd->Options;
+    TGameOptions& g = *f.GameOptions;
+    g.Sound = o.Sound.Checked;
+    g.Music = o.Music.Checked;
+    g.SFXVolume = o.SoundBar.Position();
+    g.MusicVolume = o.MusicBar.Position();
+    g.FullScreen = o.FullScreen.Checked;
+    g.ExtraEffects = o.ExtraEffects.Checked;
+    f.Progress.TutorialEnabled = o.Tutorial.Checked;
+    g.SaveOptions();
+    f.ApplyOptions();
+    o.Window.Hide();
+}
+
+void OptionsClosed(TFormMain& f) {
+    TOptionsParts& o = f.FrontEnd->Options;
+    const bool inGame = o.Window.Tag == "INGAME_OPTIONS";
+    if (f.GameOptions->FullScreen == f.OmegaScreen1->FullScreen) {
+        f.SetScene(inGame ? f.InGameMenuFrom : S::gsMenu);
+        return;
+    }
+    f.AskConfirm(inGame ? K::ckFullScreenInGame : K::ckFullScreenMenu);
+}
+
+void OpenCredits(TFormMain& f) {
+    if (!OptionsOpen(f)) return;
+    f.CreditsOpenedFrom = f.CurrentScene() == S::gsInGameOptions ? S::gsInGameOptions : S::gsOptions;
+    f.FrontEnd->Options.Window.HideNow();
+    f.SetScene(S::gsCredits);
+    f.FrontEnd->Info.CreditsWindow.Show();
+    f.CreditLines->Start();
+}
+
+std::array<TGameButton*, 6> Buttons(TOptionsParts& o) {
+    return {&o.OK, &o.Credits, &o.SoundMinus, &o.SoundPlus, &o.MusicMinus, &o.MusicPlus};
+}
+std::array<TGameCheckBox*, 5> Boxes(TOptionsParts& o) {
+    return {&o.Sound, &o.Music, &o.FullScreen, &o.ExtraEffects, &o.Tutorial};
+}
+
+}  // namespace
+
+void TFormMain::ApplyVolumesNow() {
+    TOptionsParts& o = FrontEnd->Options;
+    if (Audio.SetSfxVolume) Audio.SetSfxVolume(o.Sound.Checked ? o.SoundBar.Position() : 0);
+    if (Audio.SetMusicVolume) Audio.SetMusicVolume(o.Music.Checked ? o.MusicBar.Position() : 0);
+}
+
+void TFormMain::OpenOptions(bool inGame) {
+    TOptionsParts& o = FrontEnd->Options;
+    const TGameOptions& g = *GameOptions;
+    o.Sound.Checked = g.Sound;
+    o.Music.Checked = g.Music;
+    o.SoundBar.SetPositionNow(g.SFXVolume);
+    o.MusicBar.SetPositionNow(g.MusicVolume);
+    o.FullScreen.Checked = g.FullScreen;
+    o.ExtraEffects.Checked = g.ExtraEffects;
+    o.Tutorial.Checked = Progress.TutorialEnabled;
+    o.SoundBar.Enabled = o.Sound.Checked;
+    o.MusicBar.Enabled = o.Music.Checked;
+    SetScene(inGame ? S::gsInGameOptions : S::gsOptions);
+    o.Window.Show();
+    o.Window.Tag = inGame ? "INGAME_OPTIONS" : "MENU_OPTIONS";
+}
+
+FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
+    TFormMain* f = &Form;
+    TOptionsParts& o = Form.FrontEnd->Options;
+    o.Window.OmgImgList = Form.OmegaImageList1.get();
+    o.Window.WindowImg = "OptionsWindow";
+    o.Window.Left = 217;
+    o.Window.Top = 183;
+    o.Window.HidingXPos = -360;
+    o.Window.ShowDir = TShowDir::sdToRight;
+    o.Window.MoveStep = 65;
+    SetupButton(Form, o.Credits, "CreditsButton");
+    SetupButton(Form, o.OK, "WindowOKButton");
+    SetupButton(Form, o.SoundMinus, "VolumeMinusButton");
+    SetupButton(Form, o.SoundPlus, "VolumePlusButton");
+    SetupButton(Form, o.MusicMinus, "VolumeMinusButton");
+    SetupButton(Form, o.MusicPlus, "VolumePlusButton");
+    o.SoundBar.OmgImgList = o.MusicBar.OmgImgList = Form.OmegaImageList1.get();
+    o.SoundBar.Left = o.SoundBar.Top = o.MusicBar.Left = o.MusicBar.Top = -999;
+    SetupBox(Form, o.Sound, "CheckBoxSound");
+    SetupBox(Form, o.Music, "CheckBoxMusic");
+    SetupBox(Form, o.FullScreen, "CheckBoxFullscreen");
+    SetupBox(Form, o.ExtraEffects, "CheckBoxExtraEffects");
+    SetupBox(Form, o.Tutorial, "CheckBoxTutorial");
+    o.Tutorial.Checked = true;
+
+    o.Window.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceOptionWidgets(*f, pos); };
+    o.Window.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
+    o.Window.OnStartHiding = [f](TComponent*) {
+        f->ScreenDarkener->Lighten();
+        if (f->CurrentScene() == S::gsInGameOptions && f->GameOptions->FullScreen == f->OmegaScreen1->FullScreen)
+            f->ResumeLevel();
+    };
+    o.Window.OnHidingComplete = [f](TComponent*) { OptionsClosed(*f); };
+    o.OK.OnClick = [f](TComponent*) { OptionsOK(*f); };
+    o.Credits.OnClick = [f](TComponent*) { OpenCredits(*f); };
+    o.Sound.OnClick = [f](TComponent*) {
+        f->FrontEnd->Options.SoundBar.Enabled = f->FrontEnd->Options.Sound.Checked;
+        f->ApplyVolumesNow();
+    };
+    o.Music.OnClick = [f](TComponent*) {
+        f->FrontEnd->Options.MusicBar.Enabled = f->FrontEnd->Options.Music.Checked;
+        f->ApplyVolumesNow();
+    };
+    o.SoundMinus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.SoundBar, f->FrontEnd->Options.Sound, -10); };
+    o.SoundPlus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.SoundBar, f->FrontEnd->Options.Sound, 10); };
+    o.MusicMinus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.MusicBar, f->FrontEnd->Options.Music, -10); };
+    o.MusicPlus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.MusicBar, f->FrontEnd->Options.Music, 10); };
+
+    for (S s : {S::gsOptions, S::gsInGameOptions}) {
+        TSceneHandlers& h = Form.Scene(s);
+        h.Frame = [f] { OptionsFrame(*f); };
+        h.MouseMove = [f](int x, int y) {
+            for (TGameButton* b : Buttons(f->FrontEnd->Options)) b->MouseMove(x, y);
+            for (TGameCheckBox* c : Boxes(f->FrontEnd->Options)) c->MouseMove(x, y);
+        };
+        h.MouseDown = [f](int x, int y, TMouseButton m) {
+            for (TGameButton* b : Buttons(f->FrontEnd->Options)) b->MouseDown(x, y, m);
+            // The boxes answer only while the window stands still.
+            if (OptionsOpen(*f))
+                for (TGameCheckBox* c : Boxes(f->FrontEnd->Options)) c->MouseDown(x, y, m);
+        };
+        h.MouseUp = [f](int x, int y, TMouseButton) {
+            for (TGameButton* b : Buttons(f->FrontEnd->Options)) b->MouseUp(x, y);
+        };
+    }
+
+    // The screen-mode question from the in-game options returns to the level as it was.
+    auto screenMode = [f](bool keep) {
+        if (keep) f->SetScreenMode(f->GameOptions->FullScreen, true);
+        else f->GameOptions->FullScreen = !f->GameOptions->FullScreen;
+        f->SetScene(f->InGameMenuFrom);
+        f->ResumeLevel();
+    };
+    Form.ConfirmAnswers.SetActions(K::ckFullScreenInGame, [screenMode] { screenMode(true); },
+                                   [screenMode] { screenMode(false); });
+
+    Form.AfterLoadingHooks.push_back([f] {
+        TOptionsParts& q = f->FrontEnd->Options;
+        for (TGameButton* b : Buttons(q)) b->TakeSize();
+        for (TGameCheckBox* c : Boxes(q)) c->TakeSize();
+        q.SoundBar.TakeFillSize();
+        q.MusicBar.TakeFillSize();
+    });
+}

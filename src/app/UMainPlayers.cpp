@@ -1,0 +1,481 @@
+// Players and their saved progress: the player list ("Names.dat"), the name entry, the
+// progress record of the player in memory, the high-score table, the player-list and
+// name-entry windows, and the questions about players (delete, name taken, damaged profile).
+#include <filesystem>
+
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+
+namespace {
+using S = TGameSceneValues;
+using K = TConfirmKind;
+
+constexpr const char* FinishedRouteName = "FINISHED ROUTE";
+constexpr const char* BriskStageName = "BRISK STAGE";
+constexpr const char* SteadyStageName = "STEADY STAGE";
+
+// The save file of a player, or "" for a name that must not become a file name.
+std::string SaveFileOf(const std::string& name) {
+    if (!TNameList::IsSafeName(name)) return {};
+    return GetSaveFileName(name);
+}
+
+std::string DefaultPlayerName(TFormMain& f) {
+    std::string name = f.TextStrings ? f.TextStrings->GameText(3) : std::string();
+    if (!TNameList::IsSafeName(TNameList::TrimSpaces(name))) name = "PLAYER";
+    return name;
+}
+
+void RefreshListButtons(TFormMain& f) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    p.New.Enabled = !f.NameList->IsFull();
+    p.Delete.Enabled = !f.NameList->IsEmpty();
+}
+
+void PlaceListButtons(TFormMain& f, TPoint pos) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    p.New.Left = pos.X + 50;
+    p.New.Top = pos.Y + 263;
+    p.Delete.Left = pos.X + 131;
+    p.Delete.Top = pos.Y + 263;
+    p.OK.Left = pos.X + 221;
+    p.OK.Top = pos.Y + 261;
+    f.NameList->Left = pos.X + 72;
+    f.NameList->Top = pos.Y + 65;
+}
+
+void PlaceEntryButtons(TFormMain& f, TPoint pos) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    p.EntryOK.Left = pos.X + 74;
+    p.EntryOK.Top = pos.Y + 137;
+    p.EntryCancel.Left = pos.X + 208;
+    p.EntryCancel.Top = pos.Y + 137;
+    f.NameInput->Left = pos.X + 79;
+    f.NameInput->Top = pos.Y + 83;
+}
+
+void DrawPlayerList(TFormMain& f) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    p.ListWindow.Advance();
+    p.ListWindow.Draw();
+    if (p.ListWindow.IsHidden()) return;
+    f.NameList->Draw();
+    p.New.Draw();
+    p.Delete.Draw();
+    p.OK.Draw();
+}
+
+void PlayerSelectFrame(TFormMain& f) {
+    f.DrawMenuPicture(false);
+    // Behind a question the question's own darkening covers the list.
+    if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
+    DrawPlayerList(f);
+}
+
+void NameEntryFrame(TFormMain& f) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    f.DrawMenuPicture(false);
+    f.ScreenDarkener->Draw();
+    if (f.CurrentScene() == S::gsAddPlayer) {
+        // The player list stays open behind; only the entry answers.
+        DrawPlayerList(f);
+        f.VisibleControls.Clear();
+    }
+    p.EntryWindow.Advance();
+    p.EntryWindow.Draw();
+    if (p.EntryWindow.IsHidden()) return;
+    f.NameInput->Tick();
+    f.NameInput->Draw(250, 1.0);
+    p.EntryOK.Draw();
+    p.EntryCancel.Draw();
+}
+
+// ---- name entry --------------------------------------------------------------------------------
+
+void CloseEntry(TFormMain& f, bool accepted) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    p.EntryAccepted = accepted;
+    p.EntryWindow.Hide();
+}
+
+void EntryOK(TFormMain& f) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    if (p.EntryWindow.State() != TGameMenuWindow::TState::Shown &&
+        p.EntryWindow.State() != TGameMenuWindow::TState::Showing)
+        return;
+    std::string entry = f.NameInput->Entry();
+    const std::string upper = [&] {
+        std::string u = entry;
+        for (char& c : u)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return u;
+    }();
+    if (upper == FinishedRouteName || upper == BriskStageName || upper == SteadyStageName) {
+        if (upper == FinishedRouteName) f.AllClearedTestMode = true;
+        if (upper == BriskStageName) f.MinimalTargetsTestMode = true;
+        if (upper == SteadyStageName) f.MinimalTargetsTestMode = false;
+        PlaySound(upper == SteadyStageName ? "NotifyLow" : "NotifyHigh");
+        CloseEntry(f, false);
+        return;
+    }
+    if (f.NameInput->IsBlank()) entry.clear();
+    const bool initial = f.CurrentScene() == S::gsAddInitialPlayer;
+    if (initial && entry.empty()) entry = DefaultPlayerName(f);
+    p.EntryWindow.Tag = f.NameList->NameExists(entry) ? "EXISTS" : "";
+    if (!entry.empty() && !f.NameList->IsFull() && p.EntryWindow.Tag.empty()) f.NameList->AddName(entry);
+    RefreshListButtons(f);
+    CloseEntry(f, true);
+}
+
+void EntryClosed(TFormMain& f) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    const bool existed = p.EntryWindow.Tag == "EXISTS";
+    p.EntryWindow.Tag.clear();
+    const bool initial = f.CurrentScene() == S::gsAddInitialPlayer;
+    if (!p.EntryAccepted) {
+        if (initial) {
+            // The first player's entry has no cancel: a reserved name opens it again.
+            f.OpenNameEntry(true);
+            return;
+        }
+        f.SetScene(S::gsPlayerSelect);
+        return;
+    }
+    if (initial) {
+        // The components still hold the start-up defaults; the first save creates the file.
+        f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
+        f.LoadedPlayerName = f.NameList->CurrentName();
+        f.Progress = f.DefaultProgress;
+        f.ProgressCorrupted = false;
+        f.ProgressLoaded = true;
+        f.ScreenDarkener->Lighten();
+        f.SetScene(S::gsMenu);
+        return;
+    }
+    if (existed) f.AskConfirm(K::ckNameEntry);
+    else f.SetScene(S::gsPlayerSelect);
+}
+
+// ---- player list -------------------------------------------------------------------------------
+
+void ListOK(TFormMain& f) {
+    TPlayerListParts& p = f.FrontEnd->Players;
+    if (p.ListWindow.State() != TGameMenuWindow::TState::Shown) return;
+    f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
+    if (f.NameList->CurrentName().empty()) f.NameList->AddName(DefaultPlayerName(f));
+    p.ListWindow.Hide();
+}
+
+void ListClosed(TFormMain& f) {
+    if (f.NameList->CurrentName() == f.LoadedPlayerName) f.SetScene(S::gsMenu);
+    else f.StartTransition(S::gsMenu);
+}
+
+void DeletePlayer(TFormMain& f) {
+    const std::string name = f.NameList->CurrentName();
+    const std::string sav = SaveFileOf(name);
+    if (!sav.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(sav, ec);
+        std::filesystem::remove(SaveFolder + name + ".bmp", ec);
+    }
+    f.NameList->DeleteCurrent();
+    f.LoadedPlayerName.clear();
+    RefreshListButtons(f);
+}
+
+void BackToPlayerList(TFormMain& f) {
+    f.SetScene(S::gsPlayerSelect);
+    f.ScreenDarkener->DarkNow();  // the player list stays open behind
+}
+
+void SetupButton(TFormMain& f, TGameButton& b, const char* image) {
+    b.OmgImgList = f.OmegaImageList1.get();
+    b.ImageName = image;
+}
+
+void SetupWindow(TFormMain& f, TGameMenuWindow& w, const char* image, int left, int top, int hideX, int hideY,
+                 TShowDir dir, int step) {
+    w.OmgImgList = f.OmegaImageList1.get();
+    w.WindowImg = image;
+    w.Left = left;
+    w.Top = top;
+    w.HidingXPos = hideX;
+    w.HidingYPos = hideY;
+    w.ShowDir = dir;
+    w.MoveStep = step;
+}
+
+}  // namespace
+
+// ---- progress ----------------------------------------------------------------------------------
+
+void TFormMain::LoadProgress() {
+    const std::string name = NameList->CurrentName();
+    ProgressCorrupted = false;
+    const std::string path = SaveFileOf(name);
+    if (path.empty()) {
+        Progress = DefaultProgress;
+    } else if (ReadProgressFile(path, DefaultProgress, Progress) == TProgressReadResult::prCorrupted) {
+        ProgressCorrupted = true;
+    }
+    RelaxedMode = Progress.RelaxedMode();
+    for (auto& hook : ProgressLoadHooks) hook(Progress);
+    ProgressLoaded = true;
+    LoadedPlayerName = name;
+}
+
+void TFormMain::CaptureProgress(TSavedProgress& record) {
+    for (auto& hook : ProgressCaptureHooks) hook(record);
+}
+
+bool TFormMain::SaveProgress() {
+    CaptureProgress(Progress);
+    const std::string path = SaveFileOf(LoadedPlayerName);
+    if (path.empty()) return false;
+    return WriteProgressFile(path, Progress);
+}
+
+void TFormMain::SubmitPlayerScore() {
+    if (!HighScores || LoadedPlayerName.empty()) return;
+    CaptureProgress(Progress);
+    HighScores->SubmitScore(LoadedPlayerName, Progress.TotalScore);
+}
+
+void TFormMain::LevelResultsBooked() {
+    SubmitPlayerScore();
+    SaveProgress();
+}
+
+// ---- scenes ------------------------------------------------------------------------------------
+
+void TFormMain::OpenPlayerList() {
+    RefreshListButtons(*this);
+    SetScene(S::gsPlayerSelect);
+    FrontEnd->Players.ListWindow.Show();
+}
+
+void TFormMain::OpenNameEntry(bool initial) {
+    TPlayerListParts& p = FrontEnd->Players;
+    NameInput->SetEntry("");
+    p.EntryOK.Enabled = initial;
+    p.EntryCancel.Enabled = !initial;
+    p.EntryAccepted = false;
+    p.EntryWindow.Tag.clear();
+    if (!initial) SetScene(S::gsAddPlayer);
+    p.EntryWindow.Show();
+}
+
+void TFormMain::ChangePlayerClicked() {
+    SubmitPlayerScore();
+    if (ProgressLoaded) SaveProgress();
+    OpenPlayerList();
+    CurrentPlayerName = NameList->CurrentName();
+}
+
+FORM_PART(Players, PartOrder::Players) {
+    TFormMain* f = &Form;
+    Form.NameList = std::make_unique<TNameList>(&Form);
+    Form.NameList->OmgImgList = Form.OmegaImageList1.get();
+    Form.NameList->GlobGameText = Form.GlobGameText.get();
+    Form.NameList->FileName = Form.Folders.SaveFolder + "Names.dat";
+    Form.NameList->LoadNames();
+    Form.NameInput = std::make_unique<TNameInput>(&Form);
+    Form.NameInput->OmgImgList = Form.OmegaImageList1.get();
+    Form.NameInput->GlobGameText = Form.GlobGameText.get();
+    Form.HighScores = std::make_unique<THighScores>(&Form);
+    Form.HighScores->NormalModeFileName = Form.Folders.SaveFolder + "HighScores.dat";
+    Form.HighScores->LoadHighScores();
+
+    // The shell's view of the player list.
+    Form.Players.Names = [f] {
+        std::vector<std::string> names;
+        for (int k = 1; k <= TNameList::SlotCount; ++k)
+            if (!f->NameList->Name(k).empty()) names.push_back(f->NameList->Name(k));
+        return names;
+    };
+    Form.Players.Add = [f](const std::string& name) {
+        if (f->NameList->IsFull() || !TNameList::IsSafeName(TNameList::TrimSpaces(name))) return false;
+        f->NameList->AddName(name);
+        return true;
+    };
+    Form.Players.Select = [f](int slot) { f->NameList->SetItemIndex(slot); };
+    Form.Players.CurrentName = [f] { return f->NameList->CurrentName(); };
+    Form.Players.LoadCurrentProgress = [f] { f->LoadProgress(); };
+    Form.Players.OpenNameEntry = [f] { f->OpenNameEntry(true); };
+}
+
+FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
+    TFormMain* f = &Form;
+    TPlayerListParts& p = Form.FrontEnd->Players;
+    SetupWindow(Form, p.ListWindow, "NameListWindow", 80, 90, -380, -400, TShowDir::sdToRight, 60);
+    SetupWindow(Form, p.EntryWindow, "AddNameWindow", 105, 258, -380, -400, TShowDir::sdToRight, 60);
+    SetupButton(Form, p.New, "NameListNewButton");
+    SetupButton(Form, p.Delete, "NameListDeleteButton");
+    SetupButton(Form, p.OK, "WindowOKButton");
+    SetupButton(Form, p.EntryOK, "WindowOKButton");
+    SetupButton(Form, p.EntryCancel, "WindowCancelButton");
+    for (TGameButton* b : {&p.New, &p.Delete, &p.OK, &p.EntryOK, &p.EntryCancel}) b->Left = b->Top = -999;
+    p.ListWindow.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceListButtons(*f, pos); };
+    p.EntryWindow.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceEntryButtons(*f, pos); };
+    p.ListWindow.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
+    p.ListWindow.OnStartHiding = [f](TComponent*) { f->ScreenDarkener->Lighten(); };
+    p.ListWindow.OnHidingComplete = [f](TComponent*) { ListClosed(*f); };
+    p.EntryWindow.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
+    p.EntryWindow.OnHidingComplete = [f](TComponent*) { EntryClosed(*f); };
+
+    p.New.OnClick = [f](TComponent*) {
+        if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown) f->OpenNameEntry(false);
+    };
+    p.Delete.OnClick = [f](TComponent*) {
+        if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown)
+            f->AskConfirm(K::ckDeletePlayer);
+    };
+    p.OK.OnClick = [f](TComponent*) { ListOK(*f); };
+    p.EntryOK.OnClick = [f](TComponent*) { EntryOK(*f); };
+    p.EntryCancel.OnClick = [f](TComponent*) {
+        if (f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown) CloseEntry(*f, false);
+    };
+    Form.NameInput->OnEntryChange = [f](TComponent*) {
+        f->FrontEnd->Players.EntryOK.Enabled = !f->NameInput->IsBlank();
+    };
+    Form.NameInput->OnEntryConfirmed = [f](TComponent*) { EntryOK(*f); };
+
+    Form.AfterLoadingHooks.push_back([f] {
+        TPlayerListParts& q = f->FrontEnd->Players;
+        for (TGameButton* b : {&q.New, &q.Delete, &q.OK, &q.EntryOK, &q.EntryCancel}) b->TakeSize();
+    });
+
+    // The player list.
+    TSceneHandlers& list = Form.Scene(S::gsPlayerSelect);
+    list.Frame = [f] { PlayerSelectFrame(*f); };
+    list.MouseMove = [f](int x, int y) {
+        TPlayerListParts& q = f->FrontEnd->Players;
+        f->NameList->MouseMove(x, y);
+        for (TGameButton* b : {&q.New, &q.Delete, &q.OK}) b->MouseMove(x, y);
+    };
+    list.MouseDown = [f](int x, int y, TMouseButton b) {
+        TPlayerListParts& q = f->FrontEnd->Players;
+        if (q.ListWindow.State() == TGameMenuWindow::TState::Shown) f->NameList->MouseDown(x, y, b);
+        for (TGameButton* btn : {&q.New, &q.Delete, &q.OK}) btn->MouseDown(x, y, b);
+    };
+    list.MouseUp = [f](int x, int y, TMouseButton) {
+        TPlayerListParts& q = f->FrontEnd->Players;
+        for (TGameButton* b : {&q.New, &q.Delete, &q.OK}) b->MouseUp(x, y);
+    };
+    // Going to the menu with another player: the menu's panels slide out first.
+    list.OnStartToLeave.push_back([f](S to) {
+        if (to == S::gsMenu) {
+            f->FrontEnd->Menu.BottomBar.Hide();
+            f->FrontEnd->Menu.TopBar.Hide();
+        }
+    });
+
+    // The name entry, first player or another one.
+    for (S s : {S::gsAddPlayer, S::gsAddInitialPlayer}) {
+        TSceneHandlers& entry = Form.Scene(s);
+        entry.Frame = [f] { NameEntryFrame(*f); };
+        entry.MouseMove = [f](int x, int y) {
+            f->FrontEnd->Players.EntryOK.MouseMove(x, y);
+            f->FrontEnd->Players.EntryCancel.MouseMove(x, y);
+        };
+        entry.MouseDown = [f](int x, int y, TMouseButton b) {
+            f->FrontEnd->Players.EntryOK.MouseDown(x, y, b);
+            f->FrontEnd->Players.EntryCancel.MouseDown(x, y, b);
+        };
+        entry.MouseUp = [f](int x, int y, TMouseButton) {
+            f->FrontEnd->Players.EntryOK.MouseUp(x, y);
+            f->FrontEnd->Players.EntryCancel.MouseUp(x, y);
+        };
+        entry.KeyPress = [f](char key) {
+            if (key == KeyEscape) {
+                if (f->CurrentScene() == S::gsAddPlayer &&
+                    f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown)
+                    CloseEntry(*f, false);
+                return;
+            }
+            if (f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown ||
+                f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Showing)
+                f->NameInput->HandleChar(key);
+        };
+    }
+
+    // The questions about players.
+    Form.ConfirmAnswers.SetActions(
+        K::ckDeletePlayer,
+        [f] {
+            DeletePlayer(*f);
+            BackToPlayerList(*f);
+        },
+        [f] { BackToPlayerList(*f); });
+    Form.ConfirmAnswers.SetActions(
+        K::ckNameEntry,
+        [f] {
+            BackToPlayerList(*f);
+            f->OpenNameEntry(false);
+        },
+        [f] { BackToPlayerList(*f); });
+    Form.ConfirmAnswers.SetActions(
+        K::ckProfileCorrupted,
+        [f] {
+            f->SetScene(S::gsMenu);
+            f->ProgressCorrupted = false;
+            f->PlayClicked();
+        },
+        [f] { f->SetScene(S::gsMenu); });
+    Form.ConfirmAnswers.SetActions(
+        K::ckRelaxedMode,
+        [f] {
+            f->Progress.SetRelaxedMode(TRelaxedMode::rmYes);
+            f->RelaxedMode = TRelaxedMode::rmYes;
+            f->SetScene(S::gsMenu);
+            if (f->EnterMap) f->EnterMap();
+        },
+        [f] {
+            f->Progress.SetRelaxedMode(TRelaxedMode::rmNo);
+            f->RelaxedMode = TRelaxedMode::rmNo;
+            f->SetScene(S::gsMenu);
+            if (f->EnterMap) f->EnterMap();
+        });
+
+    // Program end: the score is offered, the profile saved, then the list and the table.
+    Form.CloseHooks.push_back([f] {
+        f->SubmitPlayerScore();
+        if (f->ProgressLoaded) f->SaveProgress();
+        f->NameList->SaveNames();
+        f->HighScores->SaveHighScores();
+    });
+
+    Form.StateHooks.push_back([f](TJson& s) {
+        TSavedProgress r = f->Progress;
+        f->CaptureProgress(r);
+        s["total_score"] = r.TotalScore;
+        s["money"] = r.Money;
+        TJson profile = TJson::Object();
+        profile["loaded_player"] = f->LoadedPlayerName;
+        profile["loaded"] = f->ProgressLoaded;
+        profile["corrupted"] = f->ProgressCorrupted;
+        profile["relaxed_mode"] = static_cast<int>(r.RelaxedModeChoice);
+        profile["story_intro_shown"] = r.StoryIntroShown;
+        profile["selected_slot"] = f->NameList->ItemIndex();
+        profile["entry"] = f->NameInput->Entry();
+        profile["all_cleared_test_mode"] = f->AllClearedTestMode;
+        profile["minimal_targets_test_mode"] = f->MinimalTargetsTestMode;
+        s["profile"] = profile;
+        TJson table = TJson::Array();
+        for (int n = 1; n <= THighScores::EntryCount; ++n) {
+            TJson e = TJson::Object();
+            e["name"] = f->HighScores->Entry(n).Name;
+            e["score"] = f->HighScores->Entry(n).Score;
+            table.Push(e);
+        }
+        s["high_scores"] = table;
+    });
+}
+
+// The content of a new profile, once every component has been built.
+FORM_PART(DefaultProgress, PartOrder::Late + 50) {
+    Form.DefaultProgress = TSavedProgress::NewProfile();
+    Form.CaptureProgress(Form.DefaultProgress);
+    Form.Progress = Form.DefaultProgress;
+}

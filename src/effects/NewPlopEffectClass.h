@@ -1,0 +1,36 @@
+#pragma once
+// The "new" marker: a short burst of little stars that fly out of a point and fade, to show
+// the player where something new waits (an island not yet visited, the next level to play).
+
+#include <array>
+
+#include "core/Component.h"
+#include "core/GeneralDataClass.h"
+
+class TOmegaImageList;
+
+class TNewPlopEffect : public TComponent {
+public:
+    static constexpr int StarCount = 12;
+    static constexpr int LifeTicks = 70;
+
+    explicit TNewPlopEffect(TComponent* owner = nullptr) : TComponent(owner) {}
+
+    TOmegaImageList* OmgImgList = nullptr;
+
+    void Start(int x, int y);
+    void Clear() { FAge = LifeTicks; }
+    bool Active() const { return FAge < LifeTicks; }
+    TPoint Origin() const { return {FX, FY}; }
+    // Each frame: the stars move out, slow down and fade.
+    void Draw();
+
+private:
+    struct Star {
+        double X, Y, VX, VY, Spin;
+        int Frame;
+    };
+    std::array<Star, StarCount> FStars{};
+    int FX = 0, FY = 0;
+    int FAge = LifeTicks;
+};

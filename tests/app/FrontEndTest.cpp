@@ -1,0 +1,403 @@
+// The front end played through the headless driver on the generated content: the first
+// player's path, the profile questions at Play, the player list, the options, the extras page
+// and the in-game menu.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "core/BinaryIO.h"
+#include "core/GeneralRoutines.h"
+#include "platform/OpenLink.h"
+
+using spine_test::TempDir;
+namespace fs = std::filesystem;
+using S = TGameSceneValues;
+
+namespace {
+
+void WriteFile(const fs::path& p, const TBytes& data) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+TBytes NamesFile(const std::vector<std::string>& names) {
+    TByteWriter w(102);
+    for (std::size_t i = 0; i < names.size(); ++i) w.ShortString(17 * i, names[i], 16);
+    return w.Data();
+}
+
+// A content tree that shares the generated pictures, sounds and levels and has its own texts.
+struct FrontGame {
+    TempDir Content, Save;
+    std::unique_ptr<TGameDriver> Driver;
+
+    FrontGame() {
+        const fs::path build = spine_test::BuildContent();
+        for (const char* d : {"Images", "Levels", "Sounds", "Music", "Extras"})
+            fs::create_directory_symlink(build / d, Content.Path / d);
+        fs::copy(build / "Texts", Content.Path / "Texts", fs::copy_options::recursive);
+    }
+    TGameDriver& Start(const std::string& scene = "", bool level = false) {
+        TDriverSetup setup;
+        setup.ContentDir = Content.Str();
+        setup.SaveDir = Save.Str();
+        setup.StartScene = scene;
+        setup.HasStartLevel = level;
+        setup.StartIsland = setup.StartLevel = 1;
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(Driver->Start(error)) << error;
+        Driver->Tick();
+        return *Driver;
+    }
+    TFormMain& Form() { return Driver->Form(); }
+    S Scene() { return Form().CurrentScene(); }
+    // Ticks until the scene is reached and the screen takes clicks again; false after limit.
+    bool Reach(S s, int limit = 120) {
+        for (int i = 0; i < limit; ++i) {
+            if (Scene() == s && !Form().SceneTransition->IsBlockingInput()) {
+                Driver->Tick();
+                return true;
+            }
+            Driver->Tick();
+        }
+        return false;
+    }
+    // Clicks a button by its picture once it stands still (windows slide in first).
+    bool Button(const std::string& name, int limit = 60) {
+        TRect last{-1, -1, -1, -1};
+        for (int i = 0; i < limit; ++i) {
+            const TVisibleControl* b = Visible(name);
+            const bool still = b && b->Rect == last && !Form().SceneTransition->IsBlockingInput();
+            if (b) last = b->Rect;
+            if (still) return Driver->ClickButton(name);
+            Driver->Tick();
+        }
+        return false;
+    }
+    bool Confirm(TConfirmKind kind, const std::string& button) {
+        if (Scene() != S::gsConfirmWindow || Form().ConfirmWindow->Kind() != static_cast<std::uint8_t>(kind))
+            return false;
+        return Button(button);
+    }
+    std::vector<std::string> ButtonNames() {
+        std::vector<std::string> out;
+        for (const TVisibleControl& c : Form().LastVisibleControls.Buttons) out.push_back(c.Name);
+        return out;
+    }
+    const TVisibleControl* Visible(const std::string& name) {
+        return Form().LastVisibleControls.FindEnabledButton(name);
+    }
+    TBytes SaveFile(const std::string& name) {
+        TBytes data;
+        ReadFileBytes((Save.Path / name).string(), data);
+        return data;
+    }
+    void Player(const std::string& name, TBytes sav) {
+        WriteFile(Save.Path / "Names.dat", NamesFile({name}));
+        WriteFile(Save.Path / (name + ".sav"), sav);
+    }
+};
+
+TBytes ProgressBytes(std::size_t size, std::uint8_t relaxed, bool storySeen) {
+    TSavedProgress p = TSavedProgress::NewProfile();
+    p.TotalScore = 4321;
+    p.RelaxedModeChoice = relaxed;
+    p.StoryIntroShown = storySeen;
+    TBytes b = p.ToBytes();
+    b.resize(size, 0);
+    return b;
+}
+
+}  // namespace
+
+TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
+    FrontGame g;
+    TGameDriver& d = g.Start();
+    // Logos clicked through, then the splash once it has loaded.
+    for (int i = 0; i < 200 && g.Scene() == S::gsCompanyLogos; ++i) {
+        d.Click(400, 300);
+        d.Tick();
+    }
+    ASSERT_EQ(g.Scene(), S::gsSplash);
+    for (int i = 0; i < 400 && !g.Form().LoadingBar->LoadingFinished(); ++i) d.Tick();
+    d.Click(400, 300);
+    ASSERT_TRUE(g.Reach(S::gsAddInitialPlayer));
+    EXPECT_FALSE(g.Form().FrontEnd->Players.EntryCancel.Enabled);
+    d.Type("  kim lee ");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(d.State().Find("player")->AsString(), "KIM LEE");
+
+    // Options: music off (silent at once), sound down by 20, OK saves them.
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    ASSERT_EQ(g.Scene(), S::gsOptions);
+    const TGameCheckBox& music = g.Form().FrontEnd->Options.Music;
+    d.Ticks(15);  // the window stands
+    d.Click(music.Left + music.Width / 2, music.Top + music.Height / 2);
+    EXPECT_FALSE(music.Checked);
+    EXPECT_EQ(g.Form().MusicBox->Volume(), 0);
+    ASSERT_TRUE(g.Button("VolumeMinusButton"));
+    ASSERT_TRUE(g.Button("VolumeMinusButton"));
+    EXPECT_EQ(g.Form().SFXPlayer->Volume(), 60);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+
+    ASSERT_TRUE(g.Button("HighScoresButton"));
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    ASSERT_TRUE(g.Button("CreditsButton"));
+    ASSERT_EQ(g.Scene(), S::gsCredits);
+    d.Ticks(60);
+    EXPECT_GT(g.Form().CreditLines->ActiveCount(), 1);
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    ASSERT_TRUE(g.Button("HelpButton"));
+    ASSERT_TRUE(g.Reach(S::gsHelp));
+    EXPECT_NE(g.Form().OmegaImageList1->Find("Help1"), nullptr);
+    ASSERT_TRUE(g.Button("HelpNextButton"));
+    EXPECT_EQ(g.Form().HelpPages->PageIdx(), 2);
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.Form().OmegaImageList1->Find("Help1"), nullptr);
+    ASSERT_TRUE(g.Button("ExtrasButton"));
+    ASSERT_TRUE(g.Reach(S::gsExtras));
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    ASSERT_TRUE(g.Button("ExitButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckExitGame, "WindowOKButton"));
+    for (int i = 0; i < 40 && !d.Closed(); ++i) d.Tick();
+    ASSERT_TRUE(d.Closed());
+
+    const TBytes names = g.SaveFile("Names.dat");
+    ASSERT_EQ(names.size(), 102u);
+    EXPECT_EQ(TByteReader(names).ShortString(0, 16), "KIM LEE");
+    EXPECT_EQ(names[17], 0);
+    const TBytes options = g.SaveFile("Options.dat");
+    ASSERT_EQ(options.size(), 16u);
+    EXPECT_EQ(options[1], 0);                       // music off
+    EXPECT_EQ(TByteReader(options).I32(4), 60);     // sound volume
+    EXPECT_EQ(g.SaveFile("HighScores.dat").size(), 1300u);
+    // A fresh profile saved at once is exactly the new profile.
+    EXPECT_EQ(g.SaveFile("KIM LEE.sav"), TSavedProgress::NewProfile().ToBytes());
+    EXPECT_EQ(g.Form().DefaultProgress, TSavedProgress::NewProfile());
+}
+
+TEST(FrontEnd, PlayAsksAboutADamagedProfileThenTheRelaxedModeOnce) {
+    FrontGame g;
+    g.Player("ROY", ProgressBytes(1359, 0, false));
+    TGameDriver& d = g.Start("gsMenu");
+    EXPECT_TRUE(g.Form().ProgressCorrupted);
+    ASSERT_TRUE(g.Button("PlayButton"));
+    ASSERT_EQ(g.Scene(), S::gsConfirmWindow);
+    EXPECT_EQ(g.Form().ConfirmWindow->Title(), "Profile Corrupted");
+    // Cancel keeps the mark: the next Play asks again.
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckProfileCorrupted, "WindowCancelButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    ASSERT_TRUE(g.Button("PlayButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckProfileCorrupted, "WindowOKButton"));
+    for (int i = 0; i < 30 && g.Form().ConfirmWindow->Kind() != 9; ++i) d.Tick();
+    // The defaults are in place: the relaxed-mode question follows.
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckRelaxedMode, "WindowYesButton"));
+    for (int i = 0; i < 30 && g.Scene() == S::gsConfirmWindow; ++i) d.Tick();
+    EXPECT_TRUE(g.Form().SceneTransition->Active());
+    EXPECT_EQ(g.Form().RelaxedMode, TRelaxedMode::rmYes);
+    ASSERT_TRUE(g.Reach(S::gsStory));  // a new profile sees the opening story first
+    d.Close();
+    const TBytes sav = g.SaveFile("ROY.sav");
+    ASSERT_EQ(sav.size(), 1360u);
+    EXPECT_EQ(sav[1359], 1);
+    EXPECT_EQ(TByteReader(sav).I32(600), 0);  // the broken file was replaced by the defaults
+}
+
+TEST(FrontEnd, AWholeOrLongerProfileLoadsAndPlayGoesStraightOn) {
+    struct Case {
+        std::size_t Size;
+        bool StorySeen;
+        S Target;
+    } cases[] = {{1360, true, S::gsMap}, {1361, false, S::gsStory}};
+    for (const Case& c : cases) {
+        FrontGame g;
+        g.Player("ROY", ProgressBytes(c.Size, 2, c.StorySeen));
+        TGameDriver& d = g.Start("gsMenu");
+        EXPECT_FALSE(g.Form().ProgressCorrupted) << c.Size;
+        EXPECT_EQ(d.State().Find("total_score")->AsNumber(), 4321);
+        ASSERT_TRUE(g.Button("PlayButton"));
+        EXPECT_NE(g.Scene(), S::gsConfirmWindow) << c.Size;
+        EXPECT_EQ(g.Form().RelaxedMode, TRelaxedMode::rmNo);
+        EXPECT_TRUE(g.Reach(c.Target)) << c.Size;
+    }
+}
+
+TEST(FrontEnd, DeletingTheSelectedThirdOfFivePlayersRemovesTheirFiles) {
+    FrontGame g;
+    WriteFile(g.Save.Path / "Names.dat", NamesFile({"ANN", "BEN", "CY", "DOT", "ED"}));
+    for (const char* f : {"BEN.sav", "CY.sav", "CY.bmp", "DOT.sav"}) WriteFile(g.Save.Path / f, TBytes(1360, 0));
+    TGameDriver& d = g.Start("gsMenu");
+    ASSERT_TRUE(g.Button("ChangePlayerLink"));
+    ASSERT_EQ(g.Scene(), S::gsPlayerSelect);
+    ASSERT_TRUE(g.Button("NameListDeleteButton"));  // clickable once the window stands
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckDeletePlayer, "WindowNoButton"));
+    ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+    const TNameList& list = *g.Form().NameList;
+    d.Click(list.Left + 20, list.Top + 2 * list.VertGap + 5);  // the third name
+    ASSERT_EQ(list.ItemIndex(), 3);
+    ASSERT_TRUE(g.Button("NameListDeleteButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckDeletePlayer, "WindowYesButton"));
+    ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+    EXPECT_EQ(list.CurrentName(), "DOT");
+    EXPECT_EQ(list.Name(4), "ED");
+    EXPECT_EQ(list.Name(5), "");
+    EXPECT_FALSE(fs::exists(g.Save.Path / "CY.sav"));
+    EXPECT_FALSE(fs::exists(g.Save.Path / "CY.bmp"));
+    EXPECT_TRUE(fs::exists(g.Save.Path / "BEN.sav"));
+    EXPECT_TRUE(fs::exists(g.Save.Path / "DOT.sav"));
+    // OK with another player: through the transition to the menu, that player's progress loaded.
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.Form().LoadedPlayerName, "DOT");
+    EXPECT_EQ(g.Form().GameOptions->PlayerIndex, 3);
+}
+
+TEST(FrontEnd, ATakenNameIsReportedAndReservedNamesSwitchTestModes) {
+    FrontGame g;
+    std::vector<std::string> sounds;
+    TGameDriver& d = g.Start("gsMenu");  // with the default player
+    SetSoundSink([&sounds](const std::string& s) { sounds.push_back(s); });
+    ASSERT_TRUE(g.Button("ChangePlayerLink"));
+    ASSERT_TRUE(g.Button("NameListNewButton"));
+    ASSERT_EQ(g.Scene(), S::gsAddPlayer);
+    EXPECT_FALSE(g.Form().FrontEnd->Players.EntryOK.Enabled);
+    d.Type("  jane ");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+    EXPECT_EQ(g.Form().NameList->Name(2), "JANE");
+    ASSERT_TRUE(g.Button("NameListNewButton"));
+    d.Type("jane");
+    d.Key("RETURN");
+    for (int i = 0; i < 30 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckNameEntry, "WindowOKButton"));
+    for (int i = 0; i < 30 && g.Scene() != S::gsAddPlayer; ++i) d.Tick();
+    ASSERT_EQ(g.Scene(), S::gsAddPlayer);  // typing again
+    d.Type("brisk stage");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+    EXPECT_TRUE(g.Form().MinimalTargetsTestMode);
+    EXPECT_EQ(g.Form().NameList->Count(), 2);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "NotifyHigh"), sounds.end());
+    SetSoundSink(nullptr);
+}
+
+TEST(FrontEnd, ANamesFileWithABadNameKeepsTheOthers) {
+    FrontGame g;
+    TBytes names = NamesFile({"ANN", "", "BEN"});
+    const std::string bad = "../../X";
+    names[17] = static_cast<std::uint8_t>(bad.size());
+    std::copy(bad.begin(), bad.end(), names.begin() + 18);
+    WriteFile(g.Save.Path / "Names.dat", names);
+    TGameDriver& d = g.Start("gsMenu");
+    const TJson* players = d.State().Find("players");
+    ASSERT_NE(players, nullptr);
+    ASSERT_EQ(players->Size(), 2u);
+    EXPECT_EQ(players->At(0).AsString(), "ANN");
+    EXPECT_EQ(players->At(1).AsString(), "BEN");
+}
+
+TEST(FrontEnd, ExtrasButtonAndLinksFollowTheLinksFile) {
+    struct Case {
+        const char* File;
+        bool Offered;
+    } cases[] = {{"Extras/HowToPlay.html\nExtras/About.html\n", true}, {"\nExtras/About.html\n", false}};
+    for (const Case& c : cases) {
+        FrontGame g;
+        std::ofstream(g.Content.Path / "Texts/ExtrasURL.txt", std::ios::trunc) << c.File;
+        std::vector<std::string> opened;
+        SetLinkOpener([&opened](const std::string& a) {
+            opened.push_back(a);
+            return false;  // a failing browser changes nothing
+        });
+        TGameDriver& d = g.Start("gsMenu");
+        d.Ticks(30);
+        const std::vector<std::string> buttons = g.ButtonNames();
+        EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "ExtrasButton"), c.Offered ? 1 : 0) << c.File;
+        ASSERT_NE(g.Visible("ExitButton"), nullptr);
+        EXPECT_EQ(g.Visible("ExitButton")->Rect.Left, -2 + (c.Offered ? 696 : 596));
+        if (c.Offered) {
+            ASSERT_TRUE(g.Button("ExtrasButton"));
+            ASSERT_TRUE(g.Reach(S::gsExtras));
+            ASSERT_TRUE(g.Button("LevelSelPlayButton"));
+            ASSERT_EQ(opened.size(), 1u);
+            const std::string page = fs::weakly_canonical(g.Content.Path / "Extras/HowToPlay.html").string();
+            EXPECT_EQ(opened[0], "file://" + page);
+            EXPECT_EQ(g.Scene(), S::gsExtras);
+        }
+        SetLinkOpener(nullptr);
+    }
+}
+
+TEST(FrontEnd, OptionsVolumesAreHeardAtOnceAndCancelledScreenModeFlipsBack) {
+    FrontGame g;
+    TGameDriver& d = g.Start("gsMenu");
+    TOptionsParts& o = g.Form().FrontEnd->Options;
+    const bool screen = g.Form().OmegaScreen1->FullScreen;
+    g.Form().GameOptions->FullScreen = screen;
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);  // the window stands
+    // Sound to 0 with its buttons: still checked, silent.
+    ASSERT_EQ(g.Scene(), S::gsOptions);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(g.Button("VolumeMinusButton"));
+    EXPECT_TRUE(o.Sound.Checked);
+    EXPECT_EQ(o.SoundBar.Position(), 0);
+    EXPECT_EQ(g.Form().SFXPlayer->Volume(), 0);
+    // Full screen flipped: OK asks, Cancel flips the option back and the screen stays.
+    d.Click(o.FullScreen.Left + 5, o.FullScreen.Top + 5);
+    ASSERT_EQ(o.FullScreen.Checked, !screen);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    for (int i = 0; i < 30 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
+    EXPECT_EQ(g.Form().GameOptions->FullScreen, !screen);
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckFullScreenMenu, "WindowCancelButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.Form().GameOptions->FullScreen, screen);
+    EXPECT_EQ(g.Form().OmegaScreen1->FullScreen, screen);
+}
+
+TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
+    FrontGame g;
+    TGameDriver& d = g.Start("", true);
+    ASSERT_EQ(g.Scene(), S::gsMainGame);
+    g.Form().CanPause = [] { return true; };
+    g.Form().Progress.TotalScore = 900;
+    d.Key("ESC");
+    ASSERT_EQ(g.Scene(), S::gsInGameMenu);
+    EXPECT_TRUE(g.Form().Paused);
+    EXPECT_TRUE(g.Form().FrontEnd->InGame.Restart.Enabled);
+    ASSERT_TRUE(g.Button("InGameResumeButton"));
+    for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();
+    ASSERT_EQ(g.Scene(), S::gsMainGame);
+    EXPECT_FALSE(g.Form().Paused);
+    // The window's close request during a level asks first; Cancel plays on.
+    d.Key("CLOSE");
+    EXPECT_FALSE(d.Closed());
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckCloseInLevel, "WindowCancelButton"));
+    for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();
+    EXPECT_EQ(g.Scene(), S::gsMainGame);
+    d.Key("ESC");
+    ASSERT_TRUE(g.Button("InGameToMapButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckLeaveLevel, "WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMap));
+    EXPECT_EQ(g.Form().HighScores->Entry(1).Name, "PLAYER");
+    EXPECT_EQ(g.Form().HighScores->Entry(1).Score, 900);
+}
+
+TEST(FrontEnd, InGameMenuOfTheBonusStageHasNoRestart) {
+    FrontGame g;
+    g.Start("", true);
+    g.Form().SetScene(S::gsBonusStage);
+    g.Form().FormKeyPress(KeyEscape);
+    ASSERT_EQ(g.Scene(), S::gsInGameMenu);
+    EXPECT_FALSE(g.Form().FrontEnd->InGame.Restart.Enabled);
+    EXPECT_EQ(g.Form().InGameMenuFrom, S::gsBonusStage);
+}

@@ -1,0 +1,348 @@
+// Player list, name entry, progress record and high-score table.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../SpineTestSupport.h"
+#include "core/GeneralRoutines.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameInputClass.h"
+#include "progress/NameListClass.h"
+#include "progress/SavedProgressClass.h"
+
+using spine_test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+TBytes NamesRecord(const std::vector<std::string>& slots) {
+    TByteWriter w(TNameList::RecordSize);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        // Written raw, as a damaged or hand-edited file may hold anything.
+        w.U8(i * TNameList::SlotSize, static_cast<std::uint8_t>(slots[i].size()));
+        for (std::size_t c = 0; c < slots[i].size(); ++c) w.U8(i * TNameList::SlotSize + 1 + c, static_cast<std::uint8_t>(slots[i][c]));
+    }
+    return w.Data();
+}
+
+std::vector<std::string> Names(const TNameList& l) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= TNameList::SlotCount; ++k) out.push_back(l.Name(k));
+    return out;
+}
+
+void WriteBytes(const fs::path& p, const TBytes& data) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+}  // namespace
+
+// ---- the progress record ----------------------------------------------------------------------
+
+TEST(SavedProgress, NewProfileIsZeroButForItsNineOnes) {
+    const TBytes b = TSavedProgress::NewProfile().ToBytes();
+    ASSERT_EQ(b.size(), 1360u);
+    std::vector<std::size_t> ones;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (b[i] != 0) ones.push_back(i);
+        EXPECT_LE(b[i], 1) << "byte " << i;
+    }
+    EXPECT_EQ(ones, (std::vector<std::size_t>{709, 714, 724, 728, 732, 736, 740, 1335, 1356}));
+}
+
+TEST(SavedProgress, EveryFieldSitsAtItsOffset) {
+    TSavedProgress p;
+    p.SetBestTime(2, 3, 0x01020304);  // index 32
+    p.TotalScore = -5;
+    p.Money = 777;
+    p.IslandObjectsPlaced[49] = true;
+    p.StoryIntroShown = true;
+    p.Reserved = {9, 8, 7, 6, 5};
+    p.TrophiesEarned[19] = true;
+    p.TrophyCounters[4] = 500;
+    p.IslandsEntered[4] = true;
+    p.SetIslandUnlocked(6, true);
+    p.MissionAnnounced[0] = true;
+    p.LastIsland = 3;
+    p.SetLastLevelOf(5, 30);
+    p.MagicKeys = 1;
+    p.Brooms = 2;
+    p.Aerosols = 3;
+    p.BonusStageFlags[149] = 0xAB;
+    p.SetCleared(5, 30, true);
+    p.PlantAnnounced[0] = true;
+    p.MaxUnlockedToolKind = 3;
+    p.ShopItemStates[127] = 1;
+    p.ShopPage = 4;
+    p.TutorialShown[19] = true;
+    p.TutorialEnabled = true;
+    p.GardenTipShown = true;
+    p.ShopTipShown = true;
+    p.SetRelaxedMode(TRelaxedMode::rmNo);
+    const TBytes b = p.ToBytes();
+    TByteReader r(b);
+    EXPECT_EQ(r.I32(4 * 32), 0x01020304);
+    EXPECT_EQ(r.I32(600), -5);
+    EXPECT_EQ(r.I32(604), 777);
+    EXPECT_EQ(b[657], 1);
+    EXPECT_EQ(b[658], 1);
+    EXPECT_EQ((std::vector<int>{b[659], b[660], b[661], b[662], b[663]}), (std::vector<int>{9, 8, 7, 6, 5}));
+    EXPECT_EQ(b[683], 1);
+    EXPECT_EQ(r.I32(700), 500);
+    EXPECT_EQ(b[708], 1);
+    EXPECT_EQ(b[714], 1);
+    EXPECT_EQ(b[715], 1);
+    EXPECT_EQ(r.I32(720), 3);
+    EXPECT_EQ(r.I32(740), 30);
+    EXPECT_EQ(r.I32(744), 1);
+    EXPECT_EQ(r.I32(748), 2);
+    EXPECT_EQ(r.I32(752), 3);
+    EXPECT_EQ(b[905], 0xAB);
+    EXPECT_EQ(b[1055], 1);
+    EXPECT_EQ(b[1056], 1);
+    EXPECT_EQ(b[1206], 3);
+    EXPECT_EQ(b[1334], 1);
+    EXPECT_EQ(b[1335], 4);
+    EXPECT_EQ(b[1355], 1);
+    EXPECT_EQ(b[1356], 1);
+    EXPECT_EQ(b[1357], 1);
+    EXPECT_EQ(b[1358], 1);
+    EXPECT_EQ(b[1359], 2);
+    // And every byte comes back: fields nobody owns yet travel unchanged.
+    TSavedProgress back;
+    ASSERT_TRUE(back.FromBytes(b));
+    EXPECT_EQ(back, p);
+    EXPECT_EQ(back.ToBytes(), b);
+}
+
+TEST(SavedProgress, ShortFilesAreCorruptedLongerOnesRead) {
+    TempDir dir;
+    const TSavedProgress defaults = TSavedProgress::NewProfile();
+    TSavedProgress stored = defaults;
+    stored.Money = 1234;
+    TBytes full = stored.ToBytes();
+    struct Case {
+        std::size_t Size;
+        TProgressReadResult Expected;
+    } cases[] = {{0, TProgressReadResult::prCorrupted},
+                 {1359, TProgressReadResult::prCorrupted},
+                 {1360, TProgressReadResult::prRead},
+                 {1361, TProgressReadResult::prRead}};
+    for (const Case& c : cases) {
+        TBytes data = full;
+        data.resize(c.Size, 0x55);
+        const fs::path file = dir.Path / "P.sav";
+        WriteBytes(file, data);
+        TSavedProgress out;
+        out.Money = -1;
+        EXPECT_EQ(ReadProgressFile(file.string(), defaults, out), c.Expected) << c.Size;
+        EXPECT_EQ(out.Money, c.Expected == TProgressReadResult::prRead ? 1234 : 0) << c.Size;
+    }
+    TSavedProgress out;
+    EXPECT_EQ(ReadProgressFile((dir.Path / "NOBODY.sav").string(), defaults, out), TProgressReadResult::prMissing);
+    EXPECT_EQ(out, defaults);
+}
+
+// A save killed at any moment leaves the old profile or the new one, never a broken one.
+TEST(SavedProgress, KilledWhileSavingNeverLeavesABrokenProfile) {
+    TempDir dir;
+    const std::string file = (dir.Path / "KIM.sav").string();
+    TSavedProgress a = TSavedProgress::NewProfile();
+    a.TotalScore = 111;
+    a.BonusStageFlags.fill(0xA1);
+    TSavedProgress b = a;
+    b.TotalScore = 222;
+    b.BonusStageFlags.fill(0xB2);
+    ASSERT_TRUE(WriteProgressFile(file, a));
+    for (int round = 0; round < 12; ++round) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (long i = 0;; ++i) WriteProgressFile(file, i % 2 ? a : b);
+        }
+        usleep(static_cast<useconds_t>(2000 + 1500 * round));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        TSavedProgress out;
+        ASSERT_EQ(ReadProgressFile(file, TSavedProgress::NewProfile(), out), TProgressReadResult::prRead) << round;
+        EXPECT_TRUE(out == a || out == b) << round;
+    }
+}
+
+// ---- the player list --------------------------------------------------------------------------
+
+TEST(NameList, AddsTrimmedUpperCaseAndFindsItAgain) {
+    TNameList list;
+    list.AddName("  jane doe ");
+    EXPECT_EQ(list.Name(1), "JANE DOE");
+    EXPECT_TRUE(list.NameExists("jane doe"));
+    EXPECT_TRUE(list.NameExists(" JANE DOE  "));
+    EXPECT_FALSE(list.NameExists("JANE"));
+    list.AddName("a very long name indeed");
+    EXPECT_EQ(list.Name(2), "A VERY LONG NAME");
+    EXPECT_EQ(list.ItemIndex(), 2);
+    for (int i = 0; i < 6; ++i) list.AddName("P" + std::to_string(i));
+    EXPECT_TRUE(list.IsFull());
+    EXPECT_EQ(list.Name(6), "P3");  // the seventh found no slot
+}
+
+TEST(NameList, DeletingMovesLaterNamesUp) {
+    TNameList list;
+    for (const char* n : {"ANN", "BEN", "CY", "DOT", "ED"}) list.AddName(n);
+    list.SetItemIndex(3);
+    list.DeleteCurrent();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"ANN", "BEN", "DOT", "ED", "", ""}));
+    EXPECT_EQ(list.ItemIndex(), 3);
+    list.SetItemIndex(4);  // the last of four
+    list.DeleteCurrent();
+    list.SetItemIndex(3);  // now the last of three
+    list.DeleteCurrent();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"ANN", "BEN", "", "", "", ""}));
+    EXPECT_EQ(list.ItemIndex(), 2);
+    list.SetItemIndex(7);  // refused
+    EXPECT_EQ(list.ItemIndex(), 2);
+}
+
+TEST(NameList, FileKeepsSixSlotsIn102Bytes) {
+    TempDir dir;
+    TNameList list;
+    list.FileName = (dir.Path / "Names.dat").string();
+    list.LoadNames();  // missing: created empty
+    EXPECT_EQ(fs::file_size(list.FileName), 0u);
+    EXPECT_TRUE(list.IsEmpty());
+    list.AddName("ann");
+    list.AddName("bo");
+    ASSERT_TRUE(list.SaveNames());
+    TBytes data;
+    ASSERT_TRUE(ReadFileBytes(list.FileName, data));
+    ASSERT_EQ(data.size(), 102u);
+    EXPECT_EQ(data[0], 3);
+    EXPECT_EQ(std::string(data.begin() + 1, data.begin() + 4), "ANN");
+    EXPECT_EQ(data[17], 2);
+    EXPECT_EQ(data[34], 0);
+    TNameList again;
+    again.FileName = list.FileName;
+    again.LoadNames();
+    EXPECT_EQ(Names(again), (std::vector<std::string>{"ANN", "BO", "", "", "", ""}));
+}
+
+TEST(NameList, NamesThatCannotBeFileNamesAreDroppedAndTheRestKept) {
+    TNameList list;
+    list.FromRecord(NamesRecord({"ANN", "../../ETC", "BEN", "A/B", "   ", "cy 2"}));
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"ANN", "BEN", "CY 2", "", "", ""}));
+    for (const char* bad : {"..", "A.B", "A\\B", "TAB\tX", "", "   ", "\xC3\xA9"}) EXPECT_FALSE(TNameList::IsSafeName(bad)) << bad;
+    for (const char* good : {"A", "JANE DOE", "P1", " X "}) EXPECT_TRUE(TNameList::IsSafeName(good)) << good;
+}
+
+// ---- the name entry ---------------------------------------------------------------------------
+
+TEST(NameInput, TakesSixteenUpperCaseLettersDigitsAndBlanks) {
+    std::vector<std::string> sounds;
+    SetSoundSink([&sounds](const std::string& s) { sounds.push_back(s); });
+    TNameInput in;
+    int changes = 0, confirms = 0;
+    in.OnEntryChange = [&changes](TComponent*) { ++changes; };
+    in.OnEntryConfirmed = [&confirms](TComponent*) { ++confirms; };
+    in.HandleChar(13);  // blank: no confirmation
+    for (char c : std::string("ab,c.-!9 ")) in.HandleChar(c);
+    EXPECT_EQ(in.Entry(), "ABC9 ");
+    EXPECT_EQ(changes, 5);
+    for (char c : std::string("defghijklmn")) in.HandleChar(c);
+    EXPECT_EQ(in.Entry().size(), 16u);
+    EXPECT_TRUE(sounds.empty());
+    in.HandleChar('z');  // the 17th
+    EXPECT_EQ(in.Entry(), "ABC9 DEFGHIJKLMN");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Click"}));
+    in.HandleChar(8);
+    EXPECT_EQ(in.Entry(), "ABC9 DEFGHIJKLM");
+    in.HandleChar(13);
+    EXPECT_EQ(confirms, 1);
+    SetSoundSink(nullptr);
+}
+
+TEST(NameInput, CaretBlinksAndOnlyTheTailIsShown) {
+    TNameInput in;
+    in.MaxPrintEntryPixelLength = 60;
+    in.SetEntry("ABCDEFGHIJ");
+    in.Tick();
+    const std::string shown = in.DisplayText();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), '|');
+    const std::string tail = shown.substr(0, shown.size() - 1);
+    EXPECT_LT(tail.size(), 10u);
+    EXPECT_EQ(std::string("ABCDEFGHIJ").substr(10 - tail.size()), tail);
+    // 350 ms: the caret goes on the 12th tick (12 x 30 = 360) and comes back on the 24th.
+    for (int i = 2; i <= 11; ++i) in.Tick();
+    EXPECT_TRUE(in.CaretVisible());
+    in.Tick();
+    EXPECT_FALSE(in.CaretVisible());
+    EXPECT_EQ(in.DisplayText(), tail);
+    for (int i = 13; i <= 24; ++i) in.Tick();
+    EXPECT_TRUE(in.CaretVisible());
+}
+
+// ---- the high-score table ---------------------------------------------------------------------
+
+namespace {
+void Fill(THighScores& t, std::initializer_list<std::pair<const char*, int>> rows) {
+    int n = 1;
+    for (auto [name, score] : rows) t.SetEntry(n++, {name, score});
+}
+std::vector<std::pair<std::string, int>> Rows(const THighScores& t) {
+    std::vector<std::pair<std::string, int>> out;
+    for (int n = 1; n <= 5; ++n) out.emplace_back(t.Entry(n).Name, t.Entry(n).Score);
+    return out;
+}
+}  // namespace
+
+TEST(HighScores, SubmitRanksOnceByNameAndOnlyOnStrictlyBetterScores) {
+    using R = std::vector<std::pair<std::string, int>>;
+    THighScores t;
+    Fill(t, {{"AL", 900}, {"BO", 500}, {"CY", 500}, {"DI", 300}, {"ED", 100}});
+    t.SubmitScore("newbie", 500);
+    EXPECT_EQ(Rows(t), (R{{"AL", 900}, {"BO", 500}, {"CY", 500}, {"NEWBIE", 500}, {"DI", 300}}));
+    t.SubmitScore("Newbie", 400);
+    EXPECT_EQ(Rows(t), (R{{"AL", 900}, {"BO", 500}, {"CY", 500}, {"NEWBIE", 500}, {"DI", 300}}));
+    t.SubmitScore("newbie", 950);
+    EXPECT_EQ(Rows(t), (R{{"NEWBIE", 950}, {"AL", 900}, {"BO", 500}, {"CY", 500}, {"DI", 300}}));
+    EXPECT_EQ(t.DisplayLines()[0], "NEWBIE");
+    EXPECT_EQ(t.DisplayLines()[5], "950");
+    t.SubmitScore("zed", 300);  // equal to the last: does not beat it
+    EXPECT_EQ(Rows(t).back(), (std::pair<std::string, int>{"DI", 300}));
+
+    THighScores fresh;
+    fresh.SubmitScore("X", 0);
+    EXPECT_EQ(Rows(fresh), (R(5, {"ANONYMOUS", 0})));
+    fresh.SubmitScore("X", 1);
+    EXPECT_EQ(Rows(fresh).front(), (std::pair<std::string, int>{"X", 1}));
+}
+
+TEST(HighScores, FileIs1300BytesAndCreatedWithTheDefaults) {
+    TempDir dir;
+    THighScores t;
+    t.NormalModeFileName = (dir.Path / "HighScores.dat").string();
+    t.LoadHighScores();
+    TBytes data;
+    ASSERT_TRUE(ReadFileBytes(t.NormalModeFileName, data));
+    ASSERT_EQ(data.size(), 1300u);
+    TByteReader r(data);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.ShortString(256 * static_cast<std::size_t>(k), 255), "ANONYMOUS");
+        EXPECT_EQ(r.I32(1280 + 4 * static_cast<std::size_t>(k)), 0);
+    }
+    t.SubmitScore("kim", 42);
+    ASSERT_TRUE(t.SaveHighScores());
+    THighScores again;
+    again.NormalModeFileName = t.NormalModeFileName;
+    again.LoadHighScores();
+    EXPECT_EQ(again.Entry(1), (THighScoreEntry{"KIM", 42}));
+    // A short file falls back to the defaults and is written anew.
+    WriteBytes(t.NormalModeFileName, TBytes(100, 7));
+    again.LoadHighScores();
+    EXPECT_EQ(again.Entry(1), (THighScoreEntry{"ANONYMOUS", 0}));
+    EXPECT_EQ(fs::file_size(t.NormalModeFileName), 1300u);
+}
