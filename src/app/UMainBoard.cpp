@@ -28,18 +28,7 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
     f.SetScene(S::gsMainGame);
 }
 
-// The main game scene, as far as the board goes; the level session's components (the fairy,
-// the bosses, the panels, the spiders, the tools...) come between these steps.
 void MainGameFrame(TFormMain& f) {
-<<<<<<< HEAD
-    TBoardSession& s = *f.BoardSession;
-    s.AdvanceBombFrame();
-    f.DrawLateImage("GameBG" + std::to_string(f.CurrentIsland), 0, 0, true);
-    s.DrawBoardLayer();
-    s.DrawMoveEffects();
-    s.DrawOverlayEffects();
-    s.DrawStars();
-=======
     const std::string bg = "GameBG" + std::to_string(f.CurrentIsland);
     f.DrawLateImage(bg, 0, 0, true);
     TBoardSession& s = *f.BoardSession;
@@ -53,7 +42,6 @@ void MainGameFrame(TFormMain& f) {
     f.ShuffleButtonShine->Draw();
     f.ShuffleButton->DrawEdgeCover();
     f.ScreenDust->Draw();
->>>>>>> h4
 }
 
 TJson BoardJson(const TBoardSession& s) {

@@ -1,5 +1,7 @@
 #include "board/BoardSessionClass.h"
 
+#include <cstdio>
+
 #include "core/GeneralRoutines.h"
 
 using OK = TTileObjectKind;
@@ -221,9 +223,6 @@ void TBoardSession::HammeredObjectsFinished() {
     if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
 }
 
-<<<<<<< HEAD
-void TBoardSession::AdvanceBombFrame() {
-=======
 void TBoardSession::Frame() {
     FrameBoard();
     FrameEffects();
@@ -231,12 +230,8 @@ void TBoardSession::Frame() {
 }
 
 void TBoardSession::FrameBoard() {
->>>>>>> h4
     FBombAnim.Step();
     BombFrame = FBombAnim.CurrentFrame();
-}
-
-void TBoardSession::DrawBoardLayer() {
     FBoard->Process();
     FFiller->Draw();
     FShuffleAway->Draw();
@@ -244,14 +239,9 @@ void TBoardSession::DrawBoardLayer() {
     FOpening->Draw();
 }
 
-<<<<<<< HEAD
-void TBoardSession::DrawMoveEffects() {
-    FCyan->Draw();
-=======
 void TBoardSession::FrameEffects() {
     if (!ReducedEffects) FCyan->Draw();
     FLockerPieces->Draw();
->>>>>>> h4
     FSwap->Draw();
     FGrouping->Draw();
     FDust->Draw();
@@ -265,30 +255,11 @@ void TBoardSession::FrameFront() {
     if (DrawExtraShines) DrawExtraShines();
     if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
     if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
-<<<<<<< HEAD
-}
-
-void TBoardSession::DrawOverlayEffects() {
-    FBlaster->Draw();
-    FBomb->Draw();
-    FUniBubble->Draw();
-}
-
-void TBoardSession::DrawStars() { FStars->Draw(); }
-
-void TBoardSession::Frame() {
-    AdvanceBombFrame();
-    DrawBoardLayer();
-    DrawMoveEffects();
-    DrawOverlayEffects();
-    DrawStars();
-=======
     FBlaster->Draw();
     FBomb->Draw();
     FLockerFrameEffect->Draw();
     FUniBubble->Draw();
     if (!ReducedEffects) FStars->Draw();
->>>>>>> h4
 }
 
 bool TBoardSession::IsSettled() const {
@@ -299,4 +270,25 @@ bool TBoardSession::IsSettled() const {
     for (TS s : FBoard->CellStates().Cells)
         if (s != TS::tsIdle && s != TS::tsUnused) return false;
     return true;
+}
+
+std::string TBoardSession::BoardJson() const {
+    std::string out = "[";
+    char buf[160];
+    const TBoardData& d = FBoard->BoardData();
+    const TTileStates& st = FBoard->CellStates();
+    for (int x = 1; x <= 10; ++x) {
+        out += x > 1 ? ",[" : "[";
+        for (int y = 1; y <= 10; ++y) {
+            const TBoardTile& t = d(x, y);
+            std::snprintf(buf, sizeof buf,
+                          "%s{\"kind\":%d,\"color\":%d,\"fruit\":%d,\"web\":%s,\"bomb\":%s,\"worm\":%d,\"state\":%d}",
+                          y > 1 ? "," : "", Ord(t.ObjectKind), t.LockerColor, t.FruitCode, t.HasWeb ? "true" : "false",
+                          t.HasFruitBomb ? "true" : "false", t.WormState, Ord(st(x, y)));
+            out += buf;
+        }
+        out += "]";
+    }
+    out += "]";
+    return out;
 }

@@ -101,14 +101,7 @@ public:
     const TLevelRecord& LevelRecord() const { return FRecord; }
 
     // ---- per frame and mouse ----
-    // The whole board in one call, in the order of the main game scene. The scene calls the
-    // stages itself when other components draw between them.
     void Frame();
-    void AdvanceBombFrame();     // the shared fruit-bomb animation (first of every frame)
-    void DrawBoardLayer();       // the board, the locker filler and the opening lockers
-    void DrawMoveEffects();      // matched glow, swap, grouped fruits, bounce dust, falling fruits
-    void DrawOverlayEffects();   // the blaster, the bomb burst and the uni-bubble pop
-    void DrawStars();
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
@@ -119,6 +112,8 @@ public:
 
     // True when nothing on the board moves, waits or animates a pending change.
     bool IsSettled() const;
+    // The board as JSON: 10 columns of 10 tiles with kind, color, fruit, web, bomb, worm, state.
+    std::string BoardJson() const;
 
 private:
     void Wire();

@@ -219,14 +219,9 @@ void TGameBoard::DrawLockers() {
             const int j = Jitter(x, y), oy = DrawOffsetY(x, y);
             if (t.ObjectKind == OK::okLocker) {
                 if (s == TS::tsSwapping || s == TS::tsStruck) continue;
-<<<<<<< HEAD
+                if (FHintShowing && FHintKind == OK::okLocker && FHintMarks(x, y)) continue;
                 OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6 + j, cy - 2 + j + oy, t.LockerColor - 1);
                 if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame(BoardImg::SpecialLockerMark, cx + j, cy + j + oy, 0);
-=======
-                if (FHintShowing && FHintKind == OK::okLocker && FHintMarks(x, y)) continue;
-                OmgImgList->DrawFrame("Lockers", cx - 6 + j, cy - 2 + j + oy, t.LockerColor - 1);
-                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame("SpecialLockerMark", cx + j, cy + j + oy, 0);
->>>>>>> h4
             } else {
                 OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6 + j, cy - 2 + j + oy, t.LockerColor + 2);
             }

@@ -74,15 +74,9 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
 TEST(BoardScenario, AMissingOrDamagedLevelLeavesTheGameWhereItWas) {
     spine_test::TempDir save, content;
     namespace fs = std::filesystem;
-<<<<<<< HEAD
     for (const char* folder : {"Images", "Levels", "Texts", "Sounds", "Music"})
         if (fs::exists(spine_test::BuildContent() / folder))
             fs::copy(spine_test::BuildContent() / folder, content.Path / folder, fs::copy_options::recursive);
-=======
-    fs::copy(spine_test::BuildContent() / "Images", content.Path / "Images", fs::copy_options::recursive);
-    fs::copy(spine_test::BuildContent() / "Levels", content.Path / "Levels", fs::copy_options::recursive);
-    fs::copy(spine_test::BuildContent() / "Texts", content.Path / "Texts", fs::copy_options::recursive);
->>>>>>> h4
     TBytes bytes;
     ASSERT_TRUE(ReadFileBytes((content.Path / "Levels" / "2-03.fll").string(), bytes));
     bytes[2104] = 0;  // no fruit kinds at all
