@@ -32,6 +32,8 @@
 #include "play/AerosolClass.h"
 #include "play/BroomClass.h"
 #include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/FruitWormsClass.h"
 #include "play/FlowingToolClass.h"
 #include "play/HammerEffectClass.h"
 #include "play/IncentiveManagerClass.h"
@@ -374,6 +376,10 @@ public:
     // ---- spiders, worms and the fairy (UMainEnemies.cpp) ------------------------------------------
     std::unique_ptr<TCrawlingSpiders> CrawlingSpiders;
     std::unique_ptr<TWebEffect> WebEffect;
+    std::unique_ptr<TFruitWorms> FruitWorms;
+    std::unique_ptr<TFairy> Fairy;
+    // The fairy belongs to every level but the bosses of islands 1 to 4.
+    bool FairyBelongs = true;
     // ---- tools, hammer, incentives (UMainTools.cpp) --------------------------------------------
     std::unique_ptr<TMagicKey> MagicKey;
     std::unique_ptr<TBroom> Broom;

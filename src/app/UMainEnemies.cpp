@@ -138,3 +138,145 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         state["spider_waves"] = w;
     });
 }
+
+namespace {
+
+void ShuffleNow(TFormMain& f) {
+    PlaySound("Shuffle");
+    f.Shuffle();
+    f.LevelSession->Comment.ShowComment(TGameCommentType::coShuffling);
+}
+
+void MagicPerformed(TFormMain& f, TPoint wand, TFairyMagicPurpose purpose, TPoint eaten, THintTilesPos hint) {
+    if (f.LevelSession->LevelOver) return;
+    f.FairyShine->Start(wand.X - 35, wand.Y + 42);
+    PlaySound("FruitSlotTing");
+    TBoardSession& s = *f.BoardSession;
+    switch (purpose) {
+    case TFairyMagicPurpose::mpShuffle:
+        s.Blaster().StartWaves(410, 278);
+        ShuffleNow(f);
+        break;
+    case TFairyMagicPurpose::mpRestoreFruit:
+        s.Board().RestoreFruit(eaten);
+        s.Stars().AddStarsAtCell(eaten);
+        break;
+    case TFairyMagicPurpose::mpHint:
+        s.Board().SetHint(hint.Pos1, hint.Pos2);
+        s.Stars().AddStarsAtCell(hint.Pos1);
+        break;
+    }
+}
+
+}  // namespace
+
+FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
+    TFormMain* f = &Form;
+    Form.FruitWorms = std::make_unique<TFruitWorms>(&Form);
+    Form.Fairy = std::make_unique<TFairy>(&Form);
+    TFairy& fairy = *Form.Fairy;
+    TFruitWorms& worms = *Form.FruitWorms;
+    fairy.OmgImgList = Form.OmegaImageList1.get();
+    TBoardSession& session = *Form.BoardSession;
+    TGameBoard& board = session.Board();
+    TLevelSession& l = *Form.LevelSession;
+
+    // ---- the worms and the board ----
+    worms.Visible = false;
+    worms.OnIfTileIsFruitQuestion = [f](TPoint p, bool& fruit) { fruit = f->BoardSession->Board().CanWormEat(p); };
+    worms.OnAFruitTileSelected = [f](TPoint p, bool& started) { started = f->BoardSession->Board().StartWormEating(p); };
+    worms.OnParametersRequest = [f](int& beingEaten, int& eaten) {
+        beingEaten = f->BoardSession->Board().CountBeingEaten();
+        eaten = f->BoardSession->Board().CountEaten();
+    };
+    worms.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y + 15, 4); };
+    board.OnAFruitWormBanRequest = [f](TPoint cell) { f->FruitWorms->DriveOff(cell); };
+    auto banned = board.OnEnemiesBanned;
+    board.OnEnemiesBanned = [f, banned](const TSimpleObjectArray& m) {
+        if (banned) banned(m);
+        f->FruitWorms->HitOnMarkedCells(m);
+    };
+    Form.SprayHooks.push_back([f](const TRect& r) { f->FruitWorms->HitInRect(r); });
+
+    // ---- the fairy and the board ----
+    fairy.OnTopTilePosRequest = [f](TPoint& p) { p = f->BoardSession->Board().RandomTopCellForFairy(); };
+    fairy.OnHintTilesPosRequest = [f](THintTilesPos& h) {
+        TPoint a, b;
+        if (f->BoardSession->Board().FindMove(a, b)) h = {a, b};
+    };
+    fairy.OnMagicPerformed = [f](TPoint wand, TFairyMagicPurpose p, TPoint eaten, THintTilesPos hint) {
+        MagicPerformed(*f, wand, p, eaten, hint);
+    };
+    board.OnFruitRestoreEffectRequest = [f](TPoint c) {
+        f->Fairy->OrderMagic(BoardOriginX + 46 * c.X - 4, BoardOriginY + 46 * c.Y - 85, TFairyMagicPurpose::mpRestoreFruit, c);
+    };
+    // The full shuffle button: the fairy casts the shuffle; without her it runs at once.
+    Form.ShuffleButton->OnFullClick = [f](TComponent*) {
+        f->ShuffleButton->ResetFill();
+        if (f->Fairy->Visible) f->Fairy->OrderMagic(460, 260, TFairyMagicPurpose::mpShuffle);
+        else ShuffleNow(*f);
+    };
+    auto noMoves = board.OnNoMoreMoves;
+    board.OnNoMoreMoves = [f, noMoves](TComponent* sender) {
+        f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
+        f->Fairy->AvoidBoard();
+        if (noMoves) noMoves(sender);
+    };
+
+    // ---- the level's life ----
+    l.ResetHooks.push_back([f] {
+        f->Fairy->Reset();
+        f->FruitWorms->Reset();
+        f->FruitWorms->Visible = true;
+    });
+    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) {
+        const int island = f->LevelSession->Island;
+        f->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
+        f->Fairy->Visible = f->FairyBelongs;
+    });
+    auto filled = session.OnFillerFinished;
+    session.OnFillerFinished = [f, filled](TComponent* sender) {
+        if (filled) filled(sender);
+        const TLevelSession& ls = *f->LevelSession;
+        if (f->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
+    };
+    l.Info.OnShowing = [f](TComponent*) {
+        if (f->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
+    };
+    auto leave = l.OnRoundClearLeave;
+    l.OnRoundClearLeave = [f, leave] {
+        if (leave) leave();
+        f->FruitWorms->KnockAllOff();
+        f->Fairy->Leave();
+    };
+    auto paused = l.OnPauseApplied;
+    l.OnPauseApplied = [f, paused](bool p) {
+        if (paused) paused(p);
+        f->Fairy->Visible = !p && f->FairyBelongs;
+        f->FruitWorms->Visible = !p;
+    };
+    Form.GamePressHooks.push_back([f](int x, int y, TMouseButton b) {
+        if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
+    });
+    Layer(l, TGameLayer::FairyBehind, [f] { f->Fairy->DrawBehind(); });
+    Layer(l, TGameLayer::FairyInFront, [f] { f->Fairy->DrawInFront(); });
+    // The worms advance before the web effect and the spiders.
+    auto& spiders = l.Layers[static_cast<std::size_t>(TGameLayer::Spiders)];
+    spiders.insert(spiders.begin(), [f] { f->FruitWorms->Update(); });
+
+    Form.StateHooks.push_back([f](TJson& state) {
+        const TFairy& fy = *f->Fairy;
+        TJson j = TJson::Object();
+        j["visible"] = fy.Visible;
+        j["activity"] = FairyActivityName(fy.Activity());
+        j["next"] = FairyActivityName(fy.NextActivity());
+        TJson point = TJson::Array();
+        point.Push(Round(fy.Pos().X));
+        point.Push(Round(fy.Pos().Y));
+        j["point"] = point;
+        j["front"] = fy.InFront();
+        j["magic_pending"] = fy.MagicPending();
+        state["fairy"] = j;
+        state["worms_driven_off"] = f->FruitWorms->DrivenOffCount();
+    });
+}
