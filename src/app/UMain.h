@@ -389,6 +389,8 @@ public:
     std::unique_ptr<TIncentiveManager> IncentiveManager;
     bool AnyToolHeld() const;
     void PutToolsBack();  // a carried tool flies back (the level's end)
+    // A tool won outside the board (an Extras prize: 1 key, 2 broom, 3 aerosol): +1 below 9.
+    void WinTool(int prize);
     // The aerosol's cloud for the worms and the bosses; a press in the game scene for the fairy
     // (both before the tools and the board).
     std::vector<std::function<void(const TRect& r)>> SprayHooks;

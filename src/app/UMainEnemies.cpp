@@ -126,6 +126,15 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         c.Update();
     });
 
+    // A shuffle: the spiders leave the board first; a hunt starts over on the shuffled board,
+    // which holds no webs.
+    Form.BeforeShuffleHooks.push_back([f] { f->CrawlingSpiders->KnockAllOff(); });
+    Form.AfterShuffleHooks.push_back([f] {
+        if (f->LevelSession->CurrentObjective != O::goSpiderHunt || f->LevelSession->LevelOver) return;
+        f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
+        f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
+    });
+
     Form.StateHooks.push_back([f](TJson& state) {
         state["spiders"] = SpidersJson(*f->CrawlingSpiders);
         TJson w = TJson::Object();
@@ -196,6 +205,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
         if (banned) banned(m);
         f->FruitWorms->HitOnMarkedCells(m);
     };
+    Form.BeforeShuffleHooks.push_back([f] { f->FruitWorms->KnockAllOff(); });
     Form.SprayHooks.push_back([f](const TRect& r) { f->FruitWorms->HitInRect(r); });
 
     // ---- the fairy and the board ----
@@ -210,11 +220,14 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     board.OnFruitRestoreEffectRequest = [f](TPoint c) {
         f->Fairy->OrderMagic(BoardOriginX + 46 * c.X - 4, BoardOriginY + 46 * c.Y - 85, TFairyMagicPurpose::mpRestoreFruit, c);
     };
-    // The full shuffle button: the fairy casts the shuffle; without her it runs at once.
+    // The full shuffle button: the fairy casts the shuffle; without her, or while she is in the
+    // middle of a stroke and would refuse the order, it runs at once.
     Form.ShuffleButton->OnFullClick = [f](TComponent*) {
         f->ShuffleButton->ResetFill();
-        if (f->Fairy->Visible) f->Fairy->OrderMagic(460, 260, TFairyMagicPurpose::mpShuffle);
-        else ShuffleNow(*f);
+        if (f->Fairy->Visible && f->Fairy->Activity() != TFairyActivity::faWanding)
+            f->Fairy->OrderMagic(460, 260, TFairyMagicPurpose::mpShuffle);
+        else
+            ShuffleNow(*f);
     };
     auto noMoves = board.OnNoMoreMoves;
     board.OnNoMoreMoves = [f, noMoves](TComponent* sender) {

@@ -23,6 +23,10 @@ void TFormMain::PutToolsBack() {
     for (TWallTool* t : Tools(*this)) t->SendBack();
 }
 
+void TFormMain::WinTool(int prize) {
+    if (prize >= 1 && prize <= 3) Tools(*this)[static_cast<std::size_t>(prize - 1)]->AddOne();
+}
+
 FORM_PART(Tools, PartOrder::Play + 50) {
     TFormMain* f = &Form;
     TOmegaImageList* images = Form.OmegaImageList1.get();
