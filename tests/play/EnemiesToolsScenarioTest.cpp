@@ -173,6 +173,14 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     EXPECT_EQ(f.Aerosol->Phase(), TToolPhase::tpOnWall);
     const TJson s = g.Driver->State();
     EXPECT_EQ(s.Find("tools")->Find("aerosol")->Find("stock")->AsNumber(), 1);
+    // The stocks are the profile's.
+    TSavedProgress record = f.Progress;
+    f.CaptureProgress(record);
+    EXPECT_EQ(record.MagicKeys, f.MagicKey->Stock());
+    EXPECT_EQ(record.Aerosols, 1);
+    record.Brooms = 7;
+    for (const auto& hook : f.ProgressLoadHooks) hook(record);
+    EXPECT_EQ(f.Broom->Stock(), 7);
 }
 
 TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {

@@ -8,6 +8,9 @@
 #include "play/BroomClass.h"
 #include "play/CrawlingSpidersClass.h"
 #include "play/FlowingToolClass.h"
+#include "play/HammerEffectClass.h"
+#include "play/IncentiveManagerClass.h"
+#include "play/WebEffectClass.h"
 #include "play/MagicKeyClass.h"
 
 using OK = TTileObjectKind;
@@ -320,4 +323,42 @@ TEST(Tools, AerosolOverThePanelGoesBackUnusedAndItsCloudGrowsToTheMaximum) {
     EXPECT_EQ(rects.back().Right - rects.back().Left, 170);
     EXPECT_EQ(can.Stock(), 0);
     EXPECT_EQ(can.Phase(), TToolPhase::tpOnWall);
+}
+
+TEST(Tools, TheHammerStrikesOnceAtItsHitStepAndFadesOut) {
+    THammerEffect hammer;
+    std::vector<int> hits;
+    int tick = 0;
+    hammer.OnHit = [&](TPoint cell) {
+        EXPECT_EQ(cell, (TPoint{3, 3}));
+        hits.push_back(tick);
+    };
+    hammer.Start({3, 3});
+    for (tick = 1; tick <= 60 && hammer.Running(); ++tick) hammer.Update();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0], 17);
+    // 25 steps, then 255 down to 60 by 30 a tick.
+    EXPECT_EQ(tick - 1, 25 + 7);
+}
+
+TEST(Tools, IncentivesOfTheFirstIslandUnlockTheToolsInTurn) {
+    TIncentiveManager m;
+    const struct { int Island, Level; TToolKind After; } steps[] = {
+        {1, 1, TToolKind::toNone}, {2, 5, TToolKind::toNone}, {1, 4, TToolKind::toBroom},
+        {1, 5, TToolKind::toBroom}, {1, 7, TToolKind::toAerosol}, {1, 4, TToolKind::toAerosol}};
+    for (const auto& s : steps) {
+        m.MarkLevel(s.Island, s.Level);
+        m.UpdateStage(s.Island, s.Level);
+        EXPECT_EQ(m.MaxUnlockedToolKind, s.After) << s.Island << "-" << s.Level;
+    }
+    EXPECT_TRUE(m.Completed[0][6]);
+}
+
+TEST(Tools, ATornWebFraysForTwelveTicks) {
+    TWebEffect web;
+    web.Start({2, 2});
+    for (int i = 0; i < 11; ++i) web.Draw();
+    EXPECT_EQ(web.ActiveCount(), 1);
+    web.Draw();
+    EXPECT_EQ(web.ActiveCount(), 0);
 }
