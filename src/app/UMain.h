@@ -29,6 +29,16 @@
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/FruitWormsClass.h"
+#include "play/FlowingToolClass.h"
+#include "play/HammerEffectClass.h"
+#include "play/IncentiveManagerClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/WebEffectClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -402,6 +412,28 @@ public:
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
     std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
+    // ---- spiders, worms and the fairy (UMainEnemies.cpp) ------------------------------------------
+    std::unique_ptr<TCrawlingSpiders> CrawlingSpiders;
+    std::unique_ptr<TWebEffect> WebEffect;
+    std::unique_ptr<TFruitWorms> FruitWorms;
+    std::unique_ptr<TFairy> Fairy;
+    // The fairy belongs to every level but the bosses of islands 1 to 4.
+    bool FairyBelongs = true;
+    // ---- tools, hammer, incentives (UMainTools.cpp) --------------------------------------------
+    std::unique_ptr<TMagicKey> MagicKey;
+    std::unique_ptr<TBroom> Broom;
+    std::unique_ptr<TAerosol> Aerosol;
+    std::array<std::unique_ptr<TFlowingTool>, 3> FlowingTools;  // key, broom, aerosol
+    std::unique_ptr<THammerEffect> HammerEffect;
+    std::unique_ptr<TIncentiveManager> IncentiveManager;
+    bool AnyToolHeld() const;
+    void PutToolsBack();  // a carried tool flies back (the level's end)
+    // A tool won outside the board (an Extras prize: 1 key, 2 broom, 3 aerosol): +1 below 9.
+    void WinTool(int prize);
+    // The aerosol's cloud for the worms and the bosses; a press in the game scene for the fairy
+    // (both before the tools and the board).
+    std::vector<std::function<void(const TRect& r)>> SprayHooks;
+    std::vector<std::function<void(int x, int y, TMouseButton b)>> GamePressHooks;
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // The island map and the level selection (UMainMap.cpp).
     std::unique_ptr<TLevelDots> LevelDots;
