@@ -121,9 +121,9 @@ struct TPlayersSeam {
     std::function<void()> OpenNameEntry;                    // the first player's name entry
 };
 
-// What the tutorial asks of the fairy. The fairy's part answers; unset, the fairy counts as
-// free of magic, as present on every level but the boss levels of islands 1 to 4 (and not
-// while paused), and as standing nowhere (the balloon keeps its place).
+// What the tutorial asks of the fairy (the tutorial's part fills it from the fairy; tests may
+// stand in for her). Unset, the fairy counts as free of magic, as present on every level but
+// the boss levels of islands 1 to 4 (and not while paused), and as standing nowhere.
 struct TFairySeam {
     std::function<bool()> IsFreeOfMagic;
     std::function<bool()> IsVisible;

@@ -184,6 +184,30 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         r.ShopTipShown = tut.ShopTipShown();
     });
 
+    // The fairy: her magic holds the lessons back, she carries the balloon beside her, its
+    // being open stops her idle timers, and the hint message makes a click on her order a hint.
+    TFairy& fairy = *Form.Fairy;
+    Form.FairySeam.IsFreeOfMagic = [f] { return f->Fairy->IsFreeOfMagic(); };
+    Form.FairySeam.IsVisible = [f] { return f->Fairy->Visible; };
+    Form.FairySeam.Position = [f](TFloatPoint& pos, bool& sitting) {
+        const TFairy& fy = *f->Fairy;
+        if (!fy.Visible) return false;
+        pos = fy.Pos();
+        sitting = fy.Activity() == TFairyActivity::faSitting;
+        return true;
+    };
+    fairy.OnDisplayingTutorialQuestion = [f](bool& open) { open = f->LunaTutorial->IsShowing(); };
+    fairy.OnDisplayingClickNeedHintTutorialQuestion = [f](bool& open) {
+        open = f->LunaTutorial->IsShowingHintRequest();
+    };
+    Chain(fairy.OnPerformMagicOrder, [f](TComponent*) { f->LunaTutorial->CloseBalloon(); });
+
+    // The spiders of level 4's lessons.
+    TCrawlingSpiders& spiders = *Form.CrawlingSpiders;
+    Chain(spiders.OnFruitsIntervalReached, [f](TComponent*) { f->OfferTutorialStep(1); });
+    Chain(spiders.OnPutWeb, [f](TPoint) { f->OfferTutorialStep(3); });
+    Chain(spiders.OnOneSpiderHit, [f](TComponent*) { f->OfferTutorialStep(15); });
+
     // The board: clicks move the pointer on, new special objects offer their lessons, the
     // no-match timer shows and takes back the hint.
     TBoardSession& bs = *Form.BoardSession;
