@@ -288,5 +288,42 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         };
     }
 
+    // The garden: the balloon stands by the shop and gives the garden tip on the first visit,
+    // the shop tip on the first return from the shop; it closes when the scene is left.
+    TSceneHandlers& garden = Form.Scene(S::gsDidozIsland);
+    garden.OnEnter.push_back([f](S old) {
+        TLunaTutorial& tut = *f->LunaTutorial;
+        if (old == S::gsShopItems) {
+            if (!tut.ShopTipShown()) {
+                tut.SetShopTipShown(true);
+                tut.ShowTip(1);
+            }
+            return;
+        }
+        if (old == S::gsNewTrophy) return;
+        f->PlaceTutorial(S::gsDidozIsland);
+        if (!tut.GardenTipShown()) {
+            tut.SetGardenTipShown(true);
+            tut.ShowTip(0);
+        }
+    });
+    garden.OnStartToLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
+    garden.OnLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
+    auto gardenFrame = garden.Frame;
+    garden.Frame = [f, gardenFrame] {
+        if (gardenFrame) gardenFrame();
+        f->LunaTutorial->Draw();
+    };
+    auto gardenDown = garden.MouseDown;
+    garden.MouseDown = [f, gardenDown](int x, int y, TMouseButton b) {
+        f->LunaTutorial->MouseDown(x, y, b);
+        if (gardenDown) gardenDown(x, y, b);
+    };
+    auto gardenMove = garden.MouseMove;
+    garden.MouseMove = [f, gardenMove](int x, int y) {
+        f->LunaTutorial->MouseMove(x, y);
+        if (gardenMove) gardenMove(x, y);
+    };
+
     Form.StateHooks.push_back([f](TJson& s) { s["tutorial"] = TutorialState(*f); });
 }

@@ -198,3 +198,45 @@ TEST(TutorialFlow, SwitchedOffTheLessonsStayAwayButTheNoMatchHintStillNeedsOnlyT
     b.OnNoMatchHint(&b);
     EXPECT_FALSE(g.Balloon().IsShowing());
 }
+
+TEST(TutorialFlow, TheGardenGivesItsTipOnTheFirstVisitAndTheShopTipOnTheFirstReturn) {
+    spine_test::TempDir save;
+    auto start = [&] {
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string();
+        setup.SaveDir = save.Str();
+        setup.StartScene = "garden-test";  // the shop with something to buy
+        auto d = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(d->Start(error)) << error;
+        return d;
+    };
+    {
+        auto d = start();
+        TLunaTutorial& t = *d->Form().LunaTutorial;
+        d->Tick();
+        EXPECT_EQ(t.CurrentMessage(), TLunaTutorial::GardenTipMessage);
+        EXPECT_EQ(t.Left, 424);
+        EXPECT_EQ(t.BottomBalloonPointerPos, 440);
+        EXPECT_TRUE(t.GardenTipShown());
+        EXPECT_FALSE(t.ShopTipShown());
+        d->Ticks(30);
+        ASSERT_TRUE(d->ClickButton("GardenShopButton"));
+        d->Ticks(40);
+        ASSERT_EQ(d->Form().CurrentScene(), S::gsShopItems);
+        ASSERT_TRUE(d->ClickButton("ShopBuyButton"));  // a purchase leads back to the garden
+        ASSERT_TRUE([&] {
+            for (int i = 0; i < 100 && d->Form().CurrentScene() != S::gsDidozIsland; ++i) d->Tick();
+            return d->Form().CurrentScene() == S::gsDidozIsland;
+        }());
+        EXPECT_TRUE(t.ShopTipShown());
+        EXPECT_TRUE(t.Message(TLunaTutorial::ShopTipMessage).Shown);
+        d->Close();
+    }
+    // Both tips are kept with the player.
+    auto d = start();
+    d->Ticks(3);
+    EXPECT_FALSE(d->Form().LunaTutorial->IsShowing());
+    EXPECT_TRUE(d->Form().LunaTutorial->GardenTipShown());
+    EXPECT_TRUE(d->Form().LunaTutorial->ShopTipShown());
+}
