@@ -9,6 +9,7 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "board/BoardTypes.h"
+#include "core/GeneralRoutines.h"
 #include "progress/SavedProgressClass.h"
 
 namespace {
@@ -239,4 +240,29 @@ TEST(TutorialFlow, TheGardenGivesItsTipOnTheFirstVisitAndTheShopTipOnTheFirstRet
     EXPECT_FALSE(d->Form().LunaTutorial->IsShowing());
     EXPECT_TRUE(d->Form().LunaTutorial->GardenTipShown());
     EXPECT_TRUE(d->Form().LunaTutorial->ShopTipShown());
+}
+
+TEST(TutorialFlow, AClickOnTheFairyWhileTheHintMessageShowsMakesHerShowAMove) {
+    spine_test::TempDir save;
+    FirstLevel g(save.Str());
+    g.Balloon().Enabled = false;
+    TFairy& fairy = *g.Form().Fairy;
+    ASSERT_TRUE(g.TickUntil(
+        [&] { return g.Form().CurrentScene() == S::gsMainGame && fairy.Activity() == TFairyActivity::faHovering; },
+        600));
+    ASSERT_TRUE(g.Settle());
+    const TFloatPoint at = fairy.Pos();
+    const int x = Round(at.X) + 35, y = Round(at.Y) + 70;
+    TGameBoard& b = g.Board();
+    b.OnNoMatchHint(&b);
+    ASSERT_TRUE(g.Balloon().IsShowingHintRequest());
+    // The balloon stands beside her.
+    EXPECT_EQ(g.Balloon().Left, Round(at.X) + (at.X < 450 ? 72 : -194));
+    EXPECT_EQ(g.Balloon().BottomBalloonPointerPos, Round(at.Y) + 47);
+    g.Driver->Click(x, y);
+    EXPECT_TRUE(fairy.MagicPending()) << "the hint is ordered";
+    EXPECT_EQ(g.Balloon().TargetAlpha(), 0) << "her magic order closes the balloon";
+    EXPECT_FALSE(g.Form().FairyFreeOfMagic());
+    ASSERT_TRUE(g.TickUntil([&] { return b.HintShowing(); }, 300));
+    EXPECT_TRUE(b.IsSwapPair(b.HintPos1(), b.HintPos2()));
 }
