@@ -64,4 +64,7 @@ struct TTrophyScreen {
     TGameButton CabinetButton, MenuTrophiesButton;
     TGameSceneValues Underneath = TGameSceneValues::gsDidozIsland;
     int ToolTip = 21;  // the hovered trophy, 21 none
+    TPoint ShinePos{-999, -999};  // behind a random earned trophy
+    double ShineRatio = 1;
+    double ShineAngle = 0;
 };

@@ -50,6 +50,13 @@ void TrophiesFrame(TFormMain& f) {
     const TPoint p = t.CabinetPanel.GetPos();
     t.Cabinet.Origin = p;
     images->DrawFrame("TrophyCabinet", p.X - 10, p.Y - 4, 0);
+    // The shine turns behind one earned trophy.
+    if (t.ShinePos.X != -999) {
+        t.ShineAngle += 0.6;
+        const double s = t.ShineRatio * 0.9;
+        images->DrawFrameEx("FeatureShine", p.X + t.ShinePos.X - 25, p.Y + t.ShinePos.Y - 25, 0, 2, 255, 240, 200, 150, s, s,
+                            0.5, 0.5, t.ShineAngle);
+    }
     t.Cabinet.Draw();
     t.CabinetButton.Left = p.X + 232;
     t.CabinetButton.Top = p.Y + 546;
@@ -184,7 +191,10 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
     cab.OnEnter.push_back([f](S) {
         EnsureTrophyImages(*f);
         SyncCabinet(*f);
-        f->TrophyScreen->CabinetPanel.Show();
+        TTrophyScreen& ts = *f->TrophyScreen;
+        ts.Cabinet.Origin = {0, 0};
+        ts.Cabinet.RandomEarnedTrophy(ts.ShinePos, ts.ShineRatio);  // relative to the cabinet
+        ts.CabinetPanel.Show();
     });
     cab.OnStartToLeave.push_back([f](S) { f->TrophyScreen->CabinetPanel.Hide(); });
     cab.OnLeave.push_back([f](S) {
