@@ -61,6 +61,12 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
+#include "casino/BasketballClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/JackpotClass.h"
+#include "casino/PrizePopperClass.h"
+#include "casino/RouletteClass.h"
+#include "casino/WhackAMoleClass.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "ui/GameConfirmWindowClass.h"
@@ -111,6 +117,14 @@ struct TPlayersSeam {
     std::function<std::string()> CurrentName;
     std::function<void()> LoadCurrentProgress;
     std::function<void()> OpenNameEntry;                    // the first player's name entry
+};
+
+// The stock of the three tools (kind 1 magic key, 2 broom, 3 aerosol; 0..9 each). Until the
+// tools arrive it lives in the player's progress record (Progress); the tools take Get and
+// Set over when they keep the stock themselves.
+struct TToolStockSeam {
+    std::function<int(int kind)> Get;
+    std::function<void(int kind, int count)> Set;
 };
 
 // A plain window timer counted in milliseconds (Timer1: 100 ms).
@@ -350,6 +364,13 @@ public:
     void DrawMenuPicture(bool interactive);
     // The level picture behind the in-game windows.
     void DrawLevelPicture();
+    // Decorations of the menu scenes, drawn where their place in the frame is: the Play
+    // button's shine (main menu) and the screen dust (main menu and help).
+    std::vector<std::function<void()>> MenuShineHooks;
+    std::vector<std::function<void()>> ScreenDustHooks;
+    // The level is given up for the map from the in-game menu (its question answered OK), after
+    // the score was offered and before the transition starts: the level session stops here.
+    std::vector<std::function<void()>> LeaveLevelHooks;
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
@@ -369,6 +390,12 @@ public:
     // count the webs after it).
     std::vector<std::function<void()>> BeforeShuffleHooks;
     std::vector<std::function<void()>> AfterShuffleHooks;
+    // The lockers blow off the board at the end of a won level (the level session calls this
+    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
+    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
+    // OnFinished for the level session.
+    void StartLockersAway();
+    std::vector<std::function<void()>> BeforeLockersAwayHooks;
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play (Part 4) --------------------------------------------------------------------
@@ -419,6 +446,42 @@ public:
     std::unique_ptr<TStoryScreen> StoryScreen;
     void StartOpeningStory();
     // ---- casino (Part 7) -------------------------------------------------------------------------
+    // The round after a cleared level (UMainCasino.cpp). The level session calls
+    // StartCasinoRoundIfAny when the result window has hidden; the round ends in
+    // OnCasinoRoundEnded (refresh the money display, then go on after the clear), called once
+    // per round, at once when the level offers no game.
+    std::unique_ptr<TRoulette> Roulette;
+    std::unique_ptr<TJackpot> Jackpot;
+    std::unique_ptr<THammerGame> HammerGame;
+    std::unique_ptr<TWhackAMole> WhackAMole;
+    std::unique_ptr<TBasketball> Basketball;
+    std::unique_ptr<TPrizePopper> PrizePopper;
+    std::unique_ptr<TGameButton> CasinoSkipButton;
+    TToolStockSeam ToolStock;
+    std::function<void()> OnCasinoRoundEnded;
+    int CasinoRoundGame = 0;        // the game of the round under way (0: none)
+    bool CasinoRoundActive = false;
+    int CasinoRoundPrize = -1;      // the prize the game gave (-1: not yet)
+    long long CasinoTick = 0;       // frames begun, so that the round draws once a frame
+    long long CasinoDrawnTick = -1;
+    // Game 1..5, or null.
+    TCasinoGame* CasinoGame(int game) const;
+    // The game of the cleared level (CurrentIsland, CurrentLevel) starts over a darkened
+    // screen; true when one started. Without a game the round ends at once.
+    bool StartCasinoRoundIfAny();
+    void StartCasinoGame(int game);
+    // Entering the stage result: every game hidden and reset, their pictures released, the
+    // prize popper reset and the skip button hidden.
+    void ResetCasinoGames();
+    void CasinoFinished(int prize);
+    void SkipCasino();
+    void EndCasinoRound();
+    // One frame of the round: the visible game, the prize popper, the skip button (the stage
+    // result draws the darkener before it).
+    void CasinoFrame();
+    void CasinoMouseDown(int x, int y, TMouseButton button);
+    void CasinoMouseMove(int x, int y);
+    void CasinoMouseUp(int x, int y);
     // ---- decorations (Part 10) -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit

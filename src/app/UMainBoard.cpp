@@ -28,14 +28,17 @@ void StartBoardLevel(TFormMain& f, int island, int level) {
     f.SetScene(S::gsMainGame);
 }
 
+// The main game scene, as far as the board goes; the level session's components (the fairy,
+// the bosses, the panels, the spiders, the tools...) come between these steps.
 void MainGameFrame(TFormMain& f) {
-    const std::string bg = "GameBG" + std::to_string(f.CurrentIsland);
-    f.DrawLateImage(bg, 0, 0, true);
     TBoardSession& s = *f.BoardSession;
-    s.FrameBoard();
+    s.AdvanceBombFrame();
+    f.DrawLateImage("GameBG" + std::to_string(f.CurrentIsland), 0, 0, true);
+    s.DrawBoardLayer();
     if (!ReducedEffects) f.GlobalShine->Draw();
-    s.FrameEffects();
-    s.FrameFront();  // with the fairy's and the animals' shines
+    s.DrawMoveEffects();
+    s.DrawOverlayEffects();  // with the fairy's and the animals' shines
+    s.DrawStars();
     // The left panel carries the shuffle button once it exists; until then the button stands
     // where the panel puts it.
     f.ShuffleButton->Draw();

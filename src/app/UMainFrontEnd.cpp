@@ -128,6 +128,7 @@ void HelpFrame(TFormMain& f) {
     p.HelpPrev.Draw();
     p.HelpDone.Draw();
     p.HelpNext.Draw();
+    for (auto& dust : f.ScreenDustHooks) dust();
 }
 
 void HelpDone(TFormMain& f) {
@@ -221,12 +222,14 @@ void TFormMain::DrawMenuPicture(bool interactive) {
     for (TGameButton* b : {&m.ChangePlayer, &m.Play, &m.Options, &m.HighScores, &m.Extras, &m.Exit, &m.Help}) b->Draw();
     OmegaImageList1->DrawFrameEx("MenuPanel_Top", 391, m.TopBar.GetPos().Y - 10, 0, 0, 255, 255, 255, 255, 1, 1, 0.5,
                                  -50, m.TopSwing.Value);
+    for (auto& shine : MenuShineHooks) shine();
     if (!CurrentPlayerName.empty()) {
         const std::string greeting = TextStrings->GameText(5) + CurrentPlayerName + "!";
         const double scale = NameInput ? NameInput->LetterSizeRatio : 0.95;
         GlobGameText->DrawText(bar.X + 24, bar.Y - 11, 2, 205, 250, -1, scale, greeting);
         GlobGameText->DrawText(bar.X + 23, bar.Y - 13, 0, 205, 250, -1, scale, greeting);
     }
+    for (auto& dust : ScreenDustHooks) dust();
     if (IsNewerWindows) {
         ApproachInt(NoticeAlpha, 25, NoticeTargetAlpha);
         if (NoticeAlpha > 0)
@@ -298,8 +301,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
 
     // The main menu.
     TMenuParts& m = Form.FrontEnd->Menu;
-    m.BottomBar.Setup({-2, 564}, {-2, 589}, 0, 1);
-    m.TopBar.Setup({0, 0}, {0, -20}, 0, 1);
+    m.BottomBar.Setup(Panels::MenuBottomBar);
+    m.TopBar.Setup(Panels::MenuTopBar);
     m.BottomBar.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceMenuButtons(*f, pos); };
     m.TopSwing.Setup(0.0f, 0.01f, 0.0008f, 0.0008f);
     SetupButton(Form, m.ChangePlayer, "ChangePlayerLink");
@@ -536,6 +539,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
             f->SubmitPlayerScore();
             f->FrontEnd->InGame.Window.HideNow();
             f->Paused = false;
+            for (auto& hook : f->LeaveLevelHooks) hook();
             f->StartTransition(S::gsMap);
         },
         [f] {

@@ -98,6 +98,8 @@ void AddLevelState(TFormMain& f, TJson& s) {
     level["comment"] = l.Comment.Phase() == TGameCommentPhase::Idle ? std::string() : l.Comment.Text();
     level["objective_panel"] = static_cast<int>(l.Info.State());
     level["left_panel_x"] = l.LeftPanel.IsHidden() ? -999 : l.LeftPanel.Pos().X;
+    level["after_result"] = l.AfterResult();
+    level["minimal_targets"] = l.MinimalTargetsTestMode;
     s["level_session"] = level;
     TJson result = TJson::Object();
     result["open"] = l.ResultOpen();
@@ -114,7 +116,12 @@ void AddLevelState(TFormMain& f, TJson& s) {
 void KeyInLevel(TFormMain& f, char key) {
     TLevelSession& l = *f.LevelSession;
     if (key == ' ') l.TogglePause();
-    else if (key == KeyEscape && l.OnEscape) l.OnEscape();
+    else if (key == KeyEscape && l.MenuButton.Enabled) f.OpenInGameMenu();
+}
+
+// The level being played is the one selected on the map (it was started from there).
+bool IsMapSelection(const TFormMain& f, int island, int level) {
+    return f.LevelDots && f.LevelDots->IslandIdx() == island && f.LevelDots->SelIslandLevelIdx() == level;
 }
 
 }  // namespace
@@ -149,7 +156,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     board.OnLockerFrameCleared = [f](TPoint cell) { f->LevelSession->LockerFrameCleared(cell); };
     board.OnFillerFinished = [](TComponent*) {};  // the fairy enters here
     l.OnGoFinished = [f] { f->GlobalShine->ShineNow(); };
-    l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
+    l.StartLockersAway = [f](const TBoardData&) { f->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
     l.LeftPanelMoved.push_back([f](TPoint p) {
@@ -173,10 +180,62 @@ FORM_PART(LevelSession, PartOrder::Play) {
     };
     Form.CanPause = [f] { return f->LevelSession->CanPause(); };
     // The form's own copies of the pause and the level's end, for the parts that read them.
+    // The in-game windows pause and resume the level through the form's flag.
+    l.Host.PausedChanged = [f](bool paused) { f->Paused = paused; };
     Form.FrameStartHooks.push_back([f] {
-        f->Paused = f->LevelSession->Paused;
-        f->LevelOver = f->LevelSession->LevelOver;
+        TLevelSession& s = *f->LevelSession;
+        if (f->Paused != s.Paused) {
+            s.Paused = f->Paused;
+            s.ApplyPause();
+        }
+        f->LevelOver = s.LevelOver;
     });
+
+    // The profile: the total score and the money, the test modes and the relaxed clock; a
+    // cleared level offers the score to the high-score table and saves the profile.
+    l.Host.BeforeLevelStart = [f] {
+        TLevelSession& s = *f->LevelSession;
+        s.MinimalTargetsTestMode = f->MinimalTargetsTestMode;
+        s.AllClearedTestMode = f->AllClearedTestMode;
+        s.Tube.RelaxedMode = f->RelaxedMode;
+    };
+    auto takeProfile = [f](const TSavedProgress& r) {
+        f->LevelSession->Score.SetValue(r.TotalScore);
+        f->LevelSession->Money.SetValue(r.Money);
+    };
+    if (Form.ProgressLoaded) takeProfile(Form.Progress);
+    Form.ProgressLoadHooks.push_back(takeProfile);
+    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+        r.TotalScore = f->LevelSession->Score.Value();
+        r.Money = f->LevelSession->Money.Value();
+    });
+    l.OnLevelCompleted = [f] { f->LevelResultsBooked(); };
+    l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
+    Form.LeaveLevelHooks.push_back([f] { f->LevelSession->AbandonLevel(); });
+
+    // The map: a level started from its selection takes its best time and level kind from
+    // there, records a new best time there, and hands back to the map flow after the result.
+    l.BestTimeOf = [f](int island, int level, int& best) {
+        if (!IsMapSelection(*f, island, level)) return false;
+        best = f->LevelDots->Dot(island, level).BestTime;
+        return true;
+    };
+    l.RecordLevelTime = [f](int island, int level, int seconds) {
+        if (!IsMapSelection(*f, island, level)) return false;
+        f->RecordClearedTime(seconds);
+        return true;
+    };
+    l.LevelKindOf = [f](int island, int level, TLevelKind& kind) {
+        if (!IsMapSelection(*f, island, level)) return false;
+        kind = f->LevelDots->SelLevelKind();
+        return true;
+    };
+    l.OnResultClosed = [f] {
+        TLevelSession& s = *f->LevelSession;
+        if (!IsMapSelection(*f, s.Island, s.Level)) return false;
+        f->ContinueAfterClear();
+        return true;
+    };
 
     auto gameInput = [f](TSceneHandlers& h) {
         h.MouseDown = [f](int x, int y, TMouseButton b) {

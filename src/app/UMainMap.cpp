@@ -11,7 +11,6 @@
 namespace {
 using S = TGameSceneValues;
 
-constexpr double RadToDeg = 57.29577951308232;
 const TPoint IslandPlops[5] = {{208, 267}, {401, 267}, {592, 267}, {303, 465}, {495, 465}};
 const TPoint IslandArrows[5] = {{229, 166}, {419, 166}, {608, 166}, {324, 367}, {515, 367}};
 // The buttons sit on their corner panels at this offset.
@@ -26,7 +25,7 @@ void PlaceButton(TGameButton& b, TPoint panel, TPoint offset) {
 void DrawMapTitle(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     DrawImage(f.OmegaImageList1.get(), "MapTitle", 10, 8, 0, 255, 255, 255, 255, 1, 1, 0.5, -30,
-              m.TitleSwing.Step() * RadToDeg);
+              m.TitleSwing.Step());
 }
 
 void DrawCorners(TFormMain& f, TPanelMover& left, TPanelMover& right, TGameButton& leftButton,
@@ -53,6 +52,7 @@ void MapFrame(TFormMain& f) {
     f.OmegaImageList1->DrawFrame("MapArrow", arrow.X, arrow.Y + f.MapIslands->GlobalShiftY(), m.Arrow.CurrentFrame());
     m.MapTop.Draw();
     DrawCorners(f, m.MapLeft, m.MapRight, m.MapMenuButton, m.MapEnterButton);
+    if (f.ScreenDust) f.ScreenDust->Draw();
 }
 
 void MapMouseMove(TFormMain& f, int x, int y) {
@@ -102,6 +102,7 @@ void LevelSelFrame(TFormMain& f) {
     f.OmegaImageList1->DrawFrame("MapIsland" + std::to_string(island), m.SelTop.GetPos().X, m.SelTop.GetPos().Y, 0);
     m.SelMiddle.Draw();
     DrawCorners(f, m.SelLeft, m.SelRight, m.LevelSelMapButton, m.LevelSelPlayButton);
+    if (f.ScreenDust) f.ScreenDust->Draw();
 }
 
 void LevelSelMouseMove(TFormMain& f, int x, int y) {
@@ -270,8 +271,6 @@ void TFormMain::EnterIsland() {
     SelectIslandDot();
     // 3-4.
     if (i == 1 && LevelDots->ClearedCount(1) == 0) {
-        MapScreen->MapLeft.Hide();
-        MapScreen->MapRight.Hide();
         if (StartLevel) StartLevel(i, LevelDots->SelIslandLevelIdx());
     } else {
         StartTransition(S::gsLevelSel);
@@ -381,6 +380,14 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     sel.OnLeave.push_back([f](TGameSceneValues) { f->LevelInfoPanel->HideNow(); });
 
     Form.EnterMap = [f] { EnterMap(*f); };
+    // Until the trophies have a manager of their own, the all-cleared test mode marks its
+    // trophies straight in the record.
+    Form.MarkAllClearedTrophies = [f] {
+        using T = TTrophyKind;
+        for (T t : {T::tk20GoldMedals, T::tk50GoldMedals, T::tkIsland1AllGold, T::tkIsland2AllGold, T::tkIsland3AllGold,
+                    T::tkIsland4AllGold, T::tkIsland5AllGold, T::tkAllGoldMedals, T::tkAllLevelsCompleted})
+            f->Progress.TrophiesEarned[static_cast<std::size_t>(Ord(t) - 1)] = true;
+    };
     // The map's fields of the progress record: best times first (the dots recompute their
     // medals and unlocked dots), then the islands' flags and the last island and levels.
     Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {

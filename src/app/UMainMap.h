@@ -43,7 +43,7 @@ struct TMapScreen {
     // The level selection: the island picture at the top right, the two corners and the middle.
     TPanelMover SelTop, SelLeft, SelRight, SelMiddle;
     TGameButton LevelSelMapButton, LevelSelPlayButton;
-    TSwing TitleSwing;  // the title's angle in radians
+    TSwing TitleSwing;  // the title's angle, degrees
     TAnimData Arrow;
     TNewPlopEffect Plop;
 };

@@ -189,10 +189,11 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
         f->FrontEnd->Options.MusicBar.Enabled = f->FrontEnd->Options.Music.Checked;
         f->ApplyVolumesNow();
     };
-    o.SoundMinus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.SoundBar, f->FrontEnd->Options.Sound, -10); };
-    o.SoundPlus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.SoundBar, f->FrontEnd->Options.Sound, 10); };
-    o.MusicMinus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.MusicBar, f->FrontEnd->Options.Music, -10); };
-    o.MusicPlus.OnClick = [f](TComponent*) { StepVolume(*f, f->FrontEnd->Options.MusicBar, f->FrontEnd->Options.Music, 10); };
+    TOptionsParts* op = &o;
+    o.SoundMinus.OnClick = [f, op](TComponent*) { StepVolume(*f, op->SoundBar, op->Sound, -10); };
+    o.SoundPlus.OnClick = [f, op](TComponent*) { StepVolume(*f, op->SoundBar, op->Sound, 10); };
+    o.MusicMinus.OnClick = [f, op](TComponent*) { StepVolume(*f, op->MusicBar, op->Music, -10); };
+    o.MusicPlus.OnClick = [f, op](TComponent*) { StepVolume(*f, op->MusicBar, op->Music, 10); };
 
     for (S s : {S::gsOptions, S::gsInGameOptions}) {
         TSceneHandlers& h = Form.Scene(s);

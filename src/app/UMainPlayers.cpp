@@ -299,7 +299,10 @@ FORM_PART(Players, PartOrder::Players) {
         f->NameList->AddName(name);
         return true;
     };
-    Form.Players.Select = [f](int slot) { f->NameList->SetItemIndex(slot); };
+    // A stored slot that holds no name (the list shrank elsewhere) falls back to the first.
+    Form.Players.Select = [f](int slot) {
+        f->NameList->SetItemIndex(f->NameList->Name(slot).empty() ? 1 : slot);
+    };
     Form.Players.CurrentName = [f] { return f->NameList->CurrentName(); };
     Form.Players.LoadCurrentProgress = [f] { f->LoadProgress(); };
     Form.Players.OpenNameEntry = [f] { f->OpenNameEntry(true); };

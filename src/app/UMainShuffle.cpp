@@ -27,6 +27,11 @@ void TFormMain::Shuffle() {
     BoardSession->StartShuffle();
 }
 
+void TFormMain::StartLockersAway() {
+    for (const auto& hook : BeforeLockersAwayHooks) hook();
+    BoardSession->StartLockersAway();
+}
+
 FORM_PART(Shuffle, PartOrder::Board + 10) {
     TFormMain* f = &Form;
     TOmegaImageList* images = Form.OmegaImageList1.get();

@@ -8,7 +8,6 @@
 namespace {
 using S = TGameSceneValues;
 
-constexpr double RadToDeg = 57.29577951308232;
 constexpr TPoint CornerButtonOffset{21, 17};
 
 // Where the story's done button leads: the garden island once it has a scene of its own,
@@ -31,9 +30,9 @@ void FinalEndingFrame(TFormMain& f) {
     f.DrawLateImage("FinalEndingBG", 0, 0, true);
     s.SpiralAngle += 0.2;
     if (s.SpiralAngle >= 360) s.SpiralAngle -= 360;
-    DrawImage(images, "Spiral", 251, 151, 2, 20, 255, 255, 255, 3.5, 3.5, 0.5, 0.5, s.SpiralAngle);
+    DrawImageBlend(images, "Spiral", 251, 151, 2, 2, 20, 255, 255, 255, 3.5, 3.5, 0.5, 0.5, s.SpiralAngle);
     images->DrawFrame("EndingCharacter", 355, 144, 0);
-    DrawImage(images, "MenuPanel_Top", 391, -10, 0, 255, 255, 255, 255, 1, 1, 0.5, -50, s.TopSwing.Step() * RadToDeg);
+    DrawImage(images, "MenuPanel_Top", 391, -10, 0, 255, 255, 255, 255, 1, 1, 0.5, -50, s.TopSwing.Step());
     s.FinalCorner.Draw();
     images->DrawFrame("CornerRightPanel", s.FinalCorner.GetPos().X, s.FinalCorner.GetPos().Y, 0);
     s.FinalDoneButton.Draw();

@@ -19,5 +19,5 @@ struct TStoryScreen {
     TPanelMover FinalCorner;
     TGameButton FinalDoneButton;
     double SpiralAngle = 0;
-    TSwing TopSwing;  // the ornament's angle in radians
+    TSwing TopSwing;  // the ornament's angle, degrees, as on the menu
 };

@@ -78,6 +78,14 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         r.MaxUnlockedToolKind = static_cast<std::uint8_t>(f->IncentiveManager->MaxUnlockedToolKind);
     });
 
+    // The other parts (the casino's prizes) reach the stocks through the form's seam.
+    Form.ToolStock.Get = [f](int kind) {
+        return kind >= 1 && kind <= 3 ? Tools(*f)[static_cast<std::size_t>(kind - 1)]->Stock() : 0;
+    };
+    Form.ToolStock.Set = [f](int kind, int count) {
+        if (kind >= 1 && kind <= 3) Tools(*f)[static_cast<std::size_t>(kind - 1)]->SetStock(count);
+    };
+
     // ---- the key ----
     TMagicKey& key = *Form.MagicKey;
     key.OnObjectOpenableAsk = [f](TPoint cell, bool& openable, bool& blank) {

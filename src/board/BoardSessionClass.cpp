@@ -1,7 +1,5 @@
 #include "board/BoardSessionClass.h"
 
-#include <cstdio>
-
 #include "core/GeneralRoutines.h"
 
 using OK = TTileObjectKind;
@@ -223,15 +221,12 @@ void TBoardSession::HammeredObjectsFinished() {
     if (OnCellStatesChanged) OnCellStatesChanged(FBoard->CellStates());
 }
 
-void TBoardSession::Frame() {
-    FrameBoard();
-    FrameEffects();
-    FrameFront();
-}
-
-void TBoardSession::FrameBoard() {
+void TBoardSession::AdvanceBombFrame() {
     FBombAnim.Step();
     BombFrame = FBombAnim.CurrentFrame();
+}
+
+void TBoardSession::DrawBoardLayer() {
     FBoard->Process();
     FFiller->Draw();
     FShuffleAway->Draw();
@@ -239,27 +234,36 @@ void TBoardSession::FrameBoard() {
     FOpening->Draw();
 }
 
-void TBoardSession::FrameEffects() {
-    if (!ReducedEffects) FCyan->Draw();
+void TBoardSession::DrawMoveEffects() {
+    FCyan->Draw();
     FLockerPieces->Draw();
     FSwap->Draw();
     FGrouping->Draw();
     FDust->Draw();
     FFalling->Draw();
     FHammeredObjects->Draw();
+    if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
+    if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
 }
 
-void TBoardSession::FrameFront() {
+void TBoardSession::DrawOverlayEffects() {
     FLockerFrames->Draw();
     FCellShine->Draw();
     if (DrawExtraShines) DrawExtraShines();
-    if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
-    if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
     FBlaster->Draw();
     FBomb->Draw();
     FLockerFrameEffect->Draw();
     FUniBubble->Draw();
-    if (!ReducedEffects) FStars->Draw();
+}
+
+void TBoardSession::DrawStars() { FStars->Draw(); }
+
+void TBoardSession::Frame() {
+    AdvanceBombFrame();
+    DrawBoardLayer();
+    DrawMoveEffects();
+    DrawOverlayEffects();
+    DrawStars();
 }
 
 bool TBoardSession::IsSettled() const {
@@ -270,25 +274,4 @@ bool TBoardSession::IsSettled() const {
     for (TS s : FBoard->CellStates().Cells)
         if (s != TS::tsIdle && s != TS::tsUnused) return false;
     return true;
-}
-
-std::string TBoardSession::BoardJson() const {
-    std::string out = "[";
-    char buf[160];
-    const TBoardData& d = FBoard->BoardData();
-    const TTileStates& st = FBoard->CellStates();
-    for (int x = 1; x <= 10; ++x) {
-        out += x > 1 ? ",[" : "[";
-        for (int y = 1; y <= 10; ++y) {
-            const TBoardTile& t = d(x, y);
-            std::snprintf(buf, sizeof buf,
-                          "%s{\"kind\":%d,\"color\":%d,\"fruit\":%d,\"web\":%s,\"bomb\":%s,\"worm\":%d,\"state\":%d}",
-                          y > 1 ? "," : "", Ord(t.ObjectKind), t.LockerColor, t.FruitCode, t.HasWeb ? "true" : "false",
-                          t.HasFruitBomb ? "true" : "false", t.WormState, Ord(st(x, y)));
-            out += buf;
-        }
-        out += "]";
-    }
-    out += "]";
-    return out;
 }

@@ -69,10 +69,6 @@ public:
     TNotifyEvent OnShuffleFinished;                     // the shuffled board is in play
     std::function<void(TPoint cell)> OnLockerFrameCleared;  // score, trophies, clear-tiles check
     std::function<void()> DrawExtraShines;              // the form's shines, drawn with the cell shine
-    // The three drawing passes of the game scene (Frame runs all three in a row).
-    void FrameBoard();    // the board, the filler, the shuffle and lockers-away effects, openings
-    void FrameEffects();  // glow, pieces, swap, grouping, dust, falling fruits, hammered objects
-    void FrameFront();    // frames, shines, blaster, bomb, frame effect, uni bubble, stars
 
     // ---- events for the rest of the game (raised only when assigned) ----
     std::function<void(int fruitCode, int column)> OnFruitCollected;   // a fruit reached the ground
@@ -101,7 +97,17 @@ public:
     const TLevelRecord& LevelRecord() const { return FRecord; }
 
     // ---- per frame and mouse ----
+    // The whole board in one call, in the order of the main game scene. The scene calls the
+    // stages itself when other components draw between them.
     void Frame();
+    void AdvanceBombFrame();     // the shared fruit-bomb animation (first of every frame)
+    // the board, the locker filler, the shuffle-away and lockers-away effects, the opening lockers
+    void DrawBoardLayer();
+    // matched glow, locker pieces, swap, grouped fruits, bounce dust, falling fruits, hammered objects
+    void DrawMoveEffects();
+    // the locker frames, the shines, the blaster, the bomb burst, the falling frame, the uni-bubble pop
+    void DrawOverlayEffects();
+    void DrawStars();
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
@@ -112,8 +118,6 @@ public:
 
     // True when nothing on the board moves, waits or animates a pending change.
     bool IsSettled() const;
-    // The board as JSON: 10 columns of 10 tiles with kind, color, fruit, web, bomb, worm, state.
-    std::string BoardJson() const;
 
 private:
     void Wire();

@@ -9,7 +9,7 @@
 void TNewPlopEffect::Start(int x, int y) {
     FX = x;
     FY = y;
-    FAge = 0;
+    FAge = -((std::max(Delay, 0) + FrameTime - 1) / FrameTime);
     for (int i = 0; i < StarCount; ++i) {
         const double a = (i + RandomFloat() * 0.6) * 2 * M_PI / StarCount;
         const double speed = 3.0 + RandomFloat() * 2.5;
@@ -21,9 +21,11 @@ void TNewPlopEffect::Start(int x, int y) {
 void TNewPlopEffect::Draw() {
     if (!Active()) return;
     ++FAge;
+    if (FAge <= 0) return;
+    if (FAge == 1 && SoundOn) PlaySound("BubblePop");
     const double life = 1.0 - static_cast<double>(FAge) / LifeTicks;
     const int alpha = std::clamp(static_cast<int>(255 * life), 0, 255);
-    const double scale = 0.6 + 0.9 * life;
+    const double scale = 0.8 + 1.4 * life;
     for (Star& s : FStars) {
         s.X += s.VX;
         s.Y += s.VY;

@@ -12,13 +12,17 @@ class TOmegaImageList;
 class TNewPlopEffect : public TComponent {
 public:
     static constexpr int StarCount = 12;
-    static constexpr int LifeTicks = 70;
+    static constexpr int LifeTicks = 60;
+    // A scene starts it as it is entered, under the opening iris: the burst waits this long.
+    static constexpr int DelayTicks = 20;
 
     explicit TNewPlopEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
     TOmegaImageList* OmgImgList = nullptr;
+    int Delay = DelayTicks * FrameTime;  // ms between Start and the burst
+    bool SoundOn = false;                // "BubblePop" at the burst
 
-    void Start(int x, int y);
+    void Start(int x, int y);  // bursts after Delay
     void Clear() { FAge = LifeTicks; }
     bool Active() const { return FAge < LifeTicks; }
     TPoint Origin() const { return {FX, FY}; }

@@ -50,6 +50,7 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
       LeftPanel(this),
       IslandDigit(this),
       LevelDigit(this),
+      MenuButton(this),
       ResultWindow(this),
       ResultOK(this),
       FImages(images),
@@ -95,6 +96,9 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
     ResultWindow.HidingYPos = -400;
     ResultWindow.ShowDir = TShowDir::sdToDown;
     ResultWindow.ShownTimeToTriggerEvent = 15000;
+    MenuButton.OmgImgList = images;
+    MenuButton.ImageName = "InGameMenuButton";
+    MenuButton.Left = MenuButton.Top = -999;
     ResultOK.OmgImgList = images;
     ResultOK.ImageName = "WindowOKButton";
     ResultOK.Visible = false;
@@ -122,6 +126,7 @@ void TLevelSession::TakeImageSizes() {
     IslandDigit.TakeDigitWidth();
     LevelDigit.TakeDigitWidth();
     ResultOK.TakeSize();
+    MenuButton.TakeSize();
 }
 
 void TLevelSession::Wire() {
@@ -163,6 +168,9 @@ void TLevelSession::Wire() {
     };
     ResultWindow.OnShowingComplete = [this](TComponent*) { Result.WindowShown(false); };
     ResultWindow.OnHidingComplete = [this](TComponent*) { ResultClosed(); };
+    MenuButton.OnClick = [this](TComponent* sender) {
+        if (OnMenuButtonClick && !LevelOver) OnMenuButtonClick(sender);
+    };
     ResultOK.OnClick = [this](TComponent*) {
         Result.Close();
         ResultOK.Visible = false;
@@ -190,6 +198,7 @@ bool TLevelSession::StartLevel(int island, int level) {
     const std::string file = GetLevelFileName(island, level);
     TLevelRecord rec;
     std::string error;
+    if (Host.BeforeLevelStart) Host.BeforeLevelStart();
     if (!ReadLevelFile(file, rec, error)) {
         if (Host.Message) Host.Message(error);
         return false;
@@ -258,6 +267,7 @@ void TLevelSession::ResetLevelComponents() {
     Gather.Reset();
     ResultWindow.HideNow();
     ResultOK.Visible = false;
+    MenuButton.Enabled = true;
     FRoundClear = TRoundClearStage::None;
     FFallbackTicks = 0;
     FMoneyBonus = 0;
@@ -282,7 +292,7 @@ void TLevelSession::ApplyLevelRecord(const TLevelRecord& source) {
         rec.FruitTargets.fill(0);
         if (rec.Objective == O::goSpiderHunt) rec.TargetSpidersToHunt = 1;
         else rec.FruitTargets[0] = 1;
-        if (rec.BossValues[0] > 0) rec.BossValues[0] = 1;
+        rec.BossValues[0] = 1;  // the boss's energy
         rec.FlowerSlots = 1;
         rec.OneFlowerPerLockersMin = 1;
         rec.OneFlowerPerLockersMax = 1;
@@ -434,11 +444,21 @@ void TLevelSession::FruitGatherCompleted() {
 
 void TLevelSession::StopLevelPlay() {
     LevelOver = true;
+    MenuButton.Enabled = false;
     Tube.Paused = true;
     if (FBoard) {
         FBoard->Board().CanMatch = false;
         FBoard->StopShuffle();
     }
+}
+
+void TLevelSession::AbandonLevel() {
+    StopLevelPlay();
+    Comment.Stop();
+    FRoundClear = TRoundClearStage::None;
+    FFallbackTicks = 0;
+    Paused = false;
+    ApplyPause();
 }
 
 void TLevelSession::CompleteLevel() {
@@ -448,21 +468,22 @@ void TLevelSession::CompleteLevel() {
     const int elapsed = Tube.ElapsedSeconds();
     const TMedalKind medal = Result.Medal.Judge(elapsed);
     TResultStats& stats = Result.Stats;
-    const int best = BestTimeOf ? BestTimeOf(Island, Level) : [&] {
+    int best = 0;
+    if (!BestTimeOf || !BestTimeOf(Island, Level, best)) {
         const auto it = FBestTimes.find({Island, Level});
-        return it == FBestTimes.end() ? 0 : it->second;
-    }();
+        best = it == FBestTimes.end() ? 0 : it->second;
+    }
     stats.PlayingTime = elapsed;
     stats.BestTime = best;
     stats.LevelScore = LevelScore;
-    const TLevelKind kind = LevelKindOf ? LevelKindOf(Island, Level) : Record.LevelKind;
+    TLevelKind kind = Record.LevelKind;
+    if (LevelKindOf && !LevelKindOf(Island, Level, kind)) kind = Record.LevelKind;
     FMoneyBonus = stats.LevelMoney(Island, Level, medal, kind, CurrentObjective) + Combos.TotalMoneyBonus;
     stats.SetMoneyBonus(FMoneyBonus);
     Money.AddAtOnce(FMoneyBonus);
     Money.RoundToTen();
     if (best <= 0 || elapsed < best) {
-        if (RecordLevelTime) RecordLevelTime(Island, Level, elapsed);
-        else FBestTimes[{Island, Level}] = elapsed;
+        if (!RecordLevelTime || !RecordLevelTime(Island, Level, elapsed)) FBestTimes[{Island, Level}] = elapsed;
     }
     if (Host.SetScene) Host.SetScene(S::gsRoundClear);
     if (Host.RequestMusic) Host.RequestMusic(ClearTrack);
@@ -507,10 +528,11 @@ void TLevelSession::ShowStageResult() {
 
 void TLevelSession::ResultClosed() {
     Money.Snap();
-    if (OnResultClosed) {
-        OnResultClosed();
+    if (OnResultClosed && OnResultClosed()) {
+        FAfterResult = "map";
         return;
     }
+    FAfterResult = "restart";
     StartLevel(Island, Level);
 }
 
@@ -538,6 +560,7 @@ void TLevelSession::ApplyPause() {
     Progress.Paused = Paused;
     FPausedV = 100;
     FPausedDir = 1;
+    if (Host.PausedChanged) Host.PausedChanged(Paused);
     if (OnPauseApplied) OnPauseApplied(Paused);
 }
 
@@ -556,6 +579,8 @@ void TLevelSession::LeftPanelPosUpdate(TPoint p) {
     Logo.Top = p.Y + 55;
     Score.Left = p.X + 32;
     Score.Top = p.Y + 482;
+    MenuButton.Left = p.X + 36;
+    MenuButton.Top = p.Y + 529;
     for (auto& moved : LeftPanelMoved) moved(p);
 }
 
@@ -589,18 +614,18 @@ void TLevelSession::DrawLeftPanel() {
     Logo.Draw();
     for (auto& draw : LeftPanelHooks) draw();
     Score.Draw();
+    MenuButton.Draw();
 }
 
 void TLevelSession::DrawGameScene() {
-    // (The board's first pass steps the shared fruit-bomb animation.)
+    const bool board = FBoard && !Paused;  // a paused board neither draws nor moves
+    if (board) FBoard->AdvanceBombFrame();
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("GameBG" + std::to_string(Island), 0, 0);
     FSpiralAngle += 0.12;
     if (FSpiralAngle >= 360) FSpiralAngle = 0;
     DrawImageBlend(FImages, "Spiral", 251, 151, 2, 2, 20, 255, 255, 255, 3.5, 3.5, 0.5, 0.5, FSpiralAngle);
     DrawLayer(TGameLayer::FairyBehind);
-    // The board with its effects; a paused board neither draws nor moves.
-    const bool board = FBoard && !Paused;
-    if (board) FBoard->FrameBoard();
+    if (board) FBoard->DrawBoardLayer();
     DrawLayer(TGameLayer::BoardShine);
     Progress.Update();
     Progress.Draw();
@@ -608,11 +633,12 @@ void TLevelSession::DrawGameScene() {
     DrawLayer(TGameLayer::Bosses);
     Flowers.Draw();
     DrawLayer(TGameLayer::FairyInFront);
-    if (board) FBoard->FrameEffects();
+    if (board) FBoard->DrawMoveEffects();
     DrawLayer(TGameLayer::Spiders);
-    if (board) FBoard->FrameFront();
+    if (board) FBoard->DrawOverlayEffects();
     DrawLayer(TGameLayer::BoardFront);
     FlowerFx.Draw();
+    if (board && !ReducedEffects) FBoard->DrawStars();
     DrawLayer(TGameLayer::Decorations);
     Comment.Draw();
     MoneyFx.Draw();
@@ -653,14 +679,17 @@ void TLevelSession::StageResultFrame() {
 
 void TLevelSession::GameMouseDown(int x, int y, TMouseButton button) {
     Comment.CutShort();
+    MenuButton.MouseDown(x, y, button);
     if (FBoard && !Paused && !LevelOver) FBoard->MouseDown(x, y, button);
 }
 
 void TLevelSession::GameMouseMove(int x, int y) {
+    MenuButton.MouseMove(x, y);
     if (FBoard && !Paused && !LevelOver) FBoard->MouseMove(x, y);
 }
 
 void TLevelSession::GameMouseUp(int x, int y) {
+    MenuButton.MouseUp(x, y);
     if (FBoard) FBoard->MouseUp(x, y);
 }
 

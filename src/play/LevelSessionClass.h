@@ -49,6 +49,8 @@ struct TLevelSessionHost {
     std::function<void(int track)> RequestMusic;
     std::function<void(const std::string& text)> Message;
     std::function<void(const std::string& name, int x, int y)> DrawLateJpeg;
+    std::function<void()> BeforeLevelStart;    // the profile's test modes and relaxed mode
+    std::function<void(bool paused)> PausedChanged;
 };
 
 // The values of the crawling spiders and the worms that a level sets (the spiders and the
@@ -110,6 +112,7 @@ public:
     TGameComment Comment;
     TGameMenuWindow LeftPanel;
     TInfoDigit IslandDigit, LevelDigit;
+    TGameButton MenuButton;  // the in-game menu button at the foot of the left panel
     TGameMenuWindow ResultWindow;
     TGameButton ResultOK;
 
@@ -150,6 +153,9 @@ public:
     void FruitGatherCompleted();
     void CompleteLevel();
     void StopLevelPlay();
+    // The player gives the level up (the in-game menu's way to the map): play stops, nothing
+    // more is earned and the pause is lifted.
+    void AbandonLevel();
     void CommentWavingFinished(TGameCommentType kind);
     // The lockers are about to spread over the screen / have gone (the lockers-away effect).
     void LockersAboutToSpread();
@@ -167,6 +173,8 @@ public:
     TMedalKind Medal() const { return Result.Medal.MedalKind(); }
     int MoneyBonus() const { return FMoneyBonus; }
     int PausedAlpha() const { return FPausedV < 255 ? FPausedV : 255; }
+    // What followed the last result window: "map" (the map flow took over) or "restart".
+    const std::string& AfterResult() const { return FAfterResult; }
 
     // ---- the scenes ----
     // The main game scene (also behind the objective panel, the round clear and windows).
@@ -181,16 +189,17 @@ public:
     void ResultMouseUp(int x, int y);
 
     // ---- what later parts answer (raised only when assigned) ----
-    // Progression: the level map's best time (0 = none) and its record of a new time, and
-    // the level kind it gives the level (default: the record's).
-    std::function<int(int island, int level)> BestTimeOf;
-    std::function<void(int island, int level, int seconds)> RecordLevelTime;
-    std::function<TLevelKind(int island, int level)> LevelKindOf;
+    // Progression. Each answers only for a level it knows (false: the session keeps the
+    // best times itself and takes the record's level kind):
+    // the level map's best time (0 = none), its record of a new best time, the level kind.
+    std::function<bool(int island, int level, int& bestTime)> BestTimeOf;
+    std::function<bool(int island, int level, int seconds)> RecordLevelTime;
+    std::function<bool(int island, int level, TLevelKind& kind)> LevelKindOf;
     // CompleteLevel's last step: the high-score table and the profile save.
     std::function<void()> OnLevelCompleted;
-    // The result window has gone: the casino or the map flow takes over. Unset: the level
-    // starts again.
-    std::function<void()> OnResultClosed;
+    // The result window has gone: the casino or the map flow takes over (true). Unset or
+    // false: the level starts again.
+    std::function<bool()> OnResultClosed;
     // Starts the lockers-away effect on the board; it calls LockersAboutToSpread and then
     // ShowStageResult. Unset: the panels leave at once and the result follows
     // LockersAwayFallbackTicks later.
@@ -201,8 +210,8 @@ public:
     std::function<void(TGameObjective objective)> OnBonusStageStart;
     std::function<void()> OnGoFinished;      // board shine flash, boss attacks, tutorial step 17
     std::function<void()> OnRoundClearLeave;  // spiders, worms, tools and fairy leave
+    TNotifyEvent OnMenuButtonClick;            // the in-game menu
     std::function<void(bool paused)> OnPauseApplied;
-    std::function<void()> OnEscape;  // the in-game menu
     std::vector<std::function<void()>> ResetHooks;  // ResetLevelComponents
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> Layers;
     std::vector<std::function<void()>> LeftPanelHooks;    // tools, shuffle button (before the score)
@@ -224,6 +233,7 @@ private:
     TRoundClearStage FRoundClear = TRoundClearStage::None;
     int FFallbackTicks = 0;
     int FMoneyBonus = 0;
+    std::string FAfterResult;
     TLevelRecord FOriginal;  // the record as read (RestoreTutorialSpawnValue)
     std::map<std::pair<int, int>, int> FBestTimes;  // until the level map keeps them
     double FSpiralAngle = 0;

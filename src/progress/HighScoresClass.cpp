@@ -18,9 +18,9 @@ void THighScores::SetDefaults() {
 
 TBytes THighScores::ToRecord() const {
     TByteWriter w(RecordSize);
-    for (int k = 0; k < EntryCount; ++k) {
-        w.ShortString(static_cast<std::size_t>(k) * (NameLength + 1), FEntries[static_cast<std::size_t>(k)].Name, NameLength);
-        w.I32(OffScores + 4 * static_cast<std::size_t>(k), FEntries[static_cast<std::size_t>(k)].Score);
+    for (std::size_t k = 0; k < EntryCount; ++k) {
+        w.ShortString(k * (NameLength + 1), FEntries[k].Name, NameLength);
+        w.I32(OffScores + 4 * k, FEntries[k].Score);
     }
     return w.Data();
 }
@@ -28,9 +28,9 @@ TBytes THighScores::ToRecord() const {
 bool THighScores::FromRecord(const TBytes& record) {
     if (record.size() < RecordSize) return false;
     TByteReader r(record);
-    for (int k = 0; k < EntryCount; ++k) {
-        FEntries[static_cast<std::size_t>(k)].Name = r.ShortString(static_cast<std::size_t>(k) * (NameLength + 1), NameLength);
-        FEntries[static_cast<std::size_t>(k)].Score = r.I32(OffScores + 4 * static_cast<std::size_t>(k));
+    for (std::size_t k = 0; k < EntryCount; ++k) {
+        FEntries[k].Name = r.ShortString(k * (NameLength + 1), NameLength);
+        FEntries[k].Score = r.I32(OffScores + 4 * k);
     }
     RebuildDisplayLines();
     return true;
@@ -58,27 +58,29 @@ void THighScores::SetEntry(int n, const THighScoreEntry& e) {
 
 void THighScores::SubmitScore(const std::string& rawName, std::int32_t score) {
     const std::string name = Upper(rawName);
-    int found = -1;
-    for (int k = 0; k < EntryCount && found < 0; ++k)
-        if (Upper(FEntries[static_cast<std::size_t>(k)].Name) == name) found = k;
-    if (found >= 0) {
-        if (FEntries[static_cast<std::size_t>(found)].Score >= score) return;
-        for (int k = found; k < EntryCount - 1; ++k) FEntries[static_cast<std::size_t>(k)] = FEntries[static_cast<std::size_t>(k + 1)];
+    constexpr std::size_t none = EntryCount;
+    std::size_t found = none;
+    for (std::size_t k = 0; k < EntryCount && found == none; ++k)
+        if (Upper(FEntries[k].Name) == name) found = k;
+    if (found != none) {
+        if (FEntries[found].Score >= score) return;
+        // The older entry goes; the ones below move up and the last place empties.
+        for (std::size_t k = found; k + 1 < EntryCount; ++k) FEntries[k] = FEntries[k + 1];
         FEntries[EntryCount - 1] = {};
     }
-    int place = -1;
-    for (int k = 0; k < EntryCount && place < 0; ++k)
-        if (FEntries[static_cast<std::size_t>(k)].Score < score) place = k;
-    if (place >= 0) {
-        for (int k = EntryCount - 1; k > place; --k) FEntries[static_cast<std::size_t>(k)] = FEntries[static_cast<std::size_t>(k - 1)];
-        FEntries[static_cast<std::size_t>(place)] = {name, score};
+    std::size_t place = none;
+    for (std::size_t k = 0; k < EntryCount && place == none; ++k)
+        if (FEntries[k].Score < score) place = k;
+    if (place != none) {
+        for (std::size_t k = EntryCount - 1; k > place; --k) FEntries[k] = FEntries[k - 1];
+        FEntries[place] = {name, score};
     }
     RebuildDisplayLines();
 }
 
 void THighScores::RebuildDisplayLines() {
-    for (int k = 0; k < EntryCount; ++k) {
-        FDisplayLines[static_cast<std::size_t>(k)] = FEntries[static_cast<std::size_t>(k)].Name;
-        FDisplayLines[static_cast<std::size_t>(EntryCount + k)] = std::to_string(FEntries[static_cast<std::size_t>(k)].Score);
+    for (std::size_t k = 0; k < EntryCount; ++k) {
+        FDisplayLines[k] = FEntries[k].Name;
+        FDisplayLines[EntryCount + k] = std::to_string(FEntries[k].Score);
     }
 }

@@ -34,7 +34,7 @@ bool TNameList::IsSafeName(const std::string& name) {
 
 TBytes TNameList::ToRecord() const {
     TByteWriter w(RecordSize);
-    for (int i = 0; i < SlotCount; ++i) w.ShortString(static_cast<std::size_t>(i) * SlotSize, FSlots[static_cast<std::size_t>(i)], NameLength);
+    for (std::size_t i = 0; i < SlotCount; ++i) w.ShortString(i * SlotSize, FSlots[i], NameLength);
     return w.Data();
 }
 

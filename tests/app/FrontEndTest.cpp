@@ -113,10 +113,9 @@ TBytes ProgressBytes(std::size_t size, std::uint8_t relaxed, bool storySeen) {
 
 }  // namespace
 
-TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
-    FrontGame g;
+// Logos clicked through, then the splash once it has loaded: the first player's name entry.
+void ToFirstNameEntry(FrontGame& g) {
     TGameDriver& d = g.Start();
-    // Logos clicked through, then the splash once it has loaded.
     for (int i = 0; i < 200 && g.Scene() == S::gsCompanyLogos; ++i) {
         d.Click(400, 300);
         d.Tick();
@@ -125,6 +124,21 @@ TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
     for (int i = 0; i < 400 && !g.Form().LoadingBar->LoadingFinished(); ++i) d.Tick();
     d.Click(400, 300);
     ASSERT_TRUE(g.Reach(S::gsAddInitialPlayer));
+}
+
+TEST(FrontEnd, FirstNameEntryLeftEmptyMakesTheDefaultPlayer) {
+    FrontGame g;
+    ToFirstNameEntry(g);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.Form().NameList->Name(1), "PLAYER");
+    EXPECT_TRUE(g.Form().ProgressLoaded);
+}
+
+TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
+    FrontGame g;
+    ToFirstNameEntry(g);
+    TGameDriver& d = *g.Driver;
     EXPECT_FALSE(g.Form().FrontEnd->Players.EntryCancel.Enabled);
     d.Type("  kim lee ");
     ASSERT_TRUE(g.Button("WindowOKButton"));
@@ -362,14 +376,26 @@ TEST(FrontEnd, OptionsVolumesAreHeardAtOnceAndCancelledScreenModeFlipsBack) {
     ASSERT_TRUE(g.Reach(S::gsMenu));
     EXPECT_EQ(g.Form().GameOptions->FullScreen, screen);
     EXPECT_EQ(g.Form().OmegaScreen1->FullScreen, screen);
+
+    // Music off and out through the credits: silent until the options are saved, never saved.
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    d.Click(o.Music.Left + 5, o.Music.Top + 5);
+    EXPECT_EQ(g.Form().MusicBox->Volume(), 0);
+    ASSERT_TRUE(g.Button("CreditsButton"));
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.Form().MusicBox->Volume(), 0);
+    EXPECT_TRUE(g.Form().GameOptions->Music);
+    EXPECT_EQ(g.SaveFile("Options.dat").at(1), 1);
 }
 
 TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
     FrontGame g;
     TGameDriver& d = g.Start("", true);
-    ASSERT_EQ(g.Scene(), S::gsMainGame);
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 400));  // after the level's objective panel
     g.Form().CanPause = [] { return true; };
-    g.Form().Progress.TotalScore = 900;
+    g.Form().LevelSession->Score.SetValue(900);
     d.Key("ESC");
     ASSERT_EQ(g.Scene(), S::gsInGameMenu);
     EXPECT_TRUE(g.Form().Paused);
@@ -384,10 +410,31 @@ TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
     ASSERT_TRUE(g.Confirm(TConfirmKind::ckCloseInLevel, "WindowCancelButton"));
     for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();
     EXPECT_EQ(g.Scene(), S::gsMainGame);
+    // Help from the level comes straight back to it, paused as before.
+    d.Key("ESC");
+    ASSERT_TRUE(g.Button("InGameHelpButton"));
+    ASSERT_EQ(g.Scene(), S::gsHelp);
+    EXPECT_TRUE(g.Form().Paused);
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    EXPECT_EQ(g.Scene(), S::gsMainGame);
+    EXPECT_FALSE(g.Form().Paused);
+    EXPECT_EQ(g.Form().OmegaImageList1->Find("Help0"), nullptr);
+    d.Key("ESC");
+    int left = 0;
+    g.Form().LeaveLevelHooks.push_back([&left] { ++left; });
+    ASSERT_TRUE(g.Button("InGameToMapButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckLeaveLevel, "WindowCancelButton"));  // plays on
+    for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();
+    EXPECT_EQ(g.Scene(), S::gsMainGame);
+    EXPECT_EQ(left, 0);
     d.Key("ESC");
     ASSERT_TRUE(g.Button("InGameToMapButton"));
     ASSERT_TRUE(g.Confirm(TConfirmKind::ckLeaveLevel, "WindowOKButton"));
+    for (int i = 0; i < 30 && left == 0; ++i) d.Tick();
+    EXPECT_EQ(left, 1);
     ASSERT_TRUE(g.Reach(S::gsMap));
+    EXPECT_TRUE(g.Form().LevelSession->LevelOver);  // the level given up earns nothing more
+    EXPECT_FALSE(g.Form().Paused);
     EXPECT_EQ(g.Form().HighScores->Entry(1).Name, "PLAYER");
     EXPECT_EQ(g.Form().HighScores->Entry(1).Score, 900);
 }

@@ -2,6 +2,8 @@
 // story, the map, entering islands, clearing levels and where each clear leads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 
@@ -61,6 +63,22 @@ TEST(MapFlow, TheStoryPlaysOnceAndItsSkipLeadsToTheMap) {
     EXPECT_EQ(g.F().SceneTransition->Target(), S::gsMap);
 }
 
+TEST(MapFlow, TheStorysDoneButtonLeadsToTheGardenOnceItHasAScene) {
+    MapGame g("story");
+    g.F().StoryScreen->StoryDoneButton.Visible = true;  // the story keeps it hidden
+    g.Driver->Tick();
+    ASSERT_TRUE(g.Press("StoryDoneButton"));
+    EXPECT_EQ(g.F().SceneTransition->Target(), S::gsMap);  // no garden scene yet: the map
+    ASSERT_TRUE(g.Settle(S::gsMap));
+    g.F().Scene(S::gsDidozIsland).Frame = [] {};
+    g.F().SetScene(S::gsStory);
+    g.F().StoryScreen->StoryDoneButton.Visible = true;
+    g.Driver->Tick();
+    ASSERT_TRUE(g.Press("StoryDoneButton"));
+    EXPECT_EQ(g.F().SceneTransition->Target(), S::gsDidozIsland);
+    EXPECT_EQ(g.F().GardenEnteredFrom, S::gsStory);
+}
+
 TEST(MapFlow, UntouchedTheStoryEndsAtThirteenAndAHalfSecondsWithOneTransition) {
     MapGame g("story");
     int starts = 0;
@@ -83,9 +101,8 @@ TEST(MapFlow, IslandOneWithNothingClearedStartsItsFirstLevelAtOnce) {
     EXPECT_FALSE(map.Find("islands_unlocked")->At(1).AsBool());
     EXPECT_EQ(map.Find("dots")->Size(), 21u);
     ASSERT_TRUE(g.Press("MapEnterButton"));
-    g.Driver->Tick();
+    ASSERT_TRUE(g.Settle(S::gsObjectiveInfo));  // the level opens with its objective
     TJson s = g.Driver->State();
-    EXPECT_EQ(s.Find("scene")->AsString(), "gsMainGame");
     EXPECT_EQ(s.Find("island")->AsNumber(), 1);
     EXPECT_EQ(s.Find("level")->AsNumber(), 1);
     EXPECT_TRUE(g.Islands().Entered(1));
@@ -115,8 +132,7 @@ TEST(MapFlow, AClearLeadsBackToLevelSelectionWithTheNextDotOpenAndTheMedal) {
     EXPECT_EQ(map.Find("info_panel")->Find("best_time")->AsNumber(), first.SilverReqTime);
     g.Driver->Tick();
     ASSERT_TRUE(g.Press("LevelSelPlayButton"));
-    g.Driver->Tick();
-    EXPECT_EQ(g.F().CurrentScene(), S::gsMainGame);
+    EXPECT_TRUE(g.Settle(S::gsObjectiveInfo));
     EXPECT_EQ(g.F().CurrentLevel, 1);
     // The map button of the level selection goes back to the map.
     g.Clear(first.GoldReqTime);
@@ -199,11 +215,12 @@ TEST(MapFlow, TheLastLevelOfIslandFiveLeadsToTheFinalEndingEveryTime) {
 TEST(MapFlow, TheAllClearedTestModeClearsEveryLevelInOneSecond) {
     MapGame g("map");
     g.F().AllClearedTestMode = true;
-    int trophies = 0;
-    g.F().MarkAllClearedTrophies = [&] { ++trophies; };
     g.F().EnterMap();
     EXPECT_TRUE(g.Dots().AllLevelsCleared());
-    EXPECT_EQ(trophies, 1);
+    // Its trophies: both gold-medal counts, every island's gold, all gold, all levels.
+    const auto& earned = g.F().Progress.TrophiesEarned;
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 19}) EXPECT_TRUE(earned[static_cast<std::size_t>(k - 1)]) << k;
+    for (int k : {9, 10, 18, 20}) EXPECT_FALSE(earned[static_cast<std::size_t>(k - 1)]) << k;
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(g.Islands().Unlocked(i));
         EXPECT_EQ(g.Dots().Dot(i, 21).BestTime, 1);
@@ -250,4 +267,58 @@ TEST(MapFlow, TheMapsProgressIsSavedWithTheProfileAndComesBack) {
     EXPECT_EQ(d.Form().CurrentScene(), TGameSceneValues::gsLevelSel);
     EXPECT_EQ(dots.SelIslandLevelIdx(), 2);
     EXPECT_TRUE(dots.Dot(1, 2).Unlocked);
+}
+
+namespace {
+// The pictures drawn in the last frame, in order, by name.
+std::vector<std::string> DrawnNames(TFormMain& f) {
+    auto* canvas = dynamic_cast<TNullCanvas*>(f.OmegaScreen1->Backend());
+    std::vector<std::string> names;
+    if (!canvas) return names;
+    for (const TDrawCall& c : canvas->Calls)
+        for (const std::string& n : f.OmegaImageList1->Names())
+            if (f.OmegaImageList1->Find(n)->Texture == c.Texture) {
+                names.push_back(n);
+                break;
+            }
+    return names;
+}
+std::size_t FirstOf(const std::vector<std::string>& v, const std::string& name) {
+    return static_cast<std::size_t>(std::find(v.begin(), v.end(), name) - v.begin());
+}
+}  // namespace
+
+TEST(MapFlow, TheMapAndTheLevelSelectionDrawTheirLayersInOrder) {
+    MapGame g("map");
+    auto* canvas = dynamic_cast<TNullCanvas*>(g.F().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    g.Islands().UnlockIsland(3);
+    g.Islands().SelectIslandUpTo(3);
+    g.Driver->Tick();
+    std::vector<std::string> drawn = DrawnNames(g.F());
+    const std::vector<std::string> mapOrder = {"MapLevelBG", "MapIsland1", "MapTitle", "MapArrow", "CornerLeftPanel",
+                                               "CornerRightPanel", "MapMenuButton", "MapEnterButton"};
+    for (std::size_t k = 1; k < mapOrder.size(); ++k)
+        EXPECT_LT(FirstOf(drawn, mapOrder[k - 1]), FirstOf(drawn, mapOrder[k])) << mapOrder[k];
+    // The arrow stands over the selected island.
+    const TImageListItem* arrow = g.F().OmegaImageList1->Find("MapArrow");
+    for (const TDrawCall& c : canvas->Calls)
+        if (c.Texture == arrow->Texture) {
+            EXPECT_DOUBLE_EQ(c.DstX, 608);
+            EXPECT_DOUBLE_EQ(c.DstY, 166);
+        }
+    // The level selection: the island's background, the title, the dots, its island picture.
+    g.F().DrawLateImage("GameBG1", 0, 0, true);  // left from a level of island 1
+    ASSERT_NE(g.F().OmegaImageList1->Find("GameBG1"), nullptr);
+    g.F().EnterIsland();
+    ASSERT_TRUE(g.Settle(S::gsLevelSel));
+    drawn = DrawnNames(g.F());
+    const std::vector<std::string> selOrder = {"GameBG3", "MapTitle", "LevelDot", "MapIsland3", "CornerLeftPanel",
+                                               "LevelSelMapButton", "LevelSelPlayButton"};
+    for (std::size_t k = 1; k < selOrder.size(); ++k)
+        EXPECT_LT(FirstOf(drawn, selOrder[k - 1]), FirstOf(drawn, selOrder[k])) << selOrder[k];
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "LevelDot"), 22);  // 21 dots and the selection's glow
+    // The other islands' backgrounds are let go when an island opens.
+    EXPECT_EQ(g.F().OmegaImageList1->Find("GameBG1"), nullptr);
 }

@@ -262,3 +262,34 @@ TEST(BoardHints, SetHintShowsTheGivenCellsAndRestartsTheHintTimer) {
     EXPECT_TRUE(h.Board().HintMarks()(5, 5) && h.Board().HintMarks()(5, 6));
     EXPECT_EQ(h.Board().HintTimer(), 0);
 }
+
+TEST(BoardHints, TheNoMatchTimerAsksForHelpOnlyWhenClicksKeepTheHintAway) {
+    TBoardHarness h;
+    int asked = 0, resets = 0;
+    h.Board().OnNoMatchHint = [&](TComponent*) { ++asked; };
+    h.Board().OnNoMatchTimerReset = [&](TComponent*) { ++resets; };
+    h.Load(BoardFrom(Stripes()));
+    // Idle: every automatic hint clears the no-match timer without a word.
+    h.Frames(1200);
+    EXPECT_EQ(asked, 0);
+    // A click every 5 s keeps the hint away: after 30 s the board asks for help.
+    h.Board().ResetIdleTimers();
+    h.Board().ClearNoMatchTimer();
+    for (int i = 1; i <= 1000 && asked == 0; ++i) {
+        if (i % 166 == 0) h.Click(1 + i % 3, 5);
+        h.Frames(1);
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(resets, 0);
+    // A match resets it and says so.
+    std::vector<std::string> fruits = FruitStripes();
+    Put(fruits, 1, 1, '4');
+    Put(fruits, 2, 1, '4');
+    Put(fruits, 4, 1, '4');
+    h.Load(BoardFrom(AllOpened(), fruits), 4);
+    EXPECT_FALSE(h.Board().HasAnyGroup(h.Board().BoardData()));
+    h.SwapCells({3, 1}, {4, 1});
+    h.Settle();
+    EXPECT_GE(resets, 1);
+    EXPECT_LT(h.Board().NoMatchTimer(), 30000);
+}

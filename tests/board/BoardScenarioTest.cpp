@@ -63,6 +63,8 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
         }
     }
     EXPECT_TRUE(filled);
+    // The last cascade may still be running: give it time to end.
+    for (int t = 0; t < 300 && !driver.Form().BoardSession->IsSettled(); ++t) driver.Tick();
     const TJson s = driver.State();
     const TJson& board = *s.Find("board");
     ASSERT_EQ(board.Size(), 10u);

@@ -10,18 +10,19 @@ using TS = TTileState;
 namespace {
 
 struct SimResult {
-    TBoardData Final{};
-    int Moves = 0, Specials = 0, Collected = 0, Tools = 0, Boards = 1;
+    TBoardData Final{}, Snapshot{};  // the board at the end and after `snapshotAt` moves
+    int Moves = 0, Specials = 0, Collected = 0, Tools = 0, Shuffles = 0;
+    int ShuffleHammers = 0;  // hammers a shuffle placed on a board it left without a move
 };
 
-TLevelRecord SimLevel() {
+TLevelRecord SimLevel(const char* name) {
     TLevelRecord rec;
     std::string error;
-    EXPECT_TRUE(ReadLevelFile(std::string(QUINTAVO_BUILD_DIR) + "/TestLevels/9-08.fll", rec, error)) << error;
+    EXPECT_TRUE(ReadLevelFile(std::string(QUINTAVO_BUILD_DIR) + "/TestLevels/" + name + ".fll", rec, error)) << error;
     return rec;
 }
 
-void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move) {
+void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move, int extraHammers) {
     const TGameBoard& b = h.Board();
     const TBoardData& d = b.BoardData();
     for (int x = 1; x <= 10; ++x)
@@ -34,28 +35,32 @@ void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move) {
                 << "a bomb on a special object";
         }
     ASSERT_FALSE(b.HasAnyGroup(d)) << "a ready group after move " << move;
+    ASSERT_FALSE(h.Session->ShuffleRunning()) << "a shuffle still pending after move " << move;
+    ASSERT_TRUE(b.CanDraw);
     ASSERT_LE(b.CountCode(UniFruitCode), rec.MaxUniFruitOnBoard);
     ASSERT_LE(b.CountCode(MultiBubbleCode), rec.MaxMultiBubbleOnBoard);
-    ASSERT_LE(b.CountCode(HammerCode), rec.MaxHammersOnBoard);
+    ASSERT_LE(b.CountCode(HammerCode), rec.MaxHammersOnBoard + extraHammers);
     ASSERT_LE(b.CountFruitBombs(), rec.MaxFruitBombsOnBoard);
     for (std::uint8_t tool : {MagicKeyCode, BroomCode, AerosolCode}) ASSERT_LE(b.CountCode(tool), 1);
 }
 
-SimResult Simulate(std::uint64_t seed, int moves) {
+SimResult Simulate(const char* level, std::uint64_t seed, int moves, int snapshotAt) {
     SimResult r;
     Randomize(seed);
     std::mt19937 pick(static_cast<std::uint32_t>(seed));
     TBoardHarness h;
-    const TLevelRecord rec = SimLevel();
+    const TLevelRecord rec = SimLevel(level);
     h.Session->PrepareBoard(rec);
     h.Session->OnFruitCollected = [&](int, int) { ++r.Collected; };
     h.Session->OnToolAcquired = [&](TPoint, int) { ++r.Tools; };
-    std::vector<std::pair<TPoint, TPoint>> options;
+    std::vector<std::pair<TPoint, TPoint>> options, fruitOptions, misses;
     std::vector<TPoint> specials;
     for (int m = 0; m < moves; ++m) {
         const TGameBoard& b = h.Board();
         const TBoardData& d = b.BoardData();
         options.clear();
+        fruitOptions.clear();
+        misses.clear();
         specials.clear();
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) {
@@ -67,27 +72,49 @@ SimResult Simulate(std::uint64_t seed, int moves) {
                     if (!InsideBoard(n) || !b.IsSwapPair({x, y}, n) || t.ObjectKind == OK::okUnused) continue;
                     TBoardData copy = d;
                     std::swap(copy(x, y), copy[n]);
-                    // Mostly moves that match, now and then one that swaps back.
-                    if (b.HasAnyGroup(copy) || pick() % 8 == 0) options.push_back({{x, y}, n});
+                    if (!b.HasAnyGroup(copy)) misses.push_back({{x, y}, n});
+                    else (t.ObjectKind == OK::okFruit ? fruitOptions : options).push_back({{x, y}, n});
                 }
             }
+        const bool stuck = options.empty() && fruitOptions.empty() && specials.empty();
+        if (stuck || m % 50 == 49) {
+            // No move left, or the full shuffle button pressed: the board shuffles, and
+            // afterwards it has a move (or a hammer).
+            const int hammers = h.Board().CountCode(HammerCode);
+            h.Session->StartShuffle();
+            ++r.Shuffles;
+            const int frames = h.Settle(3000);
+            EXPECT_LT(frames, 3000) << "the shuffle never settled after move " << m;
+            EXPECT_TRUE(h.Board().HasMoves()) << "no move after the shuffle of move " << m;
+            if (h.Board().CountCode(HammerCode) > hammers) ++r.ShuffleHammers;
+            CheckSound(h, rec, m, r.ShuffleHammers);
+            if (m + 1 == snapshotAt) r.Snapshot = h.Board().BoardData();
+            if (::testing::Test::HasFatalFailure() || frames >= 3000) break;
+            continue;
+        }
         if (!specials.empty() && pick() % 4 == 0) {
             const TPoint p = specials[pick() % specials.size()];
             h.Click(p.X, p.Y);
             ++r.Specials;
-        } else if (!options.empty()) {
-            const auto& o = options[pick() % options.size()];
+        } else if (!options.empty() || !fruitOptions.empty()) {
+            // Moves that match, fruit moves half of the time when there are any; now and then
+            // one that swaps back.
+            if (!fruitOptions.empty() && (options.empty() || pick() % 2 == 0)) options.swap(fruitOptions);
+            const bool miss = !misses.empty() && pick() % 8 == 0;
+            const auto& pool = miss ? misses : options;
+            const auto& o = pool[pick() % pool.size()];
             if (pick() % 2) h.SwapCells(o.first, o.second);
             else h.SwapCells(o.second, o.first);
             ++r.Moves;
         } else {
-            h.Session->PrepareBoard(rec);  // stuck: a fresh board, as a shuffle would give
-            ++r.Boards;
-            continue;
+            const TPoint p = specials[pick() % specials.size()];  // only objects to click
+            h.Click(p.X, p.Y);
+            ++r.Specials;
         }
         const int frames = h.Settle(3000);
         EXPECT_LT(frames, 3000) << "the board never settled after move " << m;
-        CheckSound(h, rec, m);
+        CheckSound(h, rec, m, r.ShuffleHammers);
+        if (m + 1 == snapshotAt) r.Snapshot = h.Board().BoardData();
         if (::testing::Test::HasFatalFailure() || frames >= 3000) break;
     }
     r.Final = h.Board().BoardData();
@@ -97,13 +124,23 @@ SimResult Simulate(std::uint64_t seed, int moves) {
 }  // namespace
 
 TEST(BoardSimulation, RandomPlayKeepsTheBoardSoundAndRepeatable) {
-    const SimResult a = Simulate(2024, 1500);
+    const SimResult a = Simulate("9-08", 2024, 1500, 400);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_GT(a.Moves, 1000);
     EXPECT_GT(a.Specials, 50);
     EXPECT_GT(a.Collected, 3000);
     EXPECT_GT(a.Tools, 0);
-    const SimResult b = Simulate(2024, 1500);
-    EXPECT_EQ(a.Final, b.Final);
-    EXPECT_EQ(a.Collected, b.Collected);
+    EXPECT_GT(a.Shuffles, 0);
+    // The same seed plays the same game.
+    const SimResult b = Simulate("9-08", 2024, 400, 400);
+    EXPECT_EQ(a.Snapshot, b.Final);
+    EXPECT_NE(a.Snapshot, a.Final);
+}
+
+TEST(BoardSimulation, HolesWebsWormsAndBlanksStaySound) {
+    // Six fruit kinds, holes, stored blanks, webs, a bomb and worms.
+    const SimResult a = Simulate("9-02", 77, 300, 0);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_GT(a.Moves, 220);  // every fiftieth turn shuffles instead
+    EXPECT_GT(a.Collected, 200);
 }

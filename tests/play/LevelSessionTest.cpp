@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "board/LevelRecord.h"
+#include "progress/SavedProgressClass.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -47,7 +50,7 @@ struct LevelGame {
         EXPECT_TRUE(Driver->Start(error)) << error;
         if (minimalTargets) {
             Driver->Form().SkipIntro();
-            L().MinimalTargetsTestMode = true;
+            Driver->Form().MinimalTargetsTestMode = true;  // as the player name "BRISK STAGE" sets it
             Driver->Form().StartLevel(island, level);
         }
     }
@@ -209,8 +212,20 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     TLevelSession& l = g.L();
     int saves = 0, times = 0;
     l.OnLevelCompleted = [&] { ++saves; };
-    l.RecordLevelTime = [&](int, int, int) { ++times; };
-    l.BestTimeOf = [](int, int) { return 0; };
+    l.RecordLevelTime = [&](int, int, int) { return ++times > 0; };
+    l.BestTimeOf = [](int, int, int& best) { return (best = 0) == 0; };
+    // A grouped move of five bananas starts a match-5 item.
+    TBoardData grouped{};
+    TSimpleObjectArray mask{};
+    for (int y = 1; y <= 5; ++y) {
+        grouped(3, y) = TBoardTile{TTileObjectKind::okFruit, 1, 1};
+        mask(3, y) = true;
+    }
+    l.FruitsGrouped(grouped, mask, true, {3, 2});
+    EXPECT_EQ(l.Combos.ActiveItems(), 1);
+    g.Driver->Ticks(20);  // it flies in and pays on arrival
+    EXPECT_EQ(l.Score.Value(), 15);
+    EXPECT_EQ(l.Combos.TotalMoneyBonus, 50);
     l.ComboArrived(TComboItemKind::ciDoubleMatch, 0, {175, 137});
     l.FruitCollected(2);
     l.FruitCollected(4);
@@ -219,12 +234,15 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     EXPECT_EQ(g.Scene(), "gsRoundClear");
     const int score = l.Score.Value(), levelScore = l.LevelScore, money = l.Money.Value();
     const int comboMoney = l.Combos.TotalMoneyBonus, bonus = l.MoneyBonus();
-    EXPECT_EQ(score, 6 + 18);
+    EXPECT_EQ(score, 6 + 18 + 15);
     EXPECT_EQ(levelScore, 6);
     // A late fruit, frame, combo, grouped move, spider and flower: nothing moves.
     l.FruitCollected(1);
     l.LockerFrameCleared({5, 5});
     l.ComboArrived(TComboItemKind::ciFruitRain, 0, {388, 540});
+    const int items = l.Combos.ActiveItems();
+    l.FruitsGrouped(grouped, mask, true, {3, 2});
+    EXPECT_EQ(l.Combos.ActiveItems(), items);
     l.SpiderHit();
     l.FlowerAcquired({4, 4});
     // And every way of completing again is ignored.
@@ -278,7 +296,19 @@ TEST(LevelSession, PausingStopsEveryClockAndUnpausingInThePanelStartsTheTube) {
     d.Key("SPACE");
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    // The menu button of the left panel opens the in-game menu, which pauses the level.
+    ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
+    EXPECT_EQ(g.Scene(), "gsInGameMenu");
+    d.Ticks(20);
+    EXPECT_TRUE(l.Paused);
+    EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    ASSERT_TRUE(d.ClickButton("InGameResumeButton"));
+    ASSERT_GT(g.TickUntilScene("gsMainGame", 40), 0);
+    d.Ticks(10);
+    EXPECT_FALSE(l.Paused);
+    EXPECT_GT(l.Tube.ElapsedMs(), elapsed + 900);
     l.LevelWon();
+    EXPECT_FALSE(l.MenuButton.Enabled);
     d.Key("SPACE");
     EXPECT_FALSE(l.Paused);
 }
@@ -369,4 +399,113 @@ TEST(LevelSession, AMissingLevelFileSaysSoAndLeavesTheGameWhereItWas) {
     EXPECT_EQ(g.State().Find("level")->AsNumber(), 1);
     EXPECT_EQ(g.L().Level, 1);
     EXPECT_EQ(g.Scene(), "gsObjectiveInfo");
+}
+
+TEST(LevelSession, ALevelStartedFromTheMapRecordsItsTimeSavesTheProfileAndReturnsToTheMap) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
+    setup.SaveDir = save.Str();
+    setup.StartScene = "map";
+    TGameDriver d(setup);
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    d.Tick();
+    TFormMain& f = d.Form();
+    TLevelSession& l = *f.LevelSession;
+    ASSERT_TRUE(d.ClickButton("MapEnterButton"));  // island 1 with nothing cleared: its first level
+    for (int i = 0; i < 600 && f.CurrentScene() != S::gsMainGame; ++i) d.Tick();
+    ASSERT_EQ(f.CurrentScene(), S::gsMainGame);
+    EXPECT_EQ(l.Island, 1);
+    EXPECT_EQ(l.Level, 1);
+    d.Ticks(70);  // two seconds of play
+    l.FruitCollected(1);
+    l.Score.Snap();
+    l.LevelWon();
+    const int elapsed = l.Tube.ElapsedSeconds();
+    ASSERT_EQ(elapsed, 2);
+    EXPECT_EQ(f.LevelDots->Dot(1, 1).BestTime, 2);
+    // The profile holds the new total and money, and the score went to the table.
+    TSavedProgress saved;
+    ASSERT_EQ(ReadProgressFile(save.Str() + "PLAYER.sav", TSavedProgress{}, saved), TProgressReadResult::prRead);
+    EXPECT_EQ(saved.TotalScore, l.Score.Value());
+    EXPECT_EQ(saved.Money, l.Money.Value());
+    EXPECT_GT(saved.Money, 0);
+    EXPECT_EQ(f.HighScores->Entry(1).Score, l.Score.Value());
+    for (int i = 0; i < 600 && !l.ResultOpen(); ++i) d.Tick();
+    d.Ticks(40);
+    ASSERT_TRUE(d.ClickButton("WindowOKButton"));
+    bool levelSel = false;
+    for (int i = 0; i < 200 && !levelSel; ++i) {
+        d.Tick();
+        levelSel = f.CurrentScene() == S::gsLevelSel && !f.SceneTransition->Active();
+    }
+    EXPECT_TRUE(levelSel);
+    EXPECT_EQ(l.AfterResult(), "map");
+    EXPECT_EQ(f.LevelDots->SelIslandLevelIdx(), 2);
+}
+
+TEST(LevelSession, AFoundFlowerFliesToItsRootScoresAndFillsTheCollection) {
+    TLevelRecord rec = TestLevel("9-03");
+    rec.FlowerSlots = 2;
+    LevelGame g(rec, 9, 3);
+    TLevelSession& l = g.L();
+    TGameBoard& board = g.Driver->Form().BoardSession->Board();
+    ASSERT_EQ(l.CurrentObjective, O::goFindFlowers);
+    EXPECT_EQ(board.ActiveMode, TGameBoardActiveMode::amFindFlower);
+    auto canAdd = [&] {
+        bool can = false;
+        board.OnCanAddFlowerQuestion(can);
+        return can;
+    };
+    EXPECT_TRUE(canAdd());
+    for (int flower : {2, 1}) {
+        const int score = l.Score.Value();
+        PendingFlowerIndex = flower;
+        l.FlowerAcquired({4, 6});
+        EXPECT_TRUE(l.FlowerFx.IsBusy());
+        EXPECT_FALSE(canAdd()) << "one flower flies at a time";
+        for (int i = 0; i < 400 && l.FlowerFx.IsBusy(); ++i) g.Driver->Tick();
+        EXPECT_TRUE(l.Flowers.Found(flower));
+        EXPECT_EQ(l.Score.Value(), score + 60);
+        TFlowerIdxSet left;
+        board.OnUnobtainedFlowerIdxSetRequest(left);
+        EXPECT_EQ(left.count(static_cast<std::uint8_t>(flower)), 0u);
+    }
+    EXPECT_TRUE(l.LevelOver);
+    EXPECT_FALSE(canAdd());
+}
+
+TEST(LevelSession, TheGameSceneDrawsItsPartsInOrder) {
+    LevelGame g(TestLevel("9-01"), 1, 9);
+    TGameDriver& d = *g.Driver;
+    ASSERT_GT(g.TickUntilScene("gsMainGame", 400), 0);
+    d.Ticks(60);  // the left panel and the tube are in
+    auto* canvas = dynamic_cast<TNullCanvas*>(d.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    // The picture of each draw call of one frame, in the order drawn.
+    auto frame = [&] {
+        d.Tick();
+        std::map<TTextureId, std::string> names;
+        for (const std::string& n : d.Form().OmegaImageList1->Names())
+            names[d.Form().OmegaImageList1->Find(n)->Texture] = n;
+        std::vector<std::string> drawn;
+        for (const TDrawCall& c : canvas->Calls) drawn.push_back(names[c.Texture]);
+        return drawn;
+    };
+    auto checkOrder = [](const std::vector<std::string>& drawn, const std::vector<std::string>& order) {
+        std::size_t at = 0;
+        for (const std::string& name : order) {
+            const auto it = std::find(drawn.begin() + static_cast<std::ptrdiff_t>(at), drawn.end(), name);
+            ASSERT_NE(it, drawn.end()) << name << " missing or out of order";
+            at = static_cast<std::size_t>(it - drawn.begin());
+        }
+    };
+    checkOrder(frame(), {"GameBG1", "Spiral", "Lockers", "TubeTimer", "LeftPanel", "LeftPanelTitle", "LevelInfoDigit",
+                         "ObjectiveLogos", "ShuffleButton", "Score", "InGameMenuButton", "Money"});
+    d.Key("SPACE");
+    const std::vector<std::string> paused = frame();
+    checkOrder(paused, {"GameBG1", "TubeTimer", "LeftPanel", "Money", "Paused"});
+    EXPECT_EQ(std::count(paused.begin(), paused.end(), "Lockers"), 0) << "the paused board is hidden";
 }
