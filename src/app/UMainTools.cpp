@@ -171,8 +171,6 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     l.Layers[static_cast<std::size_t>(TGameLayer::Tools)].push_back([f] {
         for (TWallTool* t : Tools(*f)) t->Update();
         for (auto& ft : f->FlowingTools) ft->Update();
-        for (TWallTool* t : Tools(*f))
-            if (t->CanPickUpHere()) RequestHandCursor();
     });
     auto completed = l.OnLevelCompleted;
     l.OnLevelCompleted = [f, completed] {
@@ -218,6 +216,12 @@ FORM_PART(Tools, PartOrder::Play + 50) {
             if (move) move(x, y);
         } else {
             f->ShuffleButton->MouseMove(x, y);
+        }
+        // The hand over a tool that can be picked up, no pointer while one is carried, the
+        // default one while it flies back.
+        for (TWallTool* t : Tools(*f)) {
+            if (t->Phase() == TToolPhase::tpCarried || t->Phase() == TToolPhase::tpUsing) RequestNoCursor();
+            else if (t->CanPickUpHere()) RequestHandCursor();
         }
     };
 
