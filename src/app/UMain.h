@@ -420,6 +420,12 @@ public:
     std::unique_ptr<TFairy> Fairy;
     // The fairy belongs to every level but the bosses of islands 1 to 4.
     bool FairyBelongs = true;
+    // For the trophies and the tutorial: a spider knocked off (true on a spider hunt), a worm
+    // driven off, a wave about to come, a web put.
+    std::vector<std::function<void(bool hunted)>> SpiderHitHooks;
+    std::vector<std::function<void()>> WormHitHooks;
+    std::vector<std::function<void()>> SpiderWaveHooks;
+    std::vector<std::function<void(TPoint cell)>> WebPutHooks;
     // ---- tools, hammer, incentives (UMainTools.cpp) --------------------------------------------
     std::unique_ptr<TMagicKey> MagicKey;
     std::unique_ptr<TBroom> Broom;

@@ -56,18 +56,25 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     sp.OnFruitsIntervalReached = [f](TComponent*) {
         f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
         f->CrawlingSpiders->StartWave(f->BoardSession->Board().CountWebs());
+        for (const auto& hook : f->SpiderWaveHooks) hook();
     };
-    sp.OnPutWeb = [f](TPoint cell) { f->BoardSession->Board().PutWeb(cell); };
+    sp.OnPutWeb = [f](TPoint cell) {
+        f->BoardSession->Board().PutWeb(cell);
+        for (const auto& hook : f->WebPutHooks) hook(cell);
+    };
     sp.OnTilePossibleToWebQuestion = [f](TPoint cell, bool& possible) {
         possible = f->BoardSession->Board().CanTakeWeb(cell);
     };
     sp.OnTopBoardPosRequest = [f](TPoint& cell) { cell = f->BoardSession->Board().RandomTopCellForSpider(); };
     sp.OnOneSpiderHit = [f](TComponent*) {
         TLevelSession& ls = *f->LevelSession;
-        if (ls.CurrentObjective != O::goSpiderHunt) return;
-        const int r = Random(7);
-        PlaySound(r < 3 ? "AnimalHit3" : r < 6 ? "AnimalHit2" : "AnimalHit1");
-        ls.SpiderHit();
+        const bool hunted = ls.CurrentObjective == O::goSpiderHunt;
+        if (hunted) {
+            const int r = Random(7);
+            PlaySound(r < 3 ? "AnimalHit3" : r < 6 ? "AnimalHit2" : "AnimalHit1");
+            ls.SpiderHit();
+        }
+        for (const auto& hook : f->SpiderHitHooks) hook(hunted);
     };
     sp.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y - 35, 3); };
     board.OnWebEffectRequest = [f](TPoint cell) { f->WebEffect->Start(cell); };
@@ -200,6 +207,9 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     };
     worms.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y + 15, 4); };
     board.OnAFruitWormBanRequest = [f](TPoint cell) { f->FruitWorms->DriveOff(cell); };
+    worms.OnOneWormHit = [f](TComponent*) {
+        for (const auto& hook : f->WormHitHooks) hook();
+    };
     auto banned = board.OnEnemiesBanned;
     board.OnEnemiesBanned = [f, banned](const TSimpleObjectArray& m) {
         if (banned) banned(m);

@@ -78,6 +78,14 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         r.MaxUnlockedToolKind = static_cast<std::uint8_t>(f->IncentiveManager->MaxUnlockedToolKind);
     });
 
+    // The other parts (the casino's prizes) reach the stocks through the form's seam.
+    Form.ToolStock.Get = [f](int kind) {
+        return kind >= 1 && kind <= 3 ? Tools(*f)[static_cast<std::size_t>(kind - 1)]->Stock() : 0;
+    };
+    Form.ToolStock.Set = [f](int kind, int count) {
+        if (kind >= 1 && kind <= 3) Tools(*f)[static_cast<std::size_t>(kind - 1)]->SetStock(count);
+    };
+
     // ---- the key ----
     TMagicKey& key = *Form.MagicKey;
     key.OnObjectOpenableAsk = [f](TPoint cell, bool& openable, bool& blank) {
@@ -163,8 +171,6 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     l.Layers[static_cast<std::size_t>(TGameLayer::Tools)].push_back([f] {
         for (TWallTool* t : Tools(*f)) t->Update();
         for (auto& ft : f->FlowingTools) ft->Update();
-        for (TWallTool* t : Tools(*f))
-            if (t->CanPickUpHere()) RequestHandCursor();
     });
     auto completed = l.OnLevelCompleted;
     l.OnLevelCompleted = [f, completed] {
@@ -210,6 +216,12 @@ FORM_PART(Tools, PartOrder::Play + 50) {
             if (move) move(x, y);
         } else {
             f->ShuffleButton->MouseMove(x, y);
+        }
+        // The hand over a tool that can be picked up, no pointer while one is carried, the
+        // default one while it flies back.
+        for (TWallTool* t : Tools(*f)) {
+            if (t->Phase() == TToolPhase::tpCarried || t->Phase() == TToolPhase::tpUsing) RequestNoCursor();
+            else if (t->CanPickUpHere()) RequestHandCursor();
         }
     };
 

@@ -7,6 +7,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "render/CanvasBackend.h"
 
 namespace fs = std::filesystem;
 using S = TGameSceneValues;
@@ -112,11 +113,18 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     g.Driver->Ticks(30);
     // The key opens the webbed locker at (1, 1) and tears its web.
     ASSERT_TRUE(g.Board().HasWebAt({1, 1}));
+    auto* canvas = dynamic_cast<TNullCanvas*>(f.OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
     g.Driver->Move(50, 200);
+    EXPECT_EQ(canvas->Cursor, TCursorKind::Hand);  // over a tool that can be picked up
     g.Driver->Click(50, 200);
     EXPECT_EQ(f.MagicKey->Phase(), TToolPhase::tpCarried);
     const TPoint c11 = Game::Centre({1, 1});
     g.Driver->Move(c11.X, c11.Y);
+    EXPECT_EQ(canvas->Cursor, TCursorKind::None);  // the key is the pointer
+    // Webbed but a closed locker: usable, so the plain selection frame marks it.
+    EXPECT_TRUE(g.Board().Selected());
+    EXPECT_FALSE(g.Board().ToolSelection());
     g.Driver->Click(c11.X, c11.Y);
     EXPECT_EQ(f.MagicKey->Phase(), TToolPhase::tpUsing);
     EXPECT_EQ(f.MagicKey->Stock(), 0);
