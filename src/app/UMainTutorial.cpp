@@ -203,10 +203,9 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     Chain(fairy.OnPerformMagicOrder, [f](TComponent*) { f->LunaTutorial->CloseBalloon(); });
 
     // The spiders of level 4's lessons.
-    TCrawlingSpiders& spiders = *Form.CrawlingSpiders;
-    Chain(spiders.OnFruitsIntervalReached, [f](TComponent*) { f->OfferTutorialStep(1); });
-    Chain(spiders.OnPutWeb, [f](TPoint) { f->OfferTutorialStep(3); });
-    Chain(spiders.OnOneSpiderHit, [f](TComponent*) { f->OfferTutorialStep(15); });
+    Form.SpiderWaveHooks.push_back([f] { f->OfferTutorialStep(1); });
+    Form.WebPutHooks.push_back([f](TPoint) { f->OfferTutorialStep(3); });
+    Form.SpiderHitHooks.push_back([f](bool) { f->OfferTutorialStep(15); });
 
     // The board: clicks move the pointer on, new special objects offer their lessons, the
     // no-match timer shows and takes back the hint.

@@ -266,3 +266,66 @@ TEST(TutorialFlow, AClickOnTheFairyWhileTheHintMessageShowsMakesHerShowAMove) {
     ASSERT_TRUE(g.TickUntil([&] { return b.HintShowing(); }, 300));
     EXPECT_TRUE(b.IsSwapPair(b.HintPos1(), b.HintPos2()));
 }
+
+TEST(TutorialFlow, EachStepOffersItsLevelsMessageAndGivesBackTheRaisedChance) {
+    // A raised spawn value: as the level plays it, and as its record has it.
+    struct Spawn {
+        std::function<int(TFormMain&)> Now;
+        std::function<int(const TLevelRecord&)> Own;
+    };
+    auto board = [](int TGameBoard::*field, std::int32_t TLevelRecord::*own) {
+        return Spawn{[field](TFormMain& f) { return int(f.BoardSession->Board().*field); },
+                     [own](const TLevelRecord& r) { return int(r.*own); }};
+    };
+    const Spawn spiders{[](TFormMain& f) { return f.LevelSession->SpiderValues.FruitsInterval; },
+                        [](const TLevelRecord& r) { return int(r.SpiderFruitsInterval); }};
+    const Spawn none{};
+    struct Case {
+        int Level, Step, Message;
+        Spawn Raised;
+    };
+    const Case cases[] = {
+        {1, 11, 5, board(&TGameBoard::OneUniFruitEveryProb, &TLevelRecord::OneUniFruitEveryProb)},
+        {1, 4, 1, none},
+        {2, 7, 4, none},
+        {2, 13, 10, board(&TGameBoard::OneFruitBombEveryProb, &TLevelRecord::OneFruitBombEveryProb)},
+        {3, 12, 14, board(&TGameBoard::OneMultiBubbleEveryProb, &TLevelRecord::OneMultiBubbleEveryProb)},
+        {3, 17, 20, none},
+        {4, 1, 7, spiders},
+        {4, 3, 16, spiders},
+        {4, 15, 8, none},
+        {5, 9, 9, board(&TGameBoard::OneBroomEveryProb, &TLevelRecord::OneBroomEveryProb)},
+        {6, 8, 6, board(&TGameBoard::OneMagicKeyEveryProb, &TLevelRecord::OneMagicKeyEveryProb)},
+        {7, 10, 13, board(&TGameBoard::OneAerosolEveryProb, &TLevelRecord::OneAerosolEveryProb)},
+        {8, 14, 15, board(&TGameBoard::OneHammerEveryProb, &TLevelRecord::OneHammerEveryProb)},
+    };
+    for (const Case& c : cases) {
+        spine_test::TempDir save;
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string();
+        setup.SaveDir = save.Str();
+        setup.HasStartLevel = true;
+        setup.StartIsland = 1;
+        setup.StartLevel = c.Level;
+        TGameDriver d(setup);
+        std::string error;
+        ASSERT_TRUE(d.Start(error)) << error;
+        TFormMain& f = d.Form();
+        const TLevelRecord& rec = f.LevelSession->Record;
+        if (c.Raised.Now) {
+            ASSERT_NE(c.Raised.Now(f), c.Raised.Own(rec)) << "level " << c.Level << " raises it";
+        }
+        const int raised = c.Raised.Now ? c.Raised.Now(f) : 0;
+        // A step of another level does nothing here.
+        f.OfferTutorialStep(c.Level == 2 ? 14 : 13);
+        EXPECT_FALSE(f.LunaTutorial->IsShowing()) << "step " << c.Step;
+        if (c.Raised.Now) {
+            EXPECT_EQ(c.Raised.Now(f), raised);
+        }
+        f.OfferTutorialStep(c.Step);
+        EXPECT_EQ(f.LunaTutorial->CurrentMessage(), c.Message) << "step " << c.Step;
+        if (c.Raised.Now) {
+            EXPECT_EQ(c.Raised.Now(f), c.Raised.Own(rec)) << "step " << c.Step;
+        }
+    }
+}
