@@ -107,7 +107,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     };
     auto completed = l.OnLevelCompleted;
     l.OnLevelCompleted = [f, completed] {
-        f->CrawlingSpiders->StopHunt();
+        f->CrawlingSpiders->StopEntering();
         if (completed) completed();
     };
     auto leave = l.OnRoundClearLeave;
