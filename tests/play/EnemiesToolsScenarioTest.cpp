@@ -212,4 +212,12 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     EXPECT_TRUE(f.LevelSession->LevelOver);
     EXPECT_GE(hits, 4);
     EXPECT_FALSE(f.CrawlingSpiders->HuntMode());
+    // The round clear: the spiders are knocked off, the fairy flies away.
+    for (int i = 0; i < 1500 && f.CurrentScene() != S::gsStageResult; ++i) g.Driver->Tick();
+    EXPECT_EQ(f.CurrentScene(), S::gsStageResult);
+    EXPECT_EQ(f.CrawlingSpiders->ActiveCount(), 0);
+    EXPECT_EQ(f.Fairy->NextActivity(), TFairyActivity::faAbsent);
+    g.Driver->Ticks(120);
+    EXPECT_EQ(f.Fairy->Activity(), TFairyActivity::faAbsent);
+    EXPECT_FALSE(f.AnyToolHeld());
 }
