@@ -61,6 +61,7 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
+#include "app/UMainGarden.h"
 #include "casino/BasketballClass.h"
 #include "casino/HammerGameClass.h"
 #include "casino/JackpotClass.h"
@@ -447,6 +448,22 @@ public:
     void ContinueAfterClear();
     // Marks the trophies of the all-cleared test mode (the trophies part answers).
     std::function<void()> MarkAllClearedTrophies;
+    // The garden island and its shop (UMainGarden.cpp).
+    std::unique_ptr<TGardenScreen> Garden;
+    // Opens the garden from the map (gsMap), the story (gsStory), the level selection
+    // (gsLevelSel) or after a clear (gsStageResult): the back button returns there.
+    void EnterGarden(TGameSceneValues from);
+    // Unlocks the items of every level up to (island, level).
+    void UnlockPlantsUpTo(int island, int level);
+    // The level session calls this once a level is cleared: the items up to it unlock, and the
+    // item of that level is announced the first time. True when the level brought a new item
+    // (the result window then asks whether to visit the garden: OfferGardenVisit).
+    bool GardenAfterClear(int island, int level);
+    void OfferGardenVisit();
+    // Trophies (UMainTrophies.cpp).
+    std::unique_ptr<TTrophyScreen> TrophyScreen;
+    // Awards the medal and clear trophies from the level dots.
+    void CheckMedalTrophies();
     // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
     // The opening story page and the final ending (UMainStory.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;

@@ -156,6 +156,17 @@ FORM_PART(LevelSession, PartOrder::Play) {
     board.OnLockerFrameCleared = [f](TPoint cell) { f->LevelSession->LockerFrameCleared(cell); };
     board.OnFillerFinished = [](TComponent*) {};  // the fairy enters here
     l.OnGoFinished = [f] { f->GlobalShine->ShineNow(); };
+    // The game comments of a board without a move (8) and of the shuffle button (7).
+    auto noMoves = board.Board().OnNoMoreMoves;
+    board.Board().OnNoMoreMoves = [f, noMoves](TComponent* sender) {
+        if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
+        if (noMoves) noMoves(sender);
+    };
+    auto fullClick = Form.ShuffleButton->OnFullClick;
+    Form.ShuffleButton->OnFullClick = [f, fullClick](TComponent* sender) {
+        if (fullClick) fullClick(sender);
+        if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coShuffling);
+    };
     l.StartLockersAway = [f](const TBoardData&) { f->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };

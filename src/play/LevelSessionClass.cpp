@@ -5,6 +5,7 @@
 
 #include "board/BoardSessionClass.h"
 #include "core/GeneralRoutines.h"
+#include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
 #include "play/PlaySetUp.h"
 
@@ -51,6 +52,7 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
       IslandDigit(this),
       LevelDigit(this),
       MenuButton(this),
+      Confetti(this),
       ResultWindow(this),
       ResultOK(this),
       FImages(images),
@@ -96,6 +98,7 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
     ResultWindow.HidingYPos = -400;
     ResultWindow.ShowDir = TShowDir::sdToDown;
     ResultWindow.ShownTimeToTriggerEvent = 15000;
+    Confetti.OmgImgList = images;
     MenuButton.OmgImgList = images;
     MenuButton.ImageName = "InGameMenuButton";
     MenuButton.Left = MenuButton.Top = -999;
@@ -268,6 +271,7 @@ void TLevelSession::ResetLevelComponents() {
     ResultWindow.HideNow();
     ResultOK.Visible = false;
     MenuButton.Enabled = true;
+    Confetti.Clear();
     FRoundClear = TRoundClearStage::None;
     FFallbackTicks = 0;
     FMoneyBonus = 0;
@@ -488,9 +492,12 @@ void TLevelSession::CompleteLevel() {
     if (Host.SetScene) Host.SetScene(S::gsRoundClear);
     if (Host.RequestMusic) Host.RequestMusic(ClearTrack);
     FRoundClear = TRoundClearStage::Comment;
-    Comment.ShowComment(CurrentObjective == O::goBeatMonster ? TGameCommentType::coBossVictory
-                                                             : TGameCommentType::coGameRoundClear);
+    const TGameCommentType clear =
+        CurrentObjective == O::goBeatMonster ? TGameCommentType::coBossVictory : TGameCommentType::coGameRoundClear;
+    Comment.ShowComment(clear);
     if (OnLevelCompleted) OnLevelCompleted();
+    // A comment without a text does not wave: the clear goes on at once.
+    if (Comment.Phase() == TGameCommentPhase::Idle || Comment.Kind() != clear) CommentWavingFinished(clear);
 }
 
 void TLevelSession::CommentWavingFinished(TGameCommentType kind) {
@@ -502,6 +509,7 @@ void TLevelSession::CommentWavingFinished(TGameCommentType kind) {
     if (FRoundClear != TRoundClearStage::Comment) return;
     FRoundClear = TRoundClearStage::LockersAway;
     if (OnRoundClearLeave) OnRoundClearLeave();
+    Confetti.Start(Random(2) == 1);
     if (StartLockersAway && FBoard) {
         StartLockersAway(FBoard->Board().BoardData());
     } else {
@@ -656,6 +664,8 @@ void TLevelSession::DrawGameScene() {
         DrawImage(FImages, "Paused", 387, 258, 0, PausedAlpha(), 255, 255, 255, 1, 1, 0, 0, 0);
     }
     DrawLayer(TGameLayer::Overlay);
+    Confetti.Visible = !ReducedEffects && Scene() != S::gsNewTrophy;
+    Confetti.Draw();
     if (FFallbackTicks > 0 && --FFallbackTicks == 0) ShowStageResult();
 }
 

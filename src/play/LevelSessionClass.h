@@ -6,8 +6,9 @@
 // window. The main form owns one, gives it the board and the few things only the form can do
 // (scenes, music, messages) through Host, and draws its scenes.
 //
-// Parts that arrive later plug in through the On... events and the hook lists: they are
-// raised at the specified moments whether anyone answers or not.
+// The game's later pieces (spiders, worms, tools, bosses, the fairy, trophies) plug in through
+// the On... events and the hook lists, which are raised at their moments in the level whether
+// anyone answers or not.
 
 #include <array>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "board/LevelRecord.h"
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "effects/ConfettiFireworksClass.h"
 #include "play/CombosClass.h"
 #include "play/FlowerCollectionClass.h"
 #include "play/FruitGatherClass.h"
@@ -113,6 +115,7 @@ public:
     TGameMenuWindow LeftPanel;
     TInfoDigit IslandDigit, LevelDigit;
     TGameButton MenuButton;  // the in-game menu button at the foot of the left panel
+    TConfettiFireworks Confetti;  // the round clear's fireworks
     TGameMenuWindow ResultWindow;
     TGameButton ResultOK;
 

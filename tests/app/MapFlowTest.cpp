@@ -65,6 +65,7 @@ TEST(MapFlow, TheStoryPlaysOnceAndItsSkipLeadsToTheMap) {
 
 TEST(MapFlow, TheStorysDoneButtonLeadsToTheGardenOnceItHasAScene) {
     MapGame g("story");
+    g.F().Scene(S::gsDidozIsland).Frame = nullptr;  // a build without the garden scene
     g.F().StoryScreen->StoryDoneButton.Visible = true;  // the story keeps it hidden
     g.Driver->Tick();
     ASSERT_TRUE(g.Press("StoryDoneButton"));

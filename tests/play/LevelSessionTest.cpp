@@ -290,12 +290,18 @@ TEST(LevelSession, PausingStopsEveryClockAndUnpausingInThePanelStartsTheTube) {
     ASSERT_GT(g.TickUntilScene("gsMainGame", 300), 0);
     d.Key("SPACE");
     const int elapsed = l.Tube.ElapsedMs();
+    const double shown = l.Progress.Shown();
+    l.FruitCollected(1);
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed);
+    EXPECT_EQ(l.Progress.Shown(), shown) << "the progress tube waits too";
     EXPECT_FALSE(d.Form().BoardSession->Board().Visible);
+    EXPECT_FALSE(d.Form().ShuffleButton->Enabled);
     d.Key("SPACE");
     d.Ticks(30);
     EXPECT_EQ(l.Tube.ElapsedMs(), elapsed + 900);
+    EXPECT_GT(l.Progress.Shown(), shown);
+    EXPECT_TRUE(d.Form().ShuffleButton->Enabled);
     // The menu button of the left panel opens the in-game menu, which pauses the level.
     ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
     EXPECT_EQ(g.Scene(), "gsInGameMenu");
@@ -508,4 +514,17 @@ TEST(LevelSession, TheGameSceneDrawsItsPartsInOrder) {
     const std::vector<std::string> paused = frame();
     checkOrder(paused, {"GameBG1", "TubeTimer", "LeftPanel", "Money", "Paused"});
     EXPECT_EQ(std::count(paused.begin(), paused.end(), "Lockers"), 0) << "the paused board is hidden";
+}
+
+TEST(LevelSession, ABoardWithoutAMoveSaysSoAndShuffles) {
+    LevelGame g(TestLevel("9-09"), 9, 9);  // lockers in stripes: not a single move
+    TLevelSession& l = g.L();
+    bool said = false, shuffled = false;
+    for (int i = 0; i < 600 && !(said && shuffled); ++i) {
+        g.Driver->Tick();
+        said = said || (l.Comment.Kind() == TGameCommentType::coNoMoreMoves && l.Comment.Text() == "NO MORE MOVES!");
+        shuffled = shuffled || g.Driver->Form().BoardSession->ShuffleRunning();
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(shuffled);
 }

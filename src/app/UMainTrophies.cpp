@@ -1,0 +1,304 @@
+// The main form's part for the trophies: the manager and its saved fields, the award rules fed
+// by play, the announcement over the running scene (gsNewTrophy), the cabinet (gsTrophies) and
+// the main menu's way to it, and the trophies in the harness state.
+#include <algorithm>
+
+#include "app/UMain.h"
+#include "core/FatalError.h"
+#include "core/GeneralRoutines.h"
+#include "render/OmegaImageListClass.h"
+
+namespace {
+using S = TGameSceneValues;
+
+constexpr TPoint CabinetPlace{150, 6};
+constexpr TPoint MenuTrophiesPlace{18, 420};
+
+// Scenes over which a waiting trophy may be announced: nothing moves on its own there.
+bool SafeForAnnouncement(S s) {
+    return s == S::gsStageResult || s == S::gsDidozIsland || s == S::gsMap || s == S::gsLevelSel || s == S::gsMenu;
+}
+
+void EnsureTrophyImages(TFormMain& f) {
+    if (f.OmegaImageList1->Find("Trophy1")) return;
+    try {
+        f.LoadGroupPngs(6);
+    } catch (const TFatalError&) {
+    }
+}
+
+void SyncCabinet(TFormMain& f) {
+    TTrophyScreen& t = *f.TrophyScreen;
+    t.Cabinet.Earned = t.Manager.Earned;
+}
+
+void NewTrophyFrame(TFormMain& f) {
+    TTrophyScreen& t = *f.TrophyScreen;
+    const auto& under = f.Scene(t.Underneath).Frame;
+    if (under) under();
+    // Only the window answers here: what the scene underneath offered is not clickable.
+    f.VisibleControls.Clear();
+    if (f.ScreenDarkener) f.ScreenDarkener->Draw();
+    t.Announcer.Draw();
+}
+
+void TrophiesFrame(TFormMain& f) {
+    TTrophyScreen& t = *f.TrophyScreen;
+    TOmegaImageList* images = f.OmegaImageList1.get();
+    f.DrawLateImage("Help0", 0, 0, true);
+    t.CabinetPanel.Draw();
+    const TPoint p = t.CabinetPanel.GetPos();
+    t.Cabinet.Origin = p;
+    images->DrawFrame("TrophyCabinet", p.X - 10, p.Y - 4, 0);
+    // The shine turns behind one earned trophy.
+    if (t.ShinePos.X != -999) {
+        t.ShineAngle += 0.6;
+        const double s = t.ShineRatio * 0.9;
+        images->DrawFrameEx("FeatureShine", p.X + t.ShinePos.X - 25, p.Y + t.ShinePos.Y - 25, 0, 2, 255, 240, 200, 150, s, s,
+                            0.5, 0.5, t.ShineAngle);
+    }
+    t.Cabinet.Draw();
+    t.CabinetButton.Left = p.X + 232;
+    t.CabinetButton.Top = p.Y + 546;
+    t.CabinetButton.Draw();
+    if (t.ToolTip >= 1 && t.ToolTip <= 20 && f.GlobGameText) {
+        const bool earned = t.Manager.Earned[static_cast<std::size_t>(t.ToolTip - 1)];
+        const std::string title = TTrophyManager::TrophyTitle(t.ToolTip);
+        const std::string what = std::string(TTrophyManager::TrophyDescription(t.ToolTip)) + (earned ? "" : " (not yet)");
+        const int w = std::max(f.GlobGameText->GetTextWidth(title, -1, 0.7), f.GlobGameText->GetTextWidth(what, -1, 0.55));
+        const int x = std::clamp(400 - w / 2, 4, 796 - w);
+        images->DrawFrameEx("TrophyToolTip", x - 14, 8, 0, 0, 255, 255, 255, 225, (w + 28) / 300.0, 1, 0, 0, 0);
+        f.GlobGameText->DrawText(x, 26, earned ? 1 : 0, 0, 255, -1, 0.7, title);
+        f.GlobGameText->DrawText(x, 50, 0, 0, earned ? 235 : 170, -1, 0.55, what);
+    }
+}
+
+TJson TrophiesJson(TFormMain& f) {
+    TTrophyManager& m = f.TrophyScreen->Manager;
+    TJson j = TJson::Object();
+    TJson earned = TJson::Array();
+    for (int k = 1; k <= 20; ++k)
+        if (m.Earned[static_cast<std::size_t>(k - 1)]) earned.Push(k);
+    j["earned"] = earned;
+    TJson counters = TJson::Array();
+    for (int c : m.Counters) counters.Push(c);
+    j["counters"] = counters;
+    TJson pending = TJson::Array();
+    for (int k : m.PendingTrophies) pending.Push(k);
+    j["pending"] = pending;
+    j["announcing"] = m.AnnouncementBusy;
+    j["shown"] = f.TrophyScreen->Announcer.Kind;
+    return j;
+}
+
+}  // namespace
+
+TTrophyScreen::TTrophyScreen(TComponent* owner)
+    : Manager(owner), Cabinet(owner), Announcer(owner), CabinetPanel(owner), CabinetButton(owner),
+      MenuTrophiesButton(owner) {}
+
+void TFormMain::CheckMedalTrophies() {
+    if (!LevelDots || !TrophyScreen) return;
+    int gold = 0;
+    bool allGold = true, allCleared = true;
+    std::array<bool, 5> islandGold{};
+    for (int i = 1; i <= 5; ++i) {
+        bool all = LevelDots->LevelCount(i) > 0;
+        for (int l = 1; l <= TLevelDots::LevelsPerIsland; ++l) {
+            const TLevelDot& d = LevelDots->Dot(i, l);
+            if (!d.Present) continue;
+            const bool g = d.Cleared() && d.Medal == TMedalKind::mdGold;
+            gold += g ? 1 : 0;
+            all = all && g;
+            allCleared = allCleared && d.Cleared();
+        }
+        islandGold[static_cast<std::size_t>(i - 1)] = all;
+        allGold = allGold && all;
+    }
+    TrophyScreen->Manager.MedalsChanged(gold, islandGold, allGold, allCleared);
+}
+
+FORM_PART(Trophies, PartOrder::Progress + 200) {
+    TFormMain* f = &Form;
+    Form.TrophyScreen = std::make_unique<TTrophyScreen>(&Form);
+    TTrophyScreen& t = *Form.TrophyScreen;
+    TOmegaImageList* images = Form.OmegaImageList1.get();
+    t.Cabinet.OmgImgList = images;
+    t.Announcer.OmgImgList = images;
+    t.Announcer.GlobGameText = Form.GlobGameText.get();
+    t.CabinetButton.OmgImgList = t.MenuTrophiesButton.OmgImgList = images;
+    t.CabinetButton.ImageName = "TrophyCabinetButton";
+    t.MenuTrophiesButton.ImageName = "MenuTrophiesButton";
+    Form.AfterLoadingHooks.push_back([f] {
+        f->TrophyScreen->CabinetButton.TakeSize();
+        f->TrophyScreen->MenuTrophiesButton.TakeSize();
+        f->TrophyScreen->Announcer.OKButton.OmgImgList = f->OmegaImageList1.get();
+        f->TrophyScreen->Announcer.OKButton.TakeSize();
+    });
+    t.CabinetPanel.Setup(CabinetPlace, {CabinetPlace.X, 620}, 0, 30);
+
+    // A trophy whose condition holds is announced over a calm scene.
+    t.Manager.OnNewTrophy = [f](TComponent*, TTrophyKind kind, bool& can) {
+        TTrophyScreen& ts = *f->TrophyScreen;
+        const S now = f->CurrentScene();
+        if (now != S::gsNewTrophy) {
+            if (!SafeForAnnouncement(now) || f->SceneTransition->Active()) return;
+            ts.Underneath = now;
+        }
+        EnsureTrophyImages(*f);
+        ts.Announcer.Announce(static_cast<int>(kind));
+        if (now != S::gsNewTrophy) f->SetScene(S::gsNewTrophy);
+        can = true;
+    };
+    t.Announcer.OnWindowStartShowing = [f](TComponent*) {
+        PlaySound("NotifyHigh");
+        if (f->ScreenDarkener) f->ScreenDarkener->Darken();
+    };
+    t.Announcer.OnWindowStartHiding = [f](TComponent*) {
+        if (f->ScreenDarkener) f->ScreenDarkener->Lighten();
+    };
+    t.Announcer.OnWindowHidingComplete = [f](TComponent*) {
+        TTrophyScreen& ts = *f->TrophyScreen;
+        f->SaveProgress();
+        if (!ts.Manager.AnnounceNext() || !ts.Manager.AnnouncementBusy) {
+            if (f->ScreenDarkener) f->ScreenDarkener->Off();
+            f->SetScene(ts.Underneath);
+        }
+    };
+    // The safe moment: a waiting trophy goes up as soon as the scene is calm.
+    Form.FrameStartHooks.push_back([f] {
+        TTrophyManager& m = f->TrophyScreen->Manager;
+        if (m.AnnouncementBusy || m.PendingTrophies.empty()) return;
+        if (!SafeForAnnouncement(f->CurrentScene()) || f->SceneTransition->Active()) return;
+        if (f->CurrentScene() == S::gsDidozIsland && f->Garden && f->Garden->ShopWindow.State() != TGameMenuWindow::TState::Hidden) return;
+        m.AnnounceNext();
+    });
+
+    TSceneHandlers& nt = Form.Scene(S::gsNewTrophy);
+    nt.Frame = [f] { NewTrophyFrame(*f); };
+    nt.MouseMove = [f](int x, int y) { f->TrophyScreen->Announcer.MouseMove(x, y); };
+    nt.MouseDown = [f](int x, int y, TMouseButton b) { f->TrophyScreen->Announcer.MouseDown(x, y, b); };
+    nt.MouseUp = [f](int x, int y, TMouseButton) { f->TrophyScreen->Announcer.MouseUp(x, y); };
+
+    TSceneHandlers& cab = Form.Scene(S::gsTrophies);
+    cab.Frame = [f] { TrophiesFrame(*f); };
+    cab.MouseMove = [f](int x, int y) {
+        f->TrophyScreen->Cabinet.MouseMove(x, y);
+        f->TrophyScreen->CabinetButton.MouseMove(x, y);
+    };
+    cab.MouseDown = [f](int x, int y, TMouseButton b) { f->TrophyScreen->CabinetButton.MouseDown(x, y, b); };
+    cab.MouseUp = [f](int x, int y, TMouseButton) { f->TrophyScreen->CabinetButton.MouseUp(x, y); };
+    cab.OnEnter.push_back([f](S) {
+        EnsureTrophyImages(*f);
+        SyncCabinet(*f);
+        TTrophyScreen& ts = *f->TrophyScreen;
+        ts.Cabinet.Origin = {0, 0};
+        ts.Cabinet.RandomEarnedTrophy(ts.ShinePos, ts.ShineRatio);  // relative to the cabinet
+        ts.CabinetPanel.Show();
+    });
+    cab.OnStartToLeave.push_back([f](S) { f->TrophyScreen->CabinetPanel.Hide(); });
+    cab.OnLeave.push_back([f](S) {
+        if (f->LoadedImageList) f->LoadedImageList->RemoveGroup(6, *f->OmegaImageList1);
+    });
+    t.Cabinet.OnSelectionChange = [f](TComponent*, int k) { f->TrophyScreen->ToolTip = k; };
+    t.CabinetButton.OnClick = [f](TComponent*) { f->StartTransition(f->TrophyBackTarget); };
+    t.MenuTrophiesButton.OnClick = [f](TComponent*) {
+        f->TrophyBackTarget = S::gsMenu;
+        f->StartTransition(S::gsTrophies);
+    };
+
+    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+        TTrophyManager& m = f->TrophyScreen->Manager;
+        m.Earned = r.TrophiesEarned;
+        m.Counters = r.TrophyCounters;
+        m.ResetForLevel();
+    });
+    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+        r.TrophiesEarned = f->TrophyScreen->Manager.Earned;
+        r.TrophyCounters = f->TrophyScreen->Manager.Counters;
+    });
+
+    Form.StartScenes["trophies"] = [f] {
+        if (f->Players.LoadCurrentProgress) f->Players.LoadCurrentProgress();
+        f->SetScene(S::gsTrophies);
+    };
+    // Development: five levels' worth of fruits (100 each) fed to the counters, then the garden,
+    // where the trophy they earn is announced.
+    Form.StartScenes["fruit-feed"] = [f] {
+        if (f->Players.LoadCurrentProgress) f->Players.LoadCurrentProgress();
+        TTrophyManager& m = f->TrophyScreen->Manager;
+        for (int level = 0; level < 5; ++level) {
+            m.ResetForLevel();
+            for (int i = 0; i < 100; ++i) m.FruitCollected();
+        }
+        f->EnterGarden(S::gsMap);
+        f->SceneTransition->Cancel();
+        f->SetScene(S::gsDidozIsland);
+    };
+    Form.StateHooks.push_back([f](TJson& s) { s["trophies"] = TrophiesJson(*f); });
+}
+
+// Play reports what the counters count; the menu gets its way to the cabinet. Both wrap what
+// the level session and the front end built before.
+FORM_PART(TrophyWays, PartOrder::Late + 60) {
+    TFormMain* f = &Form;
+    auto markTest = Form.MarkAllClearedTrophies;
+    Form.MarkAllClearedTrophies = [f, markTest] {
+        if (markTest) markTest();
+        f->TrophyScreen->Manager.MarkTestTrophies();
+    };
+    if (Form.LevelSession) {
+        TLevelSession& l = *Form.LevelSession;
+        auto fruit = l.OnFruitCounted;
+        l.OnFruitCounted = [f, fruit](int kind) {
+            if (fruit) fruit(kind);
+            f->TrophyScreen->Manager.FruitCollected();
+        };
+        auto frame = l.OnLockerFrameBroken;
+        l.OnLockerFrameBroken = [f, frame](TPoint tile) {
+            if (frame) frame(tile);
+            f->TrophyScreen->Manager.LockerFrameCleared();
+        };
+        auto completed = l.OnLevelCompleted;
+        l.OnLevelCompleted = [f, completed] {
+            TTrophyManager& m = f->TrophyScreen->Manager;
+            m.ScoreChanged(f->LevelSession->Score.Value());
+            f->CheckMedalTrophies();
+            if (f->GardenAfterClear(f->CurrentIsland, f->CurrentLevel)) f->OfferGardenVisit();
+            if (completed) completed();
+        };
+        l.ResetHooks.push_back([f] { f->TrophyScreen->Manager.ResetForLevel(); });
+    }
+    if (Form.BoardSession) {
+        auto flower = Form.BoardSession->OnFlowerAcquired;
+        Form.BoardSession->OnFlowerAcquired = [f, flower](TPoint p) {
+            if (flower) flower(p);
+            f->TrophyScreen->Manager.FlowerFound();
+        };
+    }
+    TSceneHandlers& menu = Form.Scene(S::gsMenu);
+    auto frame = menu.Frame;
+    menu.Frame = [f, frame] {
+        if (frame) frame();
+        if (f->Garden) f->Garden->Figures.Draw(f->OmegaImageList1.get());
+        TGameButton& b = f->TrophyScreen->MenuTrophiesButton;
+        b.Left = MenuTrophiesPlace.X;
+        b.Top = MenuTrophiesPlace.Y;
+        b.Draw();
+    };
+    auto move = menu.MouseMove;
+    menu.MouseMove = [f, move](int x, int y) {
+        if (move) move(x, y);
+        f->TrophyScreen->MenuTrophiesButton.MouseMove(x, y);
+    };
+    auto down = menu.MouseDown;
+    menu.MouseDown = [f, down](int x, int y, TMouseButton b) {
+        if (down) down(x, y, b);
+        f->TrophyScreen->MenuTrophiesButton.MouseDown(x, y, b);
+    };
+    auto up = menu.MouseUp;
+    menu.MouseUp = [f, up](int x, int y, TMouseButton b) {
+        if (up) up(x, y, b);
+        f->TrophyScreen->MenuTrophiesButton.MouseUp(x, y);
+    };
+}

@@ -1,0 +1,136 @@
+// The trophy manager's announcement protocol, award rules and saved fields; the cabinet's
+// hit rectangles.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "progress/SavedProgressClass.h"
+#include "progress/TrophyManagerClass.h"
+
+using K = TTrophyKind;
+
+TEST(TrophyManager, AnnounceNextTakesTheLowestPendingFirst) {
+    TTrophyManager m;
+    std::vector<K> asked;
+    m.OnNewTrophy = [&](TComponent*, K k, bool& can) {
+        asked.push_back(k);
+        can = true;
+    };
+    m.Award(K::tk40Spiders);    // 15
+    m.Award(K::tk30Flowers);    // 9
+    EXPECT_TRUE(m.AnnounceNext());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], K::tk30Flowers);
+    EXPECT_TRUE(m.AnnouncementBusy);
+    EXPECT_TRUE(m.IsEarned(K::tk30Flowers));
+    // While one is on screen nothing else starts.
+    m.TryAnnounce(K::tk40Spiders);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(m.AnnounceNext());
+    EXPECT_EQ(asked.back(), K::tk40Spiders);
+    EXPECT_FALSE(m.AnnounceNext());
+    EXPECT_FALSE(m.AnnouncementBusy);
+}
+
+TEST(TrophyManager, RefusedAnnouncementStaysPending) {
+    TTrophyManager m;
+    m.Award(K::tk500Fruits);
+    m.AnnounceNext();  // no handler: the answer is no
+    EXPECT_TRUE(m.IsPending(K::tk500Fruits));
+    EXPECT_FALSE(m.IsEarned(K::tk500Fruits));
+    EXPECT_FALSE(m.AnnouncementBusy);
+    m.ResetForLevel();
+    EXPECT_TRUE(m.PendingTrophies.empty());
+}
+
+TEST(TrophyManager, CountersAwardAtTheirThresholdsAcrossLevels) {
+    TTrophyManager m;
+    for (int level = 0; level < 5; ++level) {
+        m.ResetForLevel();
+        for (int i = 0; i < 99; ++i) m.FruitCollected();
+    }
+    EXPECT_EQ(m.Counters[tcFruits], 495);
+    EXPECT_FALSE(m.IsPending(K::tk500Fruits));
+    for (int i = 0; i < 5; ++i) m.FruitCollected();
+    EXPECT_TRUE(m.IsPending(K::tk500Fruits));
+    EXPECT_FALSE(m.IsPending(K::tk10000Fruits));
+
+    for (int i = 0; i < 39; ++i) m.SpiderHit(i % 2 == 0);
+    EXPECT_FALSE(m.IsPending(K::tk40Spiders));
+    m.SpiderHit(false);
+    EXPECT_TRUE(m.IsPending(K::tk40Spiders));
+    for (int i = 0; i < 29; ++i) m.FlowerFound();
+    EXPECT_FALSE(m.IsPending(K::tk30Flowers));
+    m.FlowerFound();
+    EXPECT_TRUE(m.IsPending(K::tk30Flowers));
+
+    m.ScoreChanged(24999);
+    EXPECT_FALSE(m.IsPending(K::tk25000Score));
+    m.ScoreChanged(25000);
+    EXPECT_TRUE(m.IsPending(K::tk25000Score));
+    m.GardenVisited(40);
+    EXPECT_FALSE(m.IsPending(K::tkDidozIslandHalf));
+    m.GardenVisited(100);
+    EXPECT_TRUE(m.IsPending(K::tkDidozIslandHalf));
+    EXPECT_TRUE(m.IsPending(K::tkDidozIslandFull));
+}
+
+TEST(TrophyManager, EarnedTrophiesAreNotAwardedAgain) {
+    TTrophyManager m;
+    m.Earned[static_cast<std::size_t>(K::tk150Tiles) - 1] = true;
+    for (int i = 0; i < 200; ++i) m.LockerFrameCleared();
+    EXPECT_TRUE(m.PendingTrophies.empty());
+}
+
+TEST(TrophyManager, MedalsGiveGoldIslandAndAllClearedTrophies) {
+    TTrophyManager m;
+    std::array<bool, 5> islands{true, false, false, false, false};
+    m.MedalsChanged(19, islands, false, false);
+    EXPECT_FALSE(m.IsPending(K::tk20GoldMedals));
+    EXPECT_TRUE(m.IsPending(K::tkIsland1AllGold));
+    EXPECT_FALSE(m.IsPending(K::tkIsland2AllGold));
+    m.MedalsChanged(50, islands, false, true);
+    EXPECT_TRUE(m.IsPending(K::tk20GoldMedals));
+    EXPECT_TRUE(m.IsPending(K::tk50GoldMedals));
+    EXPECT_TRUE(m.IsPending(K::tkAllLevelsCompleted));
+    EXPECT_FALSE(m.IsPending(K::tkAllGoldMedals));
+}
+
+TEST(TrophyManager, TestModeEarnsExactlyOneToEightAndNineteenInTheRecord) {
+    TTrophyManager m;
+    m.MarkTestTrophies();
+    TSavedProgress record = TSavedProgress::NewProfile();
+    record.TrophiesEarned = m.Earned;
+    const TBytes bytes = record.ToBytes();
+    ASSERT_EQ(bytes.size(), TSavedProgress::RecordSize);
+    for (int k = 1; k <= 20; ++k) {
+        const bool expected = k <= 8 || k == 19;
+        EXPECT_EQ(bytes[663 + static_cast<std::size_t>(k)], expected ? 1 : 0) << "trophy " << k;
+    }
+    EXPECT_EQ(m.EarnedCount(), 9);
+}
+
+TEST(Trophies, HoverFindsTheTrophyAndReportsNoneAs21) {
+    TTrophies cab;
+    cab.Origin = {150, 6};
+    std::vector<int> changes;
+    cab.OnSelectionChange = [&](TComponent*, int k) { changes.push_back(k); };
+    // Trophy 1 at (166, 29), ratio 0.937: a 67-pixel box centred in its 100 x 100 place.
+    const TRect r = cab.HitRect(1);
+    EXPECT_EQ(r.Right - r.Left, 67);
+    EXPECT_EQ(r.Left, 332);  // 316 + 16.5, rounded half to even
+    cab.MouseMove(r.Left, r.Top);  // edges count
+    cab.MouseMove(r.Left + 1, r.Top + 1);
+    cab.MouseMove(0, 0);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0], 1);
+    EXPECT_EQ(changes[1], 21);
+    TPoint pos;
+    double ratio = 0;
+    cab.RandomEarnedTrophy(pos, ratio);
+    EXPECT_EQ(pos.X, -999);
+    cab.Earned[18] = true;
+    cab.RandomEarnedTrophy(pos, ratio);
+    EXPECT_EQ(pos.X, 150 + 376);
+    EXPECT_DOUBLE_EQ(ratio, 1.57);
+}

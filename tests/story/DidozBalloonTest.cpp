@@ -1,0 +1,64 @@
+// Didoz's talk: delays and display times, the choice of lines by garden stage and shop state.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/RandomSource.h"
+#include "story/DidozBalloonClass.h"
+
+using T = TDidozIslandItemType;
+
+TEST(DidozBalloon, LineAppearsAfterTheDelayAndStaysByItsLength) {
+    TDidozBalloon b;
+    b.Say("0123456789");
+    for (int i = 0; i < 26; ++i) b.Update();  // 780 ms
+    EXPECT_TRUE(b.Pending());
+    b.Update();
+    EXPECT_FALSE(b.Pending());
+    EXPECT_EQ(b.DisplayTime(), 3000);  // 10 characters: the minimum
+    b.Say(std::string(40, 'a'));
+    for (int i = 0; i < 27; ++i) b.Update();
+    EXPECT_EQ(b.DisplayTime(), 7200);
+    EXPECT_EQ(b.LastLine(), std::string(40, 'a'));
+}
+
+TEST(DidozBalloon, GardenTalkAddsTheStageLineAndHintsThatHold) {
+    TDidozBalloon b;
+    std::set<T> unlocked, bought;
+    b.OnItemStatusQuestion = [&](TComponent*, T t, bool& u, bool& any, bool& all) {
+        u = unlocked.count(t) > 0;
+        any = all = bought.count(t) > 0;
+    };
+    b.GardenTalk(8);
+    ASSERT_EQ(b.Candidates().size(), 1u);
+    EXPECT_EQ(b.PendingLine(), TDidozBalloon::StageLines()[8]);
+    unlocked = {T::aiCastleBase, T::aiBerryBush};
+    b.GardenTalk(0);
+    EXPECT_EQ(b.Candidates().size(), 3u);  // stage, castle, berries
+    bought = {T::aiCastleBase};
+    b.GardenTalk(0);
+    EXPECT_EQ(b.Candidates().size(), 2u);
+    b.GardenTalk(9);  // outside 0..8: only hints
+    EXPECT_EQ(b.Candidates().size(), 1u);
+}
+
+TEST(DidozBalloon, ItemCommentHasLinesForSomeTypesAndShortReactionsElse) {
+    Randomize(7);
+    TDidozBalloon b;
+    std::set<T> bought;
+    b.OnItemStatusQuestion = [&](TComponent*, T t, bool& u, bool& any, bool& all) {
+        u = true;
+        any = all = bought.count(t) > 0;
+    };
+    b.ItemComment(T::aiPineTree);
+    ASSERT_EQ(b.Candidates().size(), 1u);
+    const auto& reactions = TDidozBalloon::ShortReactions();
+    EXPECT_NE(std::find(reactions.begin(), reactions.end(), b.PendingLine()), reactions.end());
+    b.ItemComment(T::aiCastleRoof);
+    EXPECT_EQ(b.Candidates().size(), 1u);
+    EXPECT_EQ(std::find(reactions.begin(), reactions.end(), b.PendingLine()), reactions.end());
+    bought = {T::aiCastleLogo, T::aiCastleFlags};
+    b.ItemComment(T::aiCastleFlags);  // crest bought already: only the castle is complete
+    ASSERT_EQ(b.Candidates().size(), 1u);
+    EXPECT_NE(b.Candidates()[0].find("complete"), std::string::npos);
+}
