@@ -195,6 +195,7 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     Game g(9, 5, 11);
     ASSERT_TRUE(g.ReachPlay());
     TFormMain& f = g.Form();
+    const int counted = f.TrophyScreen->Manager.Counters[tcSpiders];
     int hits = 0;
     for (int i = 0; i < 20000 && !f.LevelSession->LevelOver; ++i) {
         if (i % 20 == 0) g.Move();
@@ -211,6 +212,7 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     }
     EXPECT_TRUE(f.LevelSession->LevelOver);
     EXPECT_GE(hits, 4);
+    EXPECT_EQ(f.TrophyScreen->Manager.Counters[tcSpiders] - counted, hits);  // the trophies count them
     EXPECT_FALSE(f.CrawlingSpiders->HuntMode());
     // The round clear: the spiders are knocked off, the fairy flies away.
     for (int i = 0; i < 1500 && f.CurrentScene() != S::gsStageResult; ++i) g.Driver->Tick();
