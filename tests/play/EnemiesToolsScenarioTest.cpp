@@ -139,6 +139,21 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     g.Driver->Move(40, 250);
     g.Driver->Click(40, 250);
     ASSERT_EQ(f.Broom->Phase(), TToolPhase::tpCarried);
+    // Over a cell without a web: the tool frame marks it, a press is refused and the board
+    // takes none of it.
+    const TPoint c66 = Game::Centre({6, 6});
+    for (int i = 0; i < 10; ++i) {
+        g.Driver->Move(c66.X, c66.Y);
+        g.Driver->Tick();
+    }
+    EXPECT_TRUE(g.Board().ToolSelection());
+    g.Driver->Click(c66.X, c66.Y);
+    EXPECT_EQ(f.Broom->Phase(), TToolPhase::tpCarried);
+    EXPECT_EQ(f.Broom->Stock(), 1);
+    g.Driver->Move(Game::Centre({7, 6}).X, c66.Y);
+    g.Driver->Click(Game::Centre({7, 6}).X, c66.Y);
+    g.Driver->Tick();
+    EXPECT_EQ(g.Board().CellStates()(6, 6), TTileState::tsIdle);  // no swap began
     const TPoint c41 = Game::Centre({4, 1});
     for (int i = 0; i < 10; ++i) {
         g.Driver->Move(c41.X, c41.Y);
