@@ -61,6 +61,8 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
+#include "story/LunaTutorialClass.h"
+#include "story/TutorialClickHereClass.h"
 #include "app/UMainGarden.h"
 #include "casino/BasketballClass.h"
 #include "casino/HammerGameClass.h"
@@ -118,6 +120,16 @@ struct TPlayersSeam {
     std::function<std::string()> CurrentName;
     std::function<void()> LoadCurrentProgress;
     std::function<void()> OpenNameEntry;                    // the first player's name entry
+};
+
+// What the tutorial asks of the fairy (the tutorial's part fills it from the fairy; tests may
+// stand in for her). Unset, the fairy counts as free of magic, as present on every level but
+// the boss levels of islands 1 to 4 (and not while paused), and as standing nowhere.
+struct TFairySeam {
+    std::function<bool()> IsFreeOfMagic;
+    std::function<bool()> IsVisible;
+    // The fairy's position and whether it sits on the board; false when it is not on screen.
+    std::function<bool(TFloatPoint& pos, bool& sitting)> Position;
 };
 
 // The stock of the three tools (kind 1 magic key, 2 broom, 3 aerosol; 0..9 each). Until the
@@ -468,6 +480,17 @@ public:
     // The opening story page and the final ending (UMainStory.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
     void StartOpeningStory();
+    // Luna's tutorial balloon and the first level's click-here pointer (UMainTutorial.cpp).
+    std::unique_ptr<TLunaTutorial> LunaTutorial;
+    std::unique_ptr<TTutorialClickHere> TutorialClickHere;
+    TFairySeam FairySeam;
+    bool FairyFreeOfMagic() const;
+    bool FairyPresent() const;
+    // A game event of the lessons (steps 1-17): offered to the balloon on its island-1 level
+    // while the fairy is free of magic; the lesson's raised spawn chance goes back.
+    void OfferTutorialStep(int step);
+    void PlaceTutorial(TGameSceneValues scene);
+    void PlaceTutorialAtFairy();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // The round after a cleared level (UMainCasino.cpp). The level session calls
     // StartCasinoRoundIfAny when the result window has hidden; the round ends in

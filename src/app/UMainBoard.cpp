@@ -62,9 +62,6 @@ TJson BoardJson(const TBoardSession& s) {
             tile["web"] = t.HasWeb;
             tile["bomb"] = t.HasFruitBomb;
             tile["worm"] = static_cast<int>(t.WormState);
-            tile["worm_time"] = t.WormTime;
-            tile["fairy_mark"] = s.Board().FairyRestoreMarked(TPoint{x, y});
-            tile["special"] = IsSpecialObject(t);
             tile["state"] = Ord(st(x, y));
             column.Push(tile);
         }

@@ -46,9 +46,9 @@ void CheckSound(TBoardHarness& h, const TLevelRecord& rec, int move, int extraHa
 
 SimResult Simulate(const char* level, std::uint64_t seed, int moves, int snapshotAt) {
     SimResult r;
-    Randomize(seed);
     std::mt19937 pick(static_cast<std::uint32_t>(seed));
     TBoardHarness h;
+    Randomize(seed);
     const TLevelRecord rec = SimLevel(level);
     h.Session->PrepareBoard(rec);
     h.Session->OnFruitCollected = [&](int, int) { ++r.Collected; };

@@ -53,6 +53,7 @@ struct TBoardHarness {
     TNullCanvas* Canvas = nullptr;
 
     TBoardHarness() {
+        Randomize(20261220);  // every board test draws the same refills, whatever ran before it
         auto canvas = std::make_unique<TNullCanvas>();
         Canvas = canvas.get();
         Screen.Attach(std::move(canvas));
