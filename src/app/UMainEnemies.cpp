@@ -74,6 +74,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
             PlaySound(r < 3 ? "AnimalHit3" : r < 6 ? "AnimalHit2" : "AnimalHit1");
             ls.SpiderHit();
         }
+        if (f->TrophyScreen) f->TrophyScreen->Manager.SpiderHit(hunted);
         for (const auto& hook : f->SpiderHitHooks) hook(hunted);
     };
     sp.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y - 35, 3); };
@@ -107,7 +108,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     };
     auto completed = l.OnLevelCompleted;
     l.OnLevelCompleted = [f, completed] {
-        f->CrawlingSpiders->StopHunt();
+        f->CrawlingSpiders->StopEntering();
         if (completed) completed();
     };
     auto leave = l.OnRoundClearLeave;
@@ -208,6 +209,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     worms.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y + 15, 4); };
     board.OnAFruitWormBanRequest = [f](TPoint cell) { f->FruitWorms->DriveOff(cell); };
     worms.OnOneWormHit = [f](TComponent*) {
+        if (f->TrophyScreen) f->TrophyScreen->Manager.WormHit();
         for (const auto& hook : f->WormHitHooks) hook();
     };
     auto banned = board.OnEnemiesBanned;
@@ -241,7 +243,6 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     };
     auto noMoves = board.OnNoMoreMoves;
     board.OnNoMoreMoves = [f, noMoves](TComponent* sender) {
-        f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
         f->Fairy->AvoidBoard();
         if (noMoves) noMoves(sender);
     };

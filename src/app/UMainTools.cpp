@@ -195,28 +195,21 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     auto down = game.MouseDown;
     game.MouseDown = [f, down](int x, int y, TMouseButton b) {
         for (const auto& hook : f->GamePressHooks) hook(x, y, b);
-        const bool heldBefore = f->AnyToolHeld();
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) {
             if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseDown(x, y, b);
             if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseDown(x, y, b);
             if (!f->MagicKey->IsHeld() && !f->Broom->IsHeld()) f->Aerosol->MouseDown(x, y, b);
         }
-        if (!heldBefore && !f->AnyToolHeld()) {
-            if (down) down(x, y, b);
-        } else if (!f->LevelSession->LevelOver) {
-            f->ShuffleButton->MouseDown(x, y, b);
-        }
+        // The shuffle button, the menu button and the comment take the press as ever; the
+        // board refuses it while a tool is held (IsInputBlockedExternally above).
+        if (down) down(x, y, b);
     };
     auto move = game.MouseMove;
     game.MouseMove = [f, move](int x, int y) {
         if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseMove(x, y);
         if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseMove(x, y);
         if (!f->MagicKey->IsHeld() && !f->Broom->IsHeld()) f->Aerosol->MouseMove(x, y);
-        if (!f->AnyToolHeld()) {
-            if (move) move(x, y);
-        } else {
-            f->ShuffleButton->MouseMove(x, y);
-        }
+        if (move) move(x, y);  // the board's hover is blocked while a tool is held
         // The hand over a tool that can be picked up, no pointer while one is carried, the
         // default one while it flies back.
         for (TWallTool* t : Tools(*f)) {

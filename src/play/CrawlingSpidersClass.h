@@ -70,6 +70,11 @@ public:
     void StartWave(int websOnBoard);
     void StartHunt(int websOnBoard);
     void StopHunt() { FHunt = false; }
+    // The level is won: no spider enters any more (the hunt ends, a wave brings no more).
+    void StopEntering() {
+        FHunt = false;
+        FToAdd = 0;
+    }
     void TakeBoardSnapshot(const TBoardData& board) { FSnapshot = board; }
     void AddSpider();
     void HitOnMarkedCells(const TSimpleObjectArray& marks);

@@ -139,6 +139,21 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     g.Driver->Move(40, 250);
     g.Driver->Click(40, 250);
     ASSERT_EQ(f.Broom->Phase(), TToolPhase::tpCarried);
+    // Over a cell without a web: the tool frame marks it, a press is refused and the board
+    // takes none of it.
+    const TPoint c66 = Game::Centre({6, 6});
+    for (int i = 0; i < 10; ++i) {
+        g.Driver->Move(c66.X, c66.Y);
+        g.Driver->Tick();
+    }
+    EXPECT_TRUE(g.Board().ToolSelection());
+    g.Driver->Click(c66.X, c66.Y);
+    EXPECT_EQ(f.Broom->Phase(), TToolPhase::tpCarried);
+    EXPECT_EQ(f.Broom->Stock(), 1);
+    g.Driver->Move(Game::Centre({7, 6}).X, c66.Y);
+    g.Driver->Click(Game::Centre({7, 6}).X, c66.Y);
+    g.Driver->Tick();
+    EXPECT_EQ(g.Board().CellStates()(6, 6), TTileState::tsIdle);  // no swap began
     const TPoint c41 = Game::Centre({4, 1});
     for (int i = 0; i < 10; ++i) {
         g.Driver->Move(c41.X, c41.Y);
@@ -195,6 +210,7 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     Game g(9, 5, 11);
     ASSERT_TRUE(g.ReachPlay());
     TFormMain& f = g.Form();
+    const int counted = f.TrophyScreen->Manager.Counters[tcSpiders];
     int hits = 0;
     for (int i = 0; i < 20000 && !f.LevelSession->LevelOver; ++i) {
         if (i % 20 == 0) g.Move();
@@ -211,5 +227,14 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     }
     EXPECT_TRUE(f.LevelSession->LevelOver);
     EXPECT_GE(hits, 4);
+    EXPECT_EQ(f.TrophyScreen->Manager.Counters[tcSpiders] - counted, hits);  // the trophies count them
     EXPECT_FALSE(f.CrawlingSpiders->HuntMode());
+    // The round clear: the spiders are knocked off, the fairy flies away.
+    for (int i = 0; i < 1500 && f.CurrentScene() != S::gsStageResult; ++i) g.Driver->Tick();
+    EXPECT_EQ(f.CurrentScene(), S::gsStageResult);
+    EXPECT_EQ(f.CrawlingSpiders->ActiveCount(), 0);
+    EXPECT_EQ(f.Fairy->NextActivity(), TFairyActivity::faAbsent);
+    g.Driver->Ticks(120);
+    EXPECT_EQ(f.Fairy->Activity(), TFairyActivity::faAbsent);
+    EXPECT_FALSE(f.AnyToolHeld());
 }
