@@ -341,7 +341,8 @@ void TFormMain::FrameTick() {
 
 void TFormMain::ApplyCursor() {
     if (ICanvasBackend* b = OmegaScreen1->Backend())
-        b->SetCursor(HandCursorRequested() ? TCursorKind::Hand : TCursorKind::Arrow);
+        b->SetCursor(NoCursorRequested() ? TCursorKind::None
+                                         : HandCursorRequested() ? TCursorKind::Hand : TCursorKind::Arrow);
 }
 
 void TFormMain::FormMouseMove(int x, int y) {

@@ -30,6 +30,16 @@
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/FruitWormsClass.h"
+#include "play/FlowingToolClass.h"
+#include "play/HammerEffectClass.h"
+#include "play/IncentiveManagerClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/WebEffectClass.h"
 #include "core/Component.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
@@ -52,6 +62,8 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
+#include "story/LunaTutorialClass.h"
+#include "story/TutorialClickHereClass.h"
 #include "app/UMainGarden.h"
 #include "casino/BasketballClass.h"
 #include "casino/HammerGameClass.h"
@@ -116,6 +128,16 @@ struct TPlayersSeam {
     std::function<std::string()> CurrentName;
     std::function<void()> LoadCurrentProgress;
     std::function<void()> OpenNameEntry;                    // the first player's name entry
+};
+
+// What the tutorial asks of the fairy (the tutorial's part fills it from the fairy; tests may
+// stand in for her). Unset, the fairy counts as free of magic, as present on every level but
+// the boss levels of islands 1 to 4 (and not while paused), and as standing nowhere.
+struct TFairySeam {
+    std::function<bool()> IsFreeOfMagic;
+    std::function<bool()> IsVisible;
+    // The fairy's position and whether it sits on the board; false when it is not on screen.
+    std::function<bool(TFloatPoint& pos, bool& sitting)> Position;
 };
 
 // The stock of the three tools (kind 1 magic key, 2 broom, 3 aerosol; 0..9 each). Until the
@@ -414,10 +436,36 @@ public:
         int X, Y, Ticks;
     };
     std::vector<TBonusFlash> BonusFlashes;  // the shine where an animal was hit
-    // The aerosol's spray rectangle of this tick on a boss level (the aerosol calls it).
-    std::function<void(const TRect& spray)> BossSprayOver;
     // The boss of the island being played.
     TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
+    // ---- spiders, worms and the fairy (UMainEnemies.cpp) ------------------------------------------
+    std::unique_ptr<TCrawlingSpiders> CrawlingSpiders;
+    std::unique_ptr<TWebEffect> WebEffect;
+    std::unique_ptr<TFruitWorms> FruitWorms;
+    std::unique_ptr<TFairy> Fairy;
+    // The fairy belongs to every level but the bosses of islands 1 to 4.
+    bool FairyBelongs = true;
+    // For the trophies and the tutorial: a spider knocked off (true on a spider hunt), a worm
+    // driven off, a wave about to come, a web put.
+    std::vector<std::function<void(bool hunted)>> SpiderHitHooks;
+    std::vector<std::function<void()>> WormHitHooks;
+    std::vector<std::function<void()>> SpiderWaveHooks;
+    std::vector<std::function<void(TPoint cell)>> WebPutHooks;
+    // ---- tools, hammer, incentives (UMainTools.cpp) --------------------------------------------
+    std::unique_ptr<TMagicKey> MagicKey;
+    std::unique_ptr<TBroom> Broom;
+    std::unique_ptr<TAerosol> Aerosol;
+    std::array<std::unique_ptr<TFlowingTool>, 3> FlowingTools;  // key, broom, aerosol
+    std::unique_ptr<THammerEffect> HammerEffect;
+    std::unique_ptr<TIncentiveManager> IncentiveManager;
+    bool AnyToolHeld() const;
+    void PutToolsBack();  // a carried tool flies back (the level's end)
+    // A tool won outside the board (an Extras prize: 1 key, 2 broom, 3 aerosol): +1 below 9.
+    void WinTool(int prize);
+    // The aerosol's cloud for the worms and the bosses; a press in the game scene for the fairy
+    // (both before the tools and the board).
+    std::vector<std::function<void(const TRect& r)>> SprayHooks;
+    std::vector<std::function<void(int x, int y, TMouseButton b)>> GamePressHooks;
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // The island map and the level selection (UMainMap.cpp).
     std::unique_ptr<TLevelDots> LevelDots;
@@ -457,6 +505,17 @@ public:
     // The opening story page and the final ending (UMainStory.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
     void StartOpeningStory();
+    // Luna's tutorial balloon and the first level's click-here pointer (UMainTutorial.cpp).
+    std::unique_ptr<TLunaTutorial> LunaTutorial;
+    std::unique_ptr<TTutorialClickHere> TutorialClickHere;
+    TFairySeam FairySeam;
+    bool FairyFreeOfMagic() const;
+    bool FairyPresent() const;
+    // A game event of the lessons (steps 1-17): offered to the balloon on its island-1 level
+    // while the fairy is free of magic; the lesson's raised spawn chance goes back.
+    void OfferTutorialStep(int step);
+    void PlaceTutorial(TGameSceneValues scene);
+    void PlaceTutorialAtFairy();
     // ---- casino (Part 7) -------------------------------------------------------------------------
     // The round after a cleared level (UMainCasino.cpp). The level session calls
     // StartCasinoRoundIfAny when the result window has hidden; the round ends in

@@ -161,10 +161,10 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     };
     Form.BoardSession->Falling().OnMonsterHitCheck = hitCheck;
     Form.BoardSession->HammeredObjects().OnMonsterHitCheck = hitCheck;
-    // The aerosol, once it sprays, reports its rectangle here every tick.
-    Form.BossSprayOver = [f](const TRect& r) {
+    // The aerosol's cloud, every tick it sprays.
+    Form.SprayHooks.push_back([f](const TRect& r) {
         if (IsBossLevel(*f) && !f->LevelSession->LevelOver) f->IslandBoss().SprayOver(r);
-    };
+    });
 
     // The life of a level: reset, the record, the start comment, pause, the round clear.
     l.ResetHooks.push_back([f] { ResetBosses(*f); });

@@ -536,7 +536,11 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     };
     shop.MouseDown = [f, shopButtons](int x, int y, TMouseButton b) {
         if (f->Garden->ShopWindow.State() != TGameMenuWindow::TState::Shown) return;
-        for (int p = 1; p <= 4; ++p) {
+        // The window's buttons come first: the close button sits inside the last tab's reach.
+        const std::vector<TGameButton*> buttons = shopButtons();
+        const bool onButton = std::any_of(buttons.begin(), buttons.end(),
+                                          [&](const TGameButton* btn) { return btn->Visible && btn->HitTest(x, y); });
+        for (int p = 1; p <= 4 && !onButton; ++p) {
             const TRect r = TabHit[p - 1];
             const int tx = TabX[p - 1], ty = f->Garden->ShopWindow.Pos().Y + TabTopOffset;
             if (PointInRect(x, y, {tx + r.Left, ty + r.Top, tx + r.Right, ty + r.Bottom})) {

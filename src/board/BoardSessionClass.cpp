@@ -200,12 +200,16 @@ bool TBoardSession::InputBlocked() const {
 }
 
 void TBoardSession::MouseDown(int x, int y, TMouseButton button) {
-    if (button == TMouseButton::mbLeft) FBoard->SetDragActive(true);
+    const bool gated = InputGate.Active && InputGate.Active();
+    if (!gated && button == TMouseButton::mbLeft) FBoard->SetDragActive(true);
+    if (gated && !(InputGate.AllowsPress && InputGate.AllowsPress(x, y, button))) return;
     if (!InputBlocked()) FBoard->MouseDown(x, y, button);
 }
 
 void TBoardSession::MouseMove(int x, int y) {
-    if (FBoard->DragActive() && !InputBlocked()) FBoard->MouseDown(x, y, TMouseButton::mbLeft);
+    if (!FBoard->DragActive() || InputBlocked()) return;
+    if (InputGate.Active && InputGate.Active() && !(InputGate.AllowsMove && InputGate.AllowsMove(x, y))) return;
+    FBoard->MouseDown(x, y, TMouseButton::mbLeft);
 }
 
 void TBoardSession::MouseUp(int, int) { FBoard->SetDragActive(false); }

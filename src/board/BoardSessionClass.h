@@ -87,6 +87,14 @@ public:
     std::function<void(const TBoardData& board, const TSimpleObjectArray& tiles)> OnHammeredObjectsRequest;
     // Extra input blockers of the form (a tool in use, the tutorial pointer...).
     std::function<bool()> IsInputBlockedExternally;
+    // A pointer that guides the player's clicks (the first lesson): while Active answers true a
+    // press starts no drag and reaches the board only when AllowsPress says so; a drag move
+    // only when AllowsMove does. Unset: no gate.
+    struct TInputGate {
+        std::function<bool()> Active;
+        std::function<bool(int x, int y, TMouseButton button)> AllowsPress;
+        std::function<bool(int x, int y)> AllowsMove;
+    } InputGate;
 
     // ---- level start: reads the level file and prepares the board; false with a message ----
     bool StartLevel(const std::string& levelFile, TLevelRecord& rec, std::string& error);

@@ -70,7 +70,7 @@ void TGameBoard::RandomizeFruits() {
 void TGameBoard::Process() {
     if (!CanDraw || !Visible) return;
     AdvanceUniColor();
-    // Worm eating and regrowth timers join here with the worms.
+    AdvanceWormTimers();
     AdvanceRing();
     AdvanceShake();
     AdvanceIdleTimers();

@@ -160,6 +160,31 @@ public:
     // special objects placed again.
     void ComputeShuffle(TBoardData& newBoard) const;
 
+    // ---- services for spiders, worms, tools and the fairy (GameBoardServices.cpp) ----
+    bool CanTakeWeb(TPoint pos) const;
+    void PutWeb(TPoint pos);
+    void RemoveWeb(TPoint pos);
+    int CountWebs() const;
+    bool HasWebAt(TPoint pos) const;
+    bool IsWebbedCell(TPoint pos) const;
+    // (0, 0) when no column holds a locker or an opened cell.
+    TPoint RandomTopCellForSpider() const;
+    TPoint RandomTopCellForFairy() const;
+    bool CanWormEat(TPoint pos) const;
+    bool StartWormEating(TPoint pos);
+    int CountBeingEaten() const;
+    int CountEaten() const;
+    void WormBanInRect(const TRect& rect);
+    void RestoreFruit(TPoint pos);
+    bool FairyRestoreMarked(TPoint pos) const { return InsideBoard(pos) && FRestoreMarks[pos] != 0; }
+    bool IsClosedLocker(TPoint pos) const;
+    void OpenLockerWithKey(TPoint pos);
+    void SetToolSelection(TPoint pos, bool toolFrame);
+    bool ToolSelection() const { return FToolSelection; }
+    void AdvanceWormTimers();  // one frame of eating and regrowth (part of Process)
+    // Test and level-editing access to one cell.
+    TBoardTile& Tile(TPoint pos) { return FBoard[pos]; }
+
     // Counts over the whole board (blanks keep their last content until refilled).
     int CountCode(std::uint8_t code) const;
     int CountFruitBombs() const;

@@ -3,6 +3,7 @@
 namespace {
 TVisibleControls* GSink = nullptr;
 bool GHand = false;
+bool GNoCursor = false;
 }  // namespace
 
 const TVisibleControl* TVisibleControls::FindEnabledButton(const std::string& name) const {
@@ -21,6 +22,8 @@ void ReportVisibleCheckBox(const std::string& name, int left, int top, int width
     if (GSink) GSink->CheckBoxes.push_back({name, TRect{left, top, left + width, top + height}, true, checked});
 }
 
-void ResetRequestedCursor() { GHand = false; }
+void ResetRequestedCursor() { GHand = false; GNoCursor = false; }
 void RequestHandCursor() { GHand = true; }
 bool HandCursorRequested() { return GHand; }
+void RequestNoCursor() { GNoCursor = true; }
+bool NoCursorRequested() { return GNoCursor; }

@@ -38,3 +38,6 @@ void ReportVisibleCheckBox(const std::string& name, int left, int top, int width
 void ResetRequestedCursor();
 void RequestHandCursor();
 bool HandCursorRequested();
+// A carried tool stands for the pointer: no cursor is shown (wins over the hand).
+void RequestNoCursor();
+bool NoCursorRequested();

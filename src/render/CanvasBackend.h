@@ -10,7 +10,7 @@
 
 using TTextureId = std::uint32_t;  // 0 means "no texture"
 
-enum class TCursorKind : std::uint8_t { Arrow, Hand };
+enum class TCursorKind : std::uint8_t { Arrow, Hand, None };  // None: the pointer is hidden
 
 struct TDrawCall {
     TTextureId Texture = 0;

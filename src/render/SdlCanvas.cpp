@@ -231,6 +231,8 @@ void TSdlCanvas::Minimize() {
 void TSdlCanvas::SetCursor(TCursorKind kind) {
     if (kind == FCursor) return;
     FCursor = kind;
+    SDL_ShowCursor(kind == TCursorKind::None ? SDL_DISABLE : SDL_ENABLE);
+    if (kind == TCursorKind::None) return;
     SDL_Cursor* c = kind == TCursorKind::Hand ? FHand : FArrow;
     if (c) SDL_SetCursor(c);
 }

@@ -67,6 +67,20 @@ TEST(GardenFlow, NewProfileShopIsLockedAndThreePurchasesStayAfterRestart) {
     EXPECT_EQ(again.Garden().Find("places_shown")->AsNumber(), 5);
 }
 
+TEST(GardenFlow, TheShopsCloseButtonClosesItDespiteTheTabBeside) {
+    spine_test::TempDir save;
+    GardenRun r(save.Str(), "garden-test");
+    r.Driver->Ticks(30);
+    ASSERT_TRUE(r.Driver->ClickButton("GardenShopButton"));
+    r.Driver->Ticks(40);
+    ASSERT_EQ(r.Form().CurrentScene(), S::gsShopItems);
+    const int tab = r.Form().Garden->ActiveTab;
+    ASSERT_TRUE(r.Driver->ClickButton("ShopCloseButton"));
+    r.Driver->Ticks(60);
+    EXPECT_EQ(r.Form().CurrentScene(), S::gsDidozIsland);
+    EXPECT_EQ(r.Form().Garden->ActiveTab, tab);
+}
+
 TEST(GardenFlow, AllClearedTestModeSavesTrophiesOneToEightAndNineteen) {
     spine_test::TempDir save;
     GardenRun r(save.Str(), "gsMenu");

@@ -44,6 +44,9 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
     TGameDriver driver(setup);
     std::string error;
     ASSERT_TRUE(driver.Start(error)) << error;
+    // These moves play the board freely: the first lesson's pointer would let only its own
+    // cells through.
+    driver.Form().LunaTutorial->Enabled = false;
     int collected = 0;
     driver.Form().BoardSession->OnFruitCollected = [&](int, int) { ++collected; };
     const std::vector<Click> clicks = ScriptedClicks();

@@ -1,0 +1,306 @@
+// The main form's part for the board's pests and companions: the crawling spiders with their
+// webs, the fruit worms and the fairy. They reach the board only through its services.
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+#include "core/RandomSource.h"
+
+namespace {
+
+using S = TGameSceneValues;
+using O = TGameObjective;
+
+void Layer(TLevelSession& l, TGameLayer layer, std::function<void()> fn) {
+    l.Layers[static_cast<std::size_t>(layer)].push_back(std::move(fn));
+}
+
+TJson SpidersJson(const TCrawlingSpiders& c) {
+    TJson list = TJson::Array();
+    for (int i = 0; i < TCrawlingSpiders::SpiderCount; ++i) {
+        const TCrawlingSpiders::TSpider& sp = c.Spider(i);
+        if (sp.State == TSpiderState::ssFree) continue;
+        TJson j = TJson::Object();
+        j["index"] = i;
+        j["state"] = SpiderStateName(sp.State);
+        TJson cell = TJson::Array();
+        cell.Push(sp.Cell.X);
+        cell.Push(sp.Cell.Y);
+        j["cell"] = cell;
+        TJson point = TJson::Array();
+        point.Push(sp.X);
+        point.Push(sp.Y);
+        j["point"] = point;
+        list.Push(j);
+    }
+    return list;
+}
+
+}  // namespace
+
+FORM_PART(Enemies, PartOrder::Play + 40) {
+    TFormMain* f = &Form;
+    TOmegaImageList* images = Form.OmegaImageList1.get();
+    Form.CrawlingSpiders = std::make_unique<TCrawlingSpiders>(&Form);
+    Form.WebEffect = std::make_unique<TWebEffect>(&Form);
+    TCrawlingSpiders& sp = *Form.CrawlingSpiders;
+    sp.OmgImgList = images;
+    Form.WebEffect->OmgImgList = images;
+    Form.AfterLoadingHooks.push_back([f] {
+        f->CrawlingSpiders->TakeImageSizes();
+        f->WebEffect->TakeImageSizes();
+    });
+    TBoardSession& session = *Form.BoardSession;
+    TGameBoard& board = session.Board();
+    TLevelSession& l = *Form.LevelSession;
+
+    // ---- the spiders and the board ----
+    sp.OnFruitsIntervalReached = [f](TComponent*) {
+        f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
+        f->CrawlingSpiders->StartWave(f->BoardSession->Board().CountWebs());
+        for (const auto& hook : f->SpiderWaveHooks) hook();
+    };
+    sp.OnPutWeb = [f](TPoint cell) {
+        f->BoardSession->Board().PutWeb(cell);
+        for (const auto& hook : f->WebPutHooks) hook(cell);
+    };
+    sp.OnTilePossibleToWebQuestion = [f](TPoint cell, bool& possible) {
+        possible = f->BoardSession->Board().CanTakeWeb(cell);
+    };
+    sp.OnTopBoardPosRequest = [f](TPoint& cell) { cell = f->BoardSession->Board().RandomTopCellForSpider(); };
+    sp.OnOneSpiderHit = [f](TComponent*) {
+        TLevelSession& ls = *f->LevelSession;
+        const bool hunted = ls.CurrentObjective == O::goSpiderHunt;
+        if (hunted) {
+            const int r = Random(7);
+            PlaySound(r < 3 ? "AnimalHit3" : r < 6 ? "AnimalHit2" : "AnimalHit1");
+            ls.SpiderHit();
+        }
+        if (f->TrophyScreen) f->TrophyScreen->Manager.SpiderHit(hunted);
+        for (const auto& hook : f->SpiderHitHooks) hook(hunted);
+    };
+    sp.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y - 35, 3); };
+    board.OnWebEffectRequest = [f](TPoint cell) { f->WebEffect->Start(cell); };
+    board.OnEnemiesBanned = [f](const TSimpleObjectArray& marks) { f->CrawlingSpiders->HitOnMarkedCells(marks); };
+    auto statesBefore = session.OnCellStatesChanged;
+    session.OnCellStatesChanged = [f, statesBefore](const TTileStates& states) {
+        if (statesBefore) statesBefore(states);
+        f->CrawlingSpiders->HitOnFallingCells(states);
+    };
+
+    // ---- the level's life ----
+    l.ResetHooks.push_back([f] {
+        f->CrawlingSpiders->Reset();
+        f->WebEffect->Reset();
+        f->CrawlingSpiders->Visible = true;
+        f->WebEffect->Visible = true;
+    });
+    auto counted = l.OnFruitCounted;
+    l.OnFruitCounted = [f, counted](int kind) {
+        if (counted) counted(kind);
+        f->CrawlingSpiders->CountFruit();
+    };
+    auto filled = session.OnFillerFinished;
+    session.OnFillerFinished = [f, filled](TComponent* sender) {
+        if (filled) filled(sender);
+        if (f->LevelSession->CurrentObjective == O::goSpiderHunt && !f->LevelSession->LevelOver) {
+            f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
+            f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
+        }
+    };
+    auto completed = l.OnLevelCompleted;
+    l.OnLevelCompleted = [f, completed] {
+        f->CrawlingSpiders->StopEntering();
+        if (completed) completed();
+    };
+    auto leave = l.OnRoundClearLeave;
+    l.OnRoundClearLeave = [f, leave] {
+        if (leave) leave();
+        f->CrawlingSpiders->KnockAllOff();
+    };
+    auto paused = l.OnPauseApplied;
+    l.OnPauseApplied = [f, paused](bool p) {
+        if (paused) paused(p);
+        f->CrawlingSpiders->Visible = !p;
+        f->WebEffect->Visible = !p;
+    };
+    Layer(l, TGameLayer::Spiders, [f] {
+        // The level's values (the island-1 lessons raise and restore two of them).
+        TCrawlingSpiders& c = *f->CrawlingSpiders;
+        const TSpiderValues& v = f->LevelSession->SpiderValues;
+        c.FruitsInterval = v.FruitsInterval;
+        c.MaxSpidersOnBoard = v.MaxSpidersOnBoard;
+        c.MaxWebs = v.MaxWebs;
+        c.OneWebEveryProb = v.OneWebEveryProb;
+        f->WebEffect->Draw();
+        c.Update();
+    });
+
+    // A shuffle: the spiders leave the board first; a hunt starts over on the shuffled board,
+    // which holds no webs.
+    Form.BeforeShuffleHooks.push_back([f] { f->CrawlingSpiders->KnockAllOff(); });
+    Form.AfterShuffleHooks.push_back([f] {
+        if (f->LevelSession->CurrentObjective != O::goSpiderHunt || f->LevelSession->LevelOver) return;
+        f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
+        f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
+    });
+
+    Form.StateHooks.push_back([f](TJson& state) {
+        state["spiders"] = SpidersJson(*f->CrawlingSpiders);
+        TJson w = TJson::Object();
+        w["hunt"] = f->CrawlingSpiders->HuntMode();
+        w["webs_allowed"] = f->CrawlingSpiders->WebsAllowed();
+        w["webs_spun"] = f->CrawlingSpiders->WebsSpun();
+        w["to_add"] = f->CrawlingSpiders->SpidersToAdd();
+        w["active"] = f->CrawlingSpiders->ActiveCount();
+        w["webs_on_board"] = f->BoardSession->Board().CountWebs();
+        state["spider_waves"] = w;
+    });
+}
+
+namespace {
+
+void ShuffleNow(TFormMain& f) {
+    PlaySound("Shuffle");
+    f.Shuffle();
+    f.LevelSession->Comment.ShowComment(TGameCommentType::coShuffling);
+}
+
+void MagicPerformed(TFormMain& f, TPoint wand, TFairyMagicPurpose purpose, TPoint eaten, THintTilesPos hint) {
+    if (f.LevelSession->LevelOver) return;
+    f.FairyShine->Start(wand.X - 35, wand.Y + 42);
+    PlaySound("FruitSlotTing");
+    TBoardSession& s = *f.BoardSession;
+    switch (purpose) {
+    case TFairyMagicPurpose::mpShuffle:
+        s.Blaster().StartWaves(410, 278);
+        ShuffleNow(f);
+        break;
+    case TFairyMagicPurpose::mpRestoreFruit:
+        s.Board().RestoreFruit(eaten);
+        s.Stars().AddStarsAtCell(eaten);
+        break;
+    case TFairyMagicPurpose::mpHint:
+        s.Board().SetHint(hint.Pos1, hint.Pos2);
+        s.Stars().AddStarsAtCell(hint.Pos1);
+        break;
+    }
+}
+
+}  // namespace
+
+FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
+    TFormMain* f = &Form;
+    Form.FruitWorms = std::make_unique<TFruitWorms>(&Form);
+    Form.Fairy = std::make_unique<TFairy>(&Form);
+    TFairy& fairy = *Form.Fairy;
+    TFruitWorms& worms = *Form.FruitWorms;
+    fairy.OmgImgList = Form.OmegaImageList1.get();
+    TBoardSession& session = *Form.BoardSession;
+    TGameBoard& board = session.Board();
+    TLevelSession& l = *Form.LevelSession;
+
+    // ---- the worms and the board ----
+    worms.Visible = false;
+    worms.OnIfTileIsFruitQuestion = [f](TPoint p, bool& fruit) { fruit = f->BoardSession->Board().CanWormEat(p); };
+    worms.OnAFruitTileSelected = [f](TPoint p, bool& started) { started = f->BoardSession->Board().StartWormEating(p); };
+    worms.OnParametersRequest = [f](int& beingEaten, int& eaten) {
+        beingEaten = f->BoardSession->Board().CountBeingEaten();
+        eaten = f->BoardSession->Board().CountEaten();
+    };
+    worms.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y + 15, 4); };
+    board.OnAFruitWormBanRequest = [f](TPoint cell) { f->FruitWorms->DriveOff(cell); };
+    worms.OnOneWormHit = [f](TComponent*) {
+        if (f->TrophyScreen) f->TrophyScreen->Manager.WormHit();
+        for (const auto& hook : f->WormHitHooks) hook();
+    };
+    auto banned = board.OnEnemiesBanned;
+    board.OnEnemiesBanned = [f, banned](const TSimpleObjectArray& m) {
+        if (banned) banned(m);
+        f->FruitWorms->HitOnMarkedCells(m);
+    };
+    Form.BeforeShuffleHooks.push_back([f] { f->FruitWorms->KnockAllOff(); });
+    Form.SprayHooks.push_back([f](const TRect& r) { f->FruitWorms->HitInRect(r); });
+
+    // ---- the fairy and the board ----
+    fairy.OnTopTilePosRequest = [f](TPoint& p) { p = f->BoardSession->Board().RandomTopCellForFairy(); };
+    fairy.OnHintTilesPosRequest = [f](THintTilesPos& h) {
+        TPoint a, b;
+        if (f->BoardSession->Board().FindMove(a, b)) h = {a, b};
+    };
+    fairy.OnMagicPerformed = [f](TPoint wand, TFairyMagicPurpose p, TPoint eaten, THintTilesPos hint) {
+        MagicPerformed(*f, wand, p, eaten, hint);
+    };
+    board.OnFruitRestoreEffectRequest = [f](TPoint c) {
+        f->Fairy->OrderMagic(BoardOriginX + 46 * c.X - 4, BoardOriginY + 46 * c.Y - 85, TFairyMagicPurpose::mpRestoreFruit, c);
+    };
+    // The full shuffle button: the fairy casts the shuffle; without her, or while she is in the
+    // middle of a stroke and would refuse the order, it runs at once.
+    Form.ShuffleButton->OnFullClick = [f](TComponent*) {
+        f->ShuffleButton->ResetFill();
+        if (f->Fairy->Visible && f->Fairy->Activity() != TFairyActivity::faWanding)
+            f->Fairy->OrderMagic(460, 260, TFairyMagicPurpose::mpShuffle);
+        else
+            ShuffleNow(*f);
+    };
+    auto noMoves = board.OnNoMoreMoves;
+    board.OnNoMoreMoves = [f, noMoves](TComponent* sender) {
+        f->Fairy->AvoidBoard();
+        if (noMoves) noMoves(sender);
+    };
+
+    // ---- the level's life ----
+    l.ResetHooks.push_back([f] {
+        f->Fairy->Reset();
+        f->FruitWorms->Reset();
+        f->FruitWorms->Visible = true;
+    });
+    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) {
+        const int island = f->LevelSession->Island;
+        f->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
+        f->Fairy->Visible = f->FairyBelongs;
+    });
+    auto filled = session.OnFillerFinished;
+    session.OnFillerFinished = [f, filled](TComponent* sender) {
+        if (filled) filled(sender);
+        const TLevelSession& ls = *f->LevelSession;
+        if (f->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
+    };
+    l.Info.OnShowing = [f](TComponent*) {
+        if (f->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
+    };
+    auto leave = l.OnRoundClearLeave;
+    l.OnRoundClearLeave = [f, leave] {
+        if (leave) leave();
+        f->FruitWorms->KnockAllOff();
+        f->Fairy->Leave();
+    };
+    auto paused = l.OnPauseApplied;
+    l.OnPauseApplied = [f, paused](bool p) {
+        if (paused) paused(p);
+        f->Fairy->Visible = !p && f->FairyBelongs;
+        f->FruitWorms->Visible = !p;
+    };
+    Form.GamePressHooks.push_back([f](int x, int y, TMouseButton b) {
+        if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
+    });
+    Layer(l, TGameLayer::FairyBehind, [f] { f->Fairy->DrawBehind(); });
+    Layer(l, TGameLayer::FairyInFront, [f] { f->Fairy->DrawInFront(); });
+    // The worms advance before the web effect and the spiders.
+    auto& spiders = l.Layers[static_cast<std::size_t>(TGameLayer::Spiders)];
+    spiders.insert(spiders.begin(), [f] { f->FruitWorms->Update(); });
+
+    Form.StateHooks.push_back([f](TJson& state) {
+        const TFairy& fy = *f->Fairy;
+        TJson j = TJson::Object();
+        j["visible"] = fy.Visible;
+        j["activity"] = FairyActivityName(fy.Activity());
+        j["next"] = FairyActivityName(fy.NextActivity());
+        TJson point = TJson::Array();
+        point.Push(Round(fy.Pos().X));
+        point.Push(Round(fy.Pos().Y));
+        j["point"] = point;
+        j["front"] = fy.InFront();
+        j["magic_pending"] = fy.MagicPending();
+        state["fairy"] = j;
+        state["worms_driven_off"] = f->FruitWorms->DrivenOffCount();
+    });
+}

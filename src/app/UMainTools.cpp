@@ -1,0 +1,237 @@
+// The main form's part for the tools of the left panel (magic key, broom, aerosol), the won
+// tools flying to the wall, the hammer blow and the incentives; and the mouse routing of the
+// game scene: the fairy and the tools are offered a press before the board.
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+
+namespace {
+
+using S = TGameSceneValues;
+
+constexpr TPoint WallPlaces[3] = {{32, 192}, {27, 227}, {26, 278}};
+constexpr TPoint CountPlaces[3] = {{88, 206}, {88, 256}, {86, 306}};
+
+std::array<TWallTool*, 3> Tools(TFormMain& f) { return {f.MagicKey.get(), f.Broom.get(), f.Aerosol.get()}; }
+
+}  // namespace
+
+bool TFormMain::AnyToolHeld() const {
+    return (MagicKey && MagicKey->IsHeld()) || (Broom && Broom->IsHeld()) || (Aerosol && Aerosol->IsHeld());
+}
+
+void TFormMain::PutToolsBack() {
+    for (TWallTool* t : Tools(*this)) t->SendBack();
+}
+
+void TFormMain::WinTool(int prize) {
+    if (prize >= 1 && prize <= 3) Tools(*this)[static_cast<std::size_t>(prize - 1)]->AddOne();
+}
+
+FORM_PART(Tools, PartOrder::Play + 50) {
+    TFormMain* f = &Form;
+    TOmegaImageList* images = Form.OmegaImageList1.get();
+    Form.MagicKey = std::make_unique<TMagicKey>(&Form);
+    Form.Broom = std::make_unique<TBroom>(&Form);
+    Form.Aerosol = std::make_unique<TAerosol>(&Form);
+    Form.HammerEffect = std::make_unique<THammerEffect>(&Form);
+    Form.IncentiveManager = std::make_unique<TIncentiveManager>(&Form);
+    Form.HammerEffect->OmgImgList = images;
+    for (int k = 0; k < 3; ++k) {
+        Form.FlowingTools[static_cast<std::size_t>(k)] = std::make_unique<TFlowingTool>(&Form);
+        TFlowingTool& ft = *Form.FlowingTools[static_cast<std::size_t>(k)];
+        ft.OmgImgList = images;
+        ft.TargetPosX = WallPlaces[k].X;
+        ft.TargetPosY = WallPlaces[k].Y;
+        TWallTool* tool = Tools(Form)[static_cast<std::size_t>(k)];
+        ft.OnArrive = [tool](TComponent*) {
+            PlaySound("ToolAcquired");
+            tool->AddOne();
+        };
+    }
+    for (TWallTool* t : Tools(Form)) {
+        t->OmgImgList = images;
+        t->SetStock(0);  // the profile gives the stock
+    }
+    Form.AfterLoadingHooks.push_back([f] {
+        for (TWallTool* t : Tools(*f)) t->TakeImageSizes();
+        f->Aerosol->TakeSpraySize();
+    });
+    TBoardSession& session = *Form.BoardSession;
+    TGameBoard& board = session.Board();
+    TLevelSession& l = *Form.LevelSession;
+
+    // ---- the stocks live in the profile ----
+    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+        f->MagicKey->SetStock(r.MagicKeys);
+        f->Broom->SetStock(r.Brooms);
+        f->Aerosol->SetStock(r.Aerosols);
+        f->IncentiveManager->MaxUnlockedToolKind = static_cast<TToolKind>(r.MaxUnlockedToolKind);
+        for (int i = 1; i <= 5; ++i)
+            for (int lv = 1; lv <= 30; ++lv)
+                f->IncentiveManager->Completed[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(lv - 1)] =
+                    r.Cleared(i, lv);
+    });
+    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+        r.MagicKeys = f->MagicKey->Stock();
+        r.Brooms = f->Broom->Stock();
+        r.Aerosols = f->Aerosol->Stock();
+        r.MaxUnlockedToolKind = static_cast<std::uint8_t>(f->IncentiveManager->MaxUnlockedToolKind);
+    });
+
+    // The other parts (the casino's prizes) reach the stocks through the form's seam.
+    Form.ToolStock.Get = [f](int kind) {
+        return kind >= 1 && kind <= 3 ? Tools(*f)[static_cast<std::size_t>(kind - 1)]->Stock() : 0;
+    };
+    Form.ToolStock.Set = [f](int kind, int count) {
+        if (kind >= 1 && kind <= 3) Tools(*f)[static_cast<std::size_t>(kind - 1)]->SetStock(count);
+    };
+
+    // ---- the key ----
+    TMagicKey& key = *Form.MagicKey;
+    key.OnObjectOpenableAsk = [f](TPoint cell, bool& openable, bool& blank) {
+        const TGameBoard& b = f->BoardSession->Board();
+        openable = b.IsClosedLocker(cell);
+        blank = b.IsOutside(cell);
+    };
+    key.OnTileClick = [f](TPoint cell) {
+        TGameBoard& b = f->BoardSession->Board();
+        if (!b.IsClosedLocker(cell)) return;
+        b.OpenLockerWithKey(cell);
+        if (b.HasWebAt(cell)) b.RemoveWeb(cell);
+        f->BoardSession->Stars().AddStarsAtCell(cell);
+    };
+    key.OnTilePosChange = [f](TPoint cell, bool enabled) { f->BoardSession->Board().SetToolSelection(cell, !enabled); };
+    // ---- the broom ----
+    TBroom& broom = *Form.Broom;
+    broom.OnObjectBroomableAsk = [f](TPoint cell, bool& broomable, bool& blank) {
+        const TGameBoard& b = f->BoardSession->Board();
+        broomable = b.IsWebbedCell(cell);
+        blank = b.IsOutside(cell);
+    };
+    broom.OnTileBroomingFinished = [f](TPoint cell) {
+        TGameBoard& b = f->BoardSession->Board();
+        b.RemoveWeb(cell);
+        b.OpenMatchedLockers();
+        b.GroupMatchedFruits();
+    };
+    broom.OnWebsLeftQuestion = [f](int& left) { left = f->BoardSession->Board().CountWebs(); };
+    broom.OnTilePosChange = [f](TPoint cell, bool enabled) { f->BoardSession->Board().SetToolSelection(cell, !enabled); };
+    // ---- the aerosol ----
+    TAerosol& can = *Form.Aerosol;
+    can.OnSpraySizeChange = [f](const TRect& r) {
+        f->CrawlingSpiders->HitInRect(r);
+        for (const auto& hook : f->SprayHooks) hook(r);
+        f->BoardSession->Board().WormBanInRect(r);
+    };
+    can.OnEnemiesExistQuestion = [f](bool& exist) {
+        exist = f->BoardSession->Board().CountBeingEaten() > 0 || f->CrawlingSpiders->ActiveCount() > 0;
+    };
+
+    // ---- won tools and the hammer ----
+    session.OnToolAcquired = [f](TPoint cell, int code) {
+        if (code >= MagicKeyCode && code <= AerosolCode)
+            f->FlowingTools[static_cast<std::size_t>(code - MagicKeyCode)]->StartFromCell(cell, code - MagicKeyCode + 1);
+    };
+    board.OnAcquiredMagicKeysQuestion = [f](int& n) { n = f->MagicKey->Stock(); };
+    board.OnAcquiredBroomsQuestion = [f](int& n) { n = f->Broom->Stock(); };
+    board.OnAcquiredAerosolsQuestion = [f](int& n) { n = f->Aerosol->Stock(); };
+    session.OnHammerRequest = [f](TPoint cell) { f->HammerEffect->Start(cell); };
+    Form.HammerEffect->OnHit = [f](TPoint cell) { f->BoardSession->HammerHitReported(cell); };
+    auto blocked = session.IsInputBlockedExternally;
+    session.IsInputBlockedExternally = [f, blocked] {
+        return (blocked && blocked()) || f->AnyToolHeld() || f->HammerEffect->Running();
+    };
+
+    // ---- the level's life ----
+    l.ResetHooks.push_back([f] {
+        for (TWallTool* t : Tools(*f)) {
+            t->Reset();
+            t->Available = true;
+            t->Enabled = true;
+        }
+        for (auto& ft : f->FlowingTools) ft->Reset();
+        f->HammerEffect->Reset();
+    });
+    l.LeftPanelMoved.push_back([f](TPoint p) {
+        TWallTool* tools[3] = {f->MagicKey.get(), f->Broom.get(), f->Aerosol.get()};
+        for (int k = 0; k < 3; ++k) {
+            TWallTool& t = *tools[k];
+            t.MoveWall(p.X + WallPlaces[k].X - t.HangingPosX, p.Y + WallPlaces[k].Y - t.HangingPosY);
+            t.CountPosX = p.X + CountPlaces[k].X;
+            t.CountPosY = p.Y + CountPlaces[k].Y;
+            f->FlowingTools[static_cast<std::size_t>(k)]->TargetPosX = t.HangingPosX;
+            f->FlowingTools[static_cast<std::size_t>(k)]->TargetPosY = t.HangingPosY;
+        }
+    });
+    l.LeftPanelHooks.insert(l.LeftPanelHooks.begin(), [f] {
+        for (TWallTool* t : Tools(*f)) t->DrawWall();
+        for (TWallTool* t : Tools(*f)) t->DrawCount();
+    });
+    l.Layers[static_cast<std::size_t>(TGameLayer::BoardFront)].push_back([f] { f->HammerEffect->Update(); });
+    l.Layers[static_cast<std::size_t>(TGameLayer::Tools)].push_back([f] {
+        for (TWallTool* t : Tools(*f)) t->Update();
+        for (auto& ft : f->FlowingTools) ft->Update();
+    });
+    auto completed = l.OnLevelCompleted;
+    l.OnLevelCompleted = [f, completed] {
+        f->PutToolsBack();
+        f->IncentiveManager->MarkLevel(f->LevelSession->Island, f->LevelSession->Level);
+        f->IncentiveManager->UpdateStage(f->LevelSession->Island, f->LevelSession->Level);
+        if (completed) completed();
+    };
+    auto leave = l.OnRoundClearLeave;
+    l.OnRoundClearLeave = [f, leave] {
+        if (leave) leave();
+        f->PutToolsBack();
+    };
+    auto paused = l.OnPauseApplied;
+    l.OnPauseApplied = [f, paused](bool p) {
+        if (paused) paused(p);
+        for (TWallTool* t : Tools(*f)) t->Enabled = !p;
+    };
+
+    // ---- the mouse in the game scene: fairy, tools, then the board ----
+    TSceneHandlers& game = Form.Scene(S::gsMainGame);
+    auto down = game.MouseDown;
+    game.MouseDown = [f, down](int x, int y, TMouseButton b) {
+        for (const auto& hook : f->GamePressHooks) hook(x, y, b);
+        if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) {
+            if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseDown(x, y, b);
+            if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseDown(x, y, b);
+            if (!f->MagicKey->IsHeld() && !f->Broom->IsHeld()) f->Aerosol->MouseDown(x, y, b);
+        }
+        // The shuffle button, the menu button and the comment take the press as ever; the
+        // board refuses it while a tool is held (IsInputBlockedExternally above).
+        if (down) down(x, y, b);
+    };
+    auto move = game.MouseMove;
+    game.MouseMove = [f, move](int x, int y) {
+        if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseMove(x, y);
+        if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseMove(x, y);
+        if (!f->MagicKey->IsHeld() && !f->Broom->IsHeld()) f->Aerosol->MouseMove(x, y);
+        if (move) move(x, y);  // the board's hover is blocked while a tool is held
+        // The hand over a tool that can be picked up, no pointer while one is carried, the
+        // default one while it flies back.
+        for (TWallTool* t : Tools(*f)) {
+            if (t->Phase() == TToolPhase::tpCarried || t->Phase() == TToolPhase::tpUsing) RequestNoCursor();
+            else if (t->CanPickUpHere()) RequestHandCursor();
+        }
+    };
+
+    Form.StateHooks.push_back([f](TJson& state) {
+        TJson tools = TJson::Object();
+        const char* names[3] = {"magic_key", "broom", "aerosol"};
+        int k = 0;
+        for (TWallTool* t : Tools(*f)) {
+            TJson j = TJson::Object();
+            j["stock"] = t->Stock();
+            j["phase"] = ToolPhaseName(t->Phase());
+            j["flying_in"] = f->FlowingTools[static_cast<std::size_t>(k)]->InFlight();
+            tools[names[k++]] = j;
+        }
+        tools["aerosol_spray"] = f->Aerosol->SpraySize();
+        tools["hammer"] = f->HammerEffect->Running();
+        tools["max_unlocked"] = static_cast<int>(f->IncentiveManager->MaxUnlockedToolKind);
+        state["tools"] = tools;
+    });
+}

@@ -1,0 +1,328 @@
+// The main form's part for Luna's tutorial: the balloon and the click-here pointer of the first
+// level, the game events that offer the lessons' steps, the no-match hint, the profile's
+// tutorial fields and the tutorial's share of the state.
+#include "app/UMain.h"
+#include "core/GeneralRoutines.h"
+
+namespace {
+
+using S = TGameSceneValues;
+
+// The lessons' steps: the island-1 level and kind a step offers, and whether it gives back the
+// spawn value that the level start raised for the lesson.
+struct TStepSetup {
+    int Step;
+    int Level;
+    int Kind;
+    bool Restores;
+    TTutorialSpawnValue Value;
+};
+
+constexpr TStepSetup StepTable[] = {
+    {1, 4, 1, true, TTutorialSpawnValue::Default},    // the spiders' fruits interval is reached
+    {3, 4, 2, true, TTutorialSpawnValue::Default},    // a spider puts a web
+    {4, 1, 1, false, TTutorialSpawnValue::Default},   // the pointer at spot 1
+    {5, 1, 2, false, TTutorialSpawnValue::Default},   // the pointer at spot 3
+    {6, 1, 3, false, TTutorialSpawnValue::Default},   // the pointer at spot 5
+    {7, 2, 1, false, TTutorialSpawnValue::Default},   // the shuffle button is full
+    {8, 6, 1, true, TTutorialSpawnValue::Default},    // a fruit landed: the magic key
+    {9, 5, 1, true, TTutorialSpawnValue::Broom},      // a fruit landed: the broom
+    {10, 7, 1, true, TTutorialSpawnValue::Default},   // a fruit landed: the aerosol
+    {11, 1, 4, true, TTutorialSpawnValue::Default},   // a fruit bubble appeared
+    {12, 3, 1, true, TTutorialSpawnValue::Default},   // a multi bubble appeared
+    {13, 2, 2, true, TTutorialSpawnValue::Default},   // a fruit bomb appeared
+    {14, 8, 1, true, TTutorialSpawnValue::Default},   // a hammer appeared
+    {15, 4, 3, false, TTutorialSpawnValue::Default},  // a spider was hit
+    {17, 3, 2, false, TTutorialSpawnValue::Default},  // the start comment has waved
+};
+
+const TStepSetup* FindStep(int step) {
+    for (const TStepSetup& s : StepTable)
+        if (s.Step == step) return &s;
+    return nullptr;
+}
+
+TJson TutorialState(TFormMain& f) {
+    const TLunaTutorial& t = *f.LunaTutorial;
+    const TTutorialClickHere& p = *f.TutorialClickHere;
+    TJson s = TJson::Object();
+    s["enabled"] = t.Enabled;
+    s["visible"] = t.Visible;
+    s["showing"] = t.IsShowing();
+    s["message"] = t.IsShowing() ? t.CurrentMessage() : 0;
+    s["hint_request"] = t.IsShowingHintRequest();
+    s["text"] = t.IsShowing() ? t.Text() : std::string();
+    s["alpha"] = t.BalloonAlpha();
+    s["left"] = t.Left;
+    s["top"] = t.BalloonTop();
+    s["bottom_pointer"] = t.BottomBalloonPointerPos;
+    s["dir"] = t.BalloonDir == TMoveDir::mdLeft ? "left" : "right";
+    TJson shown = TJson::Array();
+    for (bool b : t.GetShownFlags()) shown.Push(b);
+    s["shown"] = shown;
+    s["garden_tip_shown"] = t.GardenTipShown();
+    s["shop_tip_shown"] = t.ShopTipShown();
+    TJson pointer = TJson::Object();
+    pointer["active"] = p.IsActive();
+    pointer["visible"] = p.Visible;
+    pointer["spot"] = p.IsActive() ? p.Spot() : 0;
+    TJson cell = TJson::Array();
+    cell.Push(p.IsActive() ? p.SpotCell().X : 0);
+    cell.Push(p.IsActive() ? p.SpotCell().Y : 0);
+    pointer["cell"] = cell;
+    pointer["hovered"] = p.IsHovered();
+    pointer["alpha"] = p.ArrowAlpha();
+    pointer["showing"] = p.IsActive() && p.Visible && p.WaitingTimer() >= p.WaitingTime;
+    s["pointer"] = pointer;
+    return s;
+}
+
+// Adds work after what an event already does.
+template <typename Event, typename Fn>
+void Chain(Event& event, Fn fn) {
+    Event before = event;
+    event = [before, fn](auto&&... args) {
+        if (before) before(args...);
+        fn(args...);
+    };
+}
+
+}  // namespace
+
+bool TFormMain::FairyFreeOfMagic() const { return !FairySeam.IsFreeOfMagic || FairySeam.IsFreeOfMagic(); }
+
+bool TFormMain::FairyPresent() const {
+    if (FairySeam.IsVisible) return FairySeam.IsVisible();
+    if (!LevelSession) return false;
+    const TLevelSession& l = *LevelSession;
+    return !l.Paused && !(l.CurrentObjective == TGameObjective::goBeatMonster && l.Island <= 4);
+}
+
+void TFormMain::OfferTutorialStep(int step) {
+    const TStepSetup* s = FindStep(step);
+    if (!s || !LevelSession || !FairyFreeOfMagic()) return;
+    TLevelSession& l = *LevelSession;
+    if (l.Island != 1 || l.Level != s->Level) return;
+    LunaTutorial->OfferStep(l.Island, l.Level, s->Kind);
+    if (s->Restores) l.RestoreTutorialSpawnValue(s->Value);
+}
+
+void TFormMain::PlaceTutorial(TGameSceneValues scene) {
+    TLunaTutorial& t = *LunaTutorial;
+    t.Reset();
+    t.Visible = true;
+    t.BalloonDir = TMoveDir::mdLeft;
+    if (scene == S::gsMainGame) {
+        t.Left = 207;
+        t.BottomBalloonPointerPos = 126;
+    } else if (scene == S::gsDidozIsland) {
+        t.Left = 424;
+        t.BottomBalloonPointerPos = 440;
+    }
+}
+
+void TFormMain::PlaceTutorialAtFairy() {
+    TFloatPoint pos;
+    bool sitting = false;
+    if (!FairySeam.Position || !FairySeam.Position(pos, sitting)) return;
+    TLunaTutorial& t = *LunaTutorial;
+    const int fx = Round(pos.X), fy = Round(pos.Y);
+    t.Left = fx;
+    t.BottomBalloonPointerPos = fy + 47;
+    if (sitting) {
+        t.Left -= 11;
+        t.BottomBalloonPointerPos -= 22;
+    }
+    t.Left += fx < 450 ? 72 : -194;
+    t.BalloonDir = fx >= 450 ? TMoveDir::mdRight : TMoveDir::mdLeft;
+}
+
+FORM_PART(Tutorial, PartOrder::Story + 20) {
+    TFormMain* f = &Form;
+    Form.LunaTutorial = std::make_unique<TLunaTutorial>(&Form);
+    Form.TutorialClickHere = std::make_unique<TTutorialClickHere>(&Form);
+    TLunaTutorial& t = *Form.LunaTutorial;
+    TTutorialClickHere& p = *Form.TutorialClickHere;
+    t.OmgImgList = Form.OmegaImageList1.get();
+    t.TextStringsComp = Form.TextStrings.get();
+    t.LoadMessages();
+    t.SetUpNarration();
+    p.OmgImgList = Form.OmegaImageList1.get();
+    Form.AfterLoadingHooks.push_back([f] { f->LunaTutorial->TakeImageSizes(); });
+    Form.ApplyOptionsHooks.push_back([f] {
+        f->LunaTutorial->Enabled = f->Progress.TutorialEnabled;
+        f->LunaTutorial->SetUpNarration();
+    });
+
+    t.OnFairyPosUpdateRequest = [f](TComponent*) { f->PlaceTutorialAtFairy(); };
+    t.OnBalloonClose = [f](TComponent*) { f->BoardSession->Board().ClearNoMatchTimer(); };
+    p.OnPointSpotIdxChange = [f](TComponent*, std::uint8_t spot) {
+        switch (spot) {
+        case 1: f->OfferTutorialStep(4); break;
+        case 3: f->OfferTutorialStep(5); break;
+        case 5: f->OfferTutorialStep(6); break;
+        case 9: f->LunaTutorial->CloseBalloon(); break;
+        default: break;
+        }
+    };
+
+    // The profile keeps the Shown flags, the switch and the two garden tips.
+    auto takeProfile = [f](const TSavedProgress& r) {
+        TLunaTutorial& tut = *f->LunaTutorial;
+        tut.SetShownFlags(r.TutorialShown);
+        tut.Enabled = r.TutorialEnabled;
+        tut.SetGardenTipShown(r.GardenTipShown);
+        tut.SetShopTipShown(r.ShopTipShown);
+    };
+    if (Form.ProgressLoaded) takeProfile(Form.Progress);
+    Form.ProgressLoadHooks.push_back(takeProfile);
+    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+        const TLunaTutorial& tut = *f->LunaTutorial;
+        r.TutorialShown = tut.GetShownFlags();
+        r.TutorialEnabled = tut.Enabled;
+        r.GardenTipShown = tut.GardenTipShown();
+        r.ShopTipShown = tut.ShopTipShown();
+    });
+
+    // The fairy: her magic holds the lessons back, she carries the balloon beside her, its
+    // being open stops her idle timers, and the hint message makes a click on her order a hint.
+    TFairy& fairy = *Form.Fairy;
+    Form.FairySeam.IsFreeOfMagic = [f] { return f->Fairy->IsFreeOfMagic(); };
+    Form.FairySeam.IsVisible = [f] { return f->Fairy->Visible; };
+    Form.FairySeam.Position = [f](TFloatPoint& pos, bool& sitting) {
+        const TFairy& fy = *f->Fairy;
+        if (!fy.Visible) return false;
+        pos = fy.Pos();
+        sitting = fy.Activity() == TFairyActivity::faSitting;
+        return true;
+    };
+    fairy.OnDisplayingTutorialQuestion = [f](bool& open) { open = f->LunaTutorial->IsShowing(); };
+    fairy.OnDisplayingClickNeedHintTutorialQuestion = [f](bool& open) {
+        open = f->LunaTutorial->IsShowingHintRequest();
+    };
+    Chain(fairy.OnPerformMagicOrder, [f](TComponent*) { f->LunaTutorial->CloseBalloon(); });
+
+    // The spiders of level 4's lessons.
+    Form.SpiderWaveHooks.push_back([f] { f->OfferTutorialStep(1); });
+    Form.WebPutHooks.push_back([f](TPoint) { f->OfferTutorialStep(3); });
+    Form.SpiderHitHooks.push_back([f](bool) { f->OfferTutorialStep(15); });
+
+    // The board: clicks move the pointer on, new special objects offer their lessons, the
+    // no-match timer shows and takes back the hint.
+    TBoardSession& bs = *Form.BoardSession;
+    TGameBoard& board = bs.Board();
+    Chain(board.OnObjectTileClick, [f](TComponent*) { f->TutorialClickHere->NextSpot(); });
+    Chain(board.OnFruitBubbleAdded, [f](TComponent*) { f->OfferTutorialStep(11); });
+    Chain(board.OnFruitBlasterAdded, [f](TComponent*) { f->OfferTutorialStep(12); });
+    Chain(board.OnFruitBombAdded, [f](TComponent*) { f->OfferTutorialStep(13); });
+    Chain(board.OnHammerAdded, [f](TComponent*) { f->OfferTutorialStep(14); });
+    Chain(board.OnNoMatchHint, [f](TComponent*) {
+        if (f->FairyPresent()) f->LunaTutorial->ShowNoMatchHint();
+    });
+    Chain(board.OnNoMatchTimerReset, [f](TComponent*) {
+        if (f->LunaTutorial->IsShowingHintRequest()) f->LunaTutorial->CloseBalloon();
+    });
+    Chain(Form.ShuffleButton->OnFull, [f](TComponent*) { f->OfferTutorialStep(7); });
+    // While the pointer shows, only presses on its cell reach the board, never the right
+    // button, and no drag starts.
+    bs.InputGate.Active = [f] { return f->TutorialClickHere->IsActive(); };
+    bs.InputGate.AllowsPress = [f](int x, int y, TMouseButton b) {
+        TTutorialClickHere& ptr = *f->TutorialClickHere;
+        ptr.MouseMove(x, y);
+        return ptr.IsHovered() && b != TMouseButton::mbRight;
+    };
+    bs.InputGate.AllowsMove = [f](int, int) { return f->TutorialClickHere->IsHovered(); };
+
+    // The level: placed at its start, the pointer on the first level as the objective panel
+    // leaves, lessons from the landed fruits and the start comment, hidden while paused, put
+    // away when the level ends or is left.
+    TLevelSession& l = *Form.LevelSession;
+    l.ResetHooks.push_back([f] {
+        f->TutorialClickHere->StopPointing();
+        f->TutorialClickHere->Visible = true;
+        f->PlaceTutorial(S::gsMainGame);
+    });
+    Chain(l.Info.OnStartHiding, [f](TComponent*) {
+        TLevelSession& ls = *f->LevelSession;
+        TLunaTutorial& tut = *f->LunaTutorial;
+        if (ls.CurrentObjective == TGameObjective::goBonusStage) return;
+        if (!tut.Enabled || ls.Island != 1 || ls.Level != 1 || tut.IsMessageShown(1, 1, 1)) return;
+        f->TutorialClickHere->StartPointing();
+        f->BoardSession->Board().StartTutorialBoard();
+    });
+    Chain(l.OnFruitCounted, [f](int) {
+        if (!f->FairyPresent()) return;
+        for (int step : {8, 9, 10}) f->OfferTutorialStep(step);
+    });
+    Chain(l.OnGoFinished, [f] { f->OfferTutorialStep(17); });
+    Chain(l.OnPauseApplied, [f](bool paused) {
+        f->LunaTutorial->Visible = !paused;
+        f->TutorialClickHere->Visible = !paused;
+    });
+    auto putAway = [f] {
+        f->LunaTutorial->CloseBalloon();
+        f->TutorialClickHere->StopPointing();
+    };
+    Chain(l.OnLevelCompleted, putAway);
+    Form.LeaveLevelHooks.push_back(putAway);
+    auto& overlay = l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)];
+    overlay.insert(overlay.begin(), [f] {
+        f->LunaTutorial->Draw();
+        f->TutorialClickHere->Draw();
+    });
+
+    // The game scenes hand presses to the close button and moves to the balloon and the pointer.
+    for (S scene : {S::gsMainGame, S::gsObjectiveInfo}) {
+        TSceneHandlers& h = Form.Scene(scene);
+        auto down = h.MouseDown;
+        h.MouseDown = [f, down](int x, int y, TMouseButton b) {
+            f->LunaTutorial->MouseDown(x, y, b);
+            if (down) down(x, y, b);
+        };
+        auto move = h.MouseMove;
+        h.MouseMove = [f, move](int x, int y) {
+            f->LunaTutorial->MouseMove(x, y);
+            f->TutorialClickHere->MouseMove(x, y);
+            if (move) move(x, y);
+        };
+    }
+
+    // The garden: the balloon stands by the shop and gives the garden tip on the first visit,
+    // the shop tip on the first return from the shop; it closes when the scene is left.
+    TSceneHandlers& garden = Form.Scene(S::gsDidozIsland);
+    garden.OnEnter.push_back([f](S old) {
+        TLunaTutorial& tut = *f->LunaTutorial;
+        if (old == S::gsShopItems) {
+            if (!tut.ShopTipShown()) {
+                tut.SetShopTipShown(true);
+                tut.ShowTip(1);
+            }
+            return;
+        }
+        if (old == S::gsNewTrophy) return;
+        f->PlaceTutorial(S::gsDidozIsland);
+        if (!tut.GardenTipShown()) {
+            tut.SetGardenTipShown(true);
+            tut.ShowTip(0);
+        }
+    });
+    garden.OnStartToLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
+    garden.OnLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
+    auto gardenFrame = garden.Frame;
+    garden.Frame = [f, gardenFrame] {
+        if (gardenFrame) gardenFrame();
+        f->LunaTutorial->Draw();
+    };
+    auto gardenDown = garden.MouseDown;
+    garden.MouseDown = [f, gardenDown](int x, int y, TMouseButton b) {
+        f->LunaTutorial->MouseDown(x, y, b);
+        if (gardenDown) gardenDown(x, y, b);
+    };
+    auto gardenMove = garden.MouseMove;
+    garden.MouseMove = [f, gardenMove](int x, int y) {
+        f->LunaTutorial->MouseMove(x, y);
+        if (gardenMove) gardenMove(x, y);
+    };
+
+    Form.StateHooks.push_back([f](TJson& s) { s["tutorial"] = TutorialState(*f); });
+}
