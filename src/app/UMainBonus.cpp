@@ -14,7 +14,6 @@ constexpr int BonusGroup = 11;
 constexpr TPoint MoneyIconTarget{722, 16};
 // The tools' places on the left panel (magic key, broom, aerosol).
 constexpr TPoint ToolPlaces[3] = {{32, 192}, {27, 227}, {26, 278}};
-constexpr TPoint ToolCounts[3] = {{88, 206}, {88, 256}, {86, 306}};
 
 int ToolSlot(TBonusKind k);
 // The stock of a tool slot 0..2 (magic key, broom, aerosol).
@@ -114,15 +113,7 @@ void DrawBack(TFormMain& f) {
 }
 
 void DrawFront(TFormMain& f) {
-    TOmegaImageList* images = f.OmegaImageList1.get();
-    const TPoint panel = f.LevelSession->LeftPanel.Pos();
-    if (!f.LevelSession->LeftPanel.IsHidden())
-        for (int i = 0; i < 3; ++i) {
-            DrawImage(images, "FlowingToolIcons", panel.X + ToolPlaces[i].X, panel.Y + ToolPlaces[i].Y, i, 255, 255, 255,
-                      255, 1, 1, 0.5, 0.5, 0);
-            DrawImage(images, "ToolCount", panel.X + ToolCounts[i].X, panel.Y + ToolCounts[i].Y,
-                      StockOf(f, i), 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
-        }
+    // (The tools on the left panel draw themselves in the session's tools layer.)
     f.FlowingBonusLetters->Update();
     f.FlowingMoneyIcon->Update();
     f.BonusStageTimer->Update();
@@ -231,7 +222,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
         PlaySound("ToolAcquired");
         const int slot = ToolSlot(k);
         if (slot >= 0) {
-            if (f->ToolStock.Set) f->ToolStock.Set(slot + 1, std::min(9, StockOf(*f, slot) + 1));
+            f->WinTool(slot + 1);  // one more in stock, not above 9
         } else {
             f->LevelSession->Money.AddTail(amount, 15, 1);
         }
