@@ -142,6 +142,11 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
             f->KOStars->Left = p.X + boss->Geometry().KOStarsAt.X;
             f->KOStars->Top = p.Y + boss->Geometry().KOStarsAt.Y;
             f->KOStars->Start();
+            // The fairy comes back once the boss is down, except after the bird.
+            if (f->Fairy) {
+                f->FairyBelongs = boss->Geometry().FairyAfterDown;
+                f->Fairy->Visible = f->FairyBelongs;
+            }
         };
     }
     Form.MonsterAura->OnAuraPeak = [f](TComponent*) {
