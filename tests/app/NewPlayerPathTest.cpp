@@ -209,6 +209,7 @@ TEST(NewPlayerPath, FromTheLogosThroughTheFirstLevelToTheWayOutLeavesEveryFileRi
     ASSERT_TRUE(g.Reach(S::gsAddInitialPlayer));
     d.Ticks(20);
     d.Type("mira");
+    d.Tick();
     g.Shot("name-entry");
     ASSERT_TRUE(g.Button("WindowOKButton"));
     ASSERT_TRUE(g.Reach(S::gsMenu));
