@@ -493,3 +493,33 @@ TEST(FrontEnd, ThePlayerListIsOnDiskAfterEveryChangeWithoutTheClose) {
     TGameDriver& d3 = g.Start("gsMenu");
     EXPECT_EQ(d3.State().Find("players")->Size(), 1u);
 }
+
+// A game kept to its window (--windowed) with full screen in its options: OK on the options
+// goes straight back, the option kept for later starts, without a question it cannot act on.
+TEST(FrontEnd, OptionsOfAWindowedGameDoNotAskForTheFullScreenItCannotEnter) {
+    FrontGame g;
+    TGameDriver& d = g.Start("gsMenu");
+    g.Form().WindowedOnly = true;
+    g.Form().GameOptions->FullScreen = true;
+    g.Form().SetScreenMode(false, false);
+    ASSERT_FALSE(g.Form().OmegaScreen1->FullScreen);
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    EXPECT_TRUE(g.Form().FrontEnd->Options.FullScreen.Checked);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    for (int i = 0; i < 40 && g.Scene() == S::gsOptions; ++i) d.Tick();
+    EXPECT_EQ(g.Scene(), S::gsMenu);
+    EXPECT_FALSE(g.Form().OmegaScreen1->FullScreen);
+    EXPECT_EQ(g.SaveFile("Options.dat").at(12), 1);
+    // Switching full screen off is still a real change of the option, asked as before when
+    // the screen is full.
+    g.Form().WindowedOnly = false;
+    g.Form().SetScreenMode(true, true);
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    TOptionsParts& o = g.Form().FrontEnd->Options;
+    d.Click(o.FullScreen.Left + 5, o.FullScreen.Top + 5);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    for (int i = 0; i < 40 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
+    EXPECT_TRUE(g.Confirm(TConfirmKind::ckFullScreenMenu, "WindowOKButton"));
+}
