@@ -95,10 +95,17 @@ void OptionsOK(TFormMain& f) {
     o.Window.Hide();
 }
 
+// True when OK leaves the screen as it is: the same mode, or full screen asked of a game that
+// keeps to its window (the option stays for later starts; there is nothing to ask now).
+bool ScreenModeStays(TFormMain& f) {
+    if (f.GameOptions->FullScreen == f.OmegaScreen1->FullScreen) return true;
+    return f.GameOptions->FullScreen && f.WindowedOnly;
+}
+
 void OptionsClosed(TFormMain& f) {
     TOptionsParts& o = f.FrontEnd->Options;
     const bool inGame = o.Window.Tag == "INGAME_OPTIONS";
-    if (f.GameOptions->FullScreen == f.OmegaScreen1->FullScreen) {
+    if (ScreenModeStays(f)) {
         f.SetScene(inGame ? f.InGameMenuFrom : S::gsMenu);
         return;
     }
@@ -175,8 +182,7 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
     o.Window.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
     o.Window.OnStartHiding = [f](TComponent*) {
         f->ScreenDarkener->Lighten();
-        if (f->CurrentScene() == S::gsInGameOptions && f->GameOptions->FullScreen == f->OmegaScreen1->FullScreen)
-            f->ResumeLevel();
+        if (f->CurrentScene() == S::gsInGameOptions && ScreenModeStays(*f)) f->ResumeLevel();
     };
     o.Window.OnHidingComplete = [f](TComponent*) { OptionsClosed(*f); };
     o.OK.OnClick = [f](TComponent*) { OptionsOK(*f); };

@@ -122,7 +122,10 @@ void EntryOK(TFormMain& f) {
     const bool initial = f.CurrentScene() == S::gsAddInitialPlayer;
     if (initial && entry.empty()) entry = DefaultPlayerName(f);
     p.EntryWindow.Tag = f.NameList->NameExists(entry) ? "EXISTS" : "";
-    if (!entry.empty() && !f.NameList->IsFull() && p.EntryWindow.Tag.empty()) f.NameList->AddName(entry);
+    if (!entry.empty() && !f.NameList->IsFull() && p.EntryWindow.Tag.empty()) {
+        f.NameList->AddName(entry);
+        f.NameList->SaveNames();  // a game ended without its close keeps the new player
+    }
     RefreshListButtons(f);
     CloseEntry(f, true);
 }
@@ -144,6 +147,7 @@ void EntryClosed(TFormMain& f) {
     if (initial) {
         // The components still hold the start-up defaults; the first save creates the file.
         f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
+        f.GameOptions->SaveOptions();
         f.LoadedPlayerName = f.NameList->CurrentName();
         f.Progress = f.DefaultProgress;
         f.ProgressCorrupted = false;
@@ -163,6 +167,9 @@ void ListOK(TFormMain& f) {
     if (p.ListWindow.State() != TGameMenuWindow::TState::Shown) return;
     f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
     if (f.NameList->CurrentName().empty()) f.NameList->AddName(DefaultPlayerName(f));
+    // The choice is kept at once: the list and the current player in the options.
+    f.NameList->SaveNames();
+    f.GameOptions->SaveOptions();
     p.ListWindow.Hide();
 }
 
@@ -180,6 +187,7 @@ void DeletePlayer(TFormMain& f) {
         std::filesystem::remove(SaveFolder + name + ".bmp", ec);
     }
     f.NameList->DeleteCurrent();
+    f.NameList->SaveNames();
     f.LoadedPlayerName.clear();
     RefreshListButtons(f);
 }
@@ -297,6 +305,7 @@ FORM_PART(Players, PartOrder::Players) {
     Form.Players.Add = [f](const std::string& name) {
         if (f->NameList->IsFull() || !TNameList::IsSafeName(TNameList::TrimSpaces(name))) return false;
         f->NameList->AddName(name);
+        f->NameList->SaveNames();
         return true;
     };
     // A stored slot that holds no name (the list shrank elsewhere) falls back to the first.

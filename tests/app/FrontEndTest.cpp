@@ -448,3 +448,78 @@ TEST(FrontEnd, InGameMenuOfTheBonusStageHasNoRestart) {
     EXPECT_FALSE(g.Form().FrontEnd->InGame.Restart.Enabled);
     EXPECT_EQ(g.Form().InGameMenuFrom, S::gsBonusStage);
 }
+
+// A game that ends without its close (killed, a crash) keeps every change of the player list:
+// the list is written when a player is added, deleted or chosen.
+TEST(FrontEnd, ThePlayerListIsOnDiskAfterEveryChangeWithoutTheClose) {
+    FrontGame g;
+    auto names = [&g] {
+        const TBytes data = g.SaveFile("Names.dat");
+        std::vector<std::string> out;
+        if (data.size() != 102) return out;
+        for (int i = 0; i < 6; ++i) out.push_back(TByteReader(data).ShortString(17 * i, 16));
+        return out;
+    };
+    using V = std::vector<std::string>;
+    ToFirstNameEntry(g);
+    g.Driver->Type("ann");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(names(), (V{"ANN", "", "", "", "", ""}));
+    g.Driver.reset();  // gone without FormClose
+
+    // The next start finds ANN; a second player is added and chosen, then the game is gone again.
+    TGameDriver& d = g.Start("gsMenu");
+    EXPECT_EQ(d.State().Find("player")->AsString(), "ANN");
+    ASSERT_TRUE(g.Button("ChangePlayerLink"));
+    ASSERT_TRUE(g.Button("NameListNewButton"));
+    d.Type("bo");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+    EXPECT_EQ(names(), (V{"ANN", "BO", "", "", "", ""}));
+    ASSERT_TRUE(g.Button("WindowOKButton"));  // BO is the current name after the entry
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.SaveFile("Options.dat").at(13), 2) << "the chosen player is kept";
+    g.Driver.reset();
+
+    TGameDriver& d2 = g.Start("gsMenu");
+    EXPECT_EQ(d2.State().Find("player")->AsString(), "BO");
+    ASSERT_TRUE(g.Button("ChangePlayerLink"));
+    ASSERT_TRUE(g.Button("NameListDeleteButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckDeletePlayer, "WindowYesButton"));
+    ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+    EXPECT_EQ(names(), (V{"ANN", "", "", "", "", ""}));
+    g.Driver.reset();
+    TGameDriver& d3 = g.Start("gsMenu");
+    EXPECT_EQ(d3.State().Find("players")->Size(), 1u);
+}
+
+// A game kept to its window (--windowed) with full screen in its options: OK on the options
+// goes straight back, the option kept for later starts, without a question it cannot act on.
+TEST(FrontEnd, OptionsOfAWindowedGameDoNotAskForTheFullScreenItCannotEnter) {
+    FrontGame g;
+    TGameDriver& d = g.Start("gsMenu");
+    g.Form().WindowedOnly = true;
+    g.Form().GameOptions->FullScreen = true;
+    g.Form().SetScreenMode(false, false);
+    ASSERT_FALSE(g.Form().OmegaScreen1->FullScreen);
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    EXPECT_TRUE(g.Form().FrontEnd->Options.FullScreen.Checked);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    for (int i = 0; i < 40 && g.Scene() == S::gsOptions; ++i) d.Tick();
+    EXPECT_EQ(g.Scene(), S::gsMenu);
+    EXPECT_FALSE(g.Form().OmegaScreen1->FullScreen);
+    EXPECT_EQ(g.SaveFile("Options.dat").at(12), 1);
+    // Switching full screen off is still a real change of the option, asked as before when
+    // the screen is full.
+    g.Form().WindowedOnly = false;
+    g.Form().SetScreenMode(true, true);
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    TOptionsParts& o = g.Form().FrontEnd->Options;
+    d.Click(o.FullScreen.Left + 5, o.FullScreen.Top + 5);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    for (int i = 0; i < 40 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
+    EXPECT_TRUE(g.Confirm(TConfirmKind::ckFullScreenMenu, "WindowOKButton"));
+}

@@ -222,14 +222,15 @@ CONTENT_GENERATOR(MenuSmallParts) {
         SaveImage(s, dir, "NameListSelection");
     }
     {
-        // Separator between the high-score entries.
-        Surface s(240, 6);
+        // Separator between the high-score entries. The window draws it 2 pixels above an
+        // entry's text; the line itself lies 28 pixels lower, in the gap below that entry.
+        Surface s(240, 32);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 240, 0);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.85, 0.35, 0);
         cairo_pattern_add_color_stop_rgba(p, 0.15, 1, 0.85, 0.35, 0.9);
         cairo_pattern_add_color_stop_rgba(p, 0.85, 1, 0.85, 0.35, 0.9);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.35, 0);
-        RoundedRectPath(s.C, 0, 1.5, 240, 3, 1.5);
+        RoundedRectPath(s.C, 0, 27, 240, 3, 1.5);
         cairo_set_source(s.C, p);
         cairo_fill(s.C);
         cairo_pattern_destroy(p);

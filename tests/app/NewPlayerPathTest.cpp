@@ -1,0 +1,345 @@
+// A new player's first session from a fresh save folder, played through the headless driver on
+// the generated content: the logos and the splash, the first name, Play with its relaxed-mode
+// question and the opening story, the map, level 1 won by a bot that reads the board from the
+// state, the result and the level selection, then the options, the high scores, the credits,
+// the help and the way out; the files left behind are checked field by field.
+//
+// Set QUINTAVO_PATH_SHOTS to a folder to keep a screenshot of every step.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include "../SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "core/BinaryIO.h"
+#include "core/GeneralRoutines.h"
+#include "progress/SavedProgressClass.h"
+
+namespace {
+namespace fs = std::filesystem;
+using S = TGameSceneValues;
+
+// One cell of the board as the state tells it.
+struct TCell {
+    int Kind = 0, Color = 0, Fruit = 0, Worm = 0, State = 0;
+    bool Web = false;
+};
+using TCells = std::array<std::array<TCell, 11>, 11>;  // [x][y], 1..10
+
+constexpr int KindLocker = 0, KindFruit = 1;
+
+TCells ReadBoard(const TJson& state) {
+    TCells cells{};
+    const TJson* board = state.Find("board");
+    if (!board || board->Size() != 10) return cells;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const TJson& t = board->At(x - 1).At(y - 1);
+            TCell& c = cells[x][y];
+            c.Kind = static_cast<int>(t.Find("kind")->AsNumber());
+            c.Color = static_cast<int>(t.Find("color")->AsNumber());
+            c.Fruit = static_cast<int>(t.Find("fruit")->AsNumber());
+            c.Worm = static_cast<int>(t.Find("worm")->AsNumber());
+            c.State = static_cast<int>(t.Find("state")->AsNumber());
+            c.Web = t.Find("web")->AsBool();
+        }
+    return cells;
+}
+
+// What a cell matches with: lockers by colour, fruits by kind; 0 matches nothing.
+int MatchKey(const TCell& c) {
+    if (c.Kind == KindLocker && c.Color > 0) return 100 + c.Color;
+    if (c.Kind == KindFruit && c.Fruit > 0 && c.Worm != 2) return 200 + c.Fruit;
+    return 0;
+}
+
+// True when some 4-connected group of three or more cells shares a match key.
+bool HasGroup(const TCells& cells) {
+    std::array<std::array<bool, 11>, 11> seen{};
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const int key = MatchKey(cells[x][y]);
+            if (key == 0 || seen[x][y]) continue;
+            int size = 0;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            seen[x][y] = true;
+            while (!stack.empty()) {
+                auto [cx, cy] = stack.back();
+                stack.pop_back();
+                ++size;
+                const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                for (const auto& d : dirs) {
+                    const int nx = cx + d[0], ny = cy + d[1];
+                    if (nx < 1 || nx > 10 || ny < 1 || ny > 10 || seen[nx][ny]) continue;
+                    if (MatchKey(cells[nx][ny]) != key) continue;
+                    seen[nx][ny] = true;
+                    stack.push_back({nx, ny});
+                }
+            }
+            if (size >= 3) return true;
+        }
+    return false;
+}
+
+struct TSwap {
+    TPoint A, B;
+};
+
+// A swap of two neighbours of one kind that makes a group; fruit swaps first (they fill the
+// objective), then lockers. None while anything on the board still moves.
+std::optional<TSwap> FindSwap(const TCells& cells) {
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y)
+            if (cells[x][y].State != 0) return std::nullopt;
+    for (int kind : {KindFruit, KindLocker})
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                for (TPoint n : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
+                    if (n.X > 10 || n.Y > 10) continue;
+                    const TCell& a = cells[x][y];
+                    const TCell& b = cells[n.X][n.Y];
+                    if (a.Kind != kind || b.Kind != kind || a.Web || b.Web) continue;
+                    if (MatchKey(a) == MatchKey(b)) continue;
+                    TCells copy = cells;
+                    std::swap(copy[x][y], copy[n.X][n.Y]);
+                    if (HasGroup(copy)) return TSwap{{x, y}, n};
+                }
+    return std::nullopt;
+}
+
+struct TPathGame {
+    spine_test::TempDir Save;
+    std::unique_ptr<TGameDriver> Driver;
+    const char* Shots = std::getenv("QUINTAVO_PATH_SHOTS");
+    int ShotCount = 0;
+
+    TPathGame() {
+        TDriverSetup setup;
+        setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
+        setup.SaveDir = Save.Str();
+        setup.Seed = 5;
+        setup.Pixels = Shots != nullptr;  // drawn for real only when the pictures are kept
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(Driver->Start(error)) << error;
+        Driver->Tick();
+    }
+    TFormMain& Form() { return Driver->Form(); }
+    S Scene() { return Form().CurrentScene(); }
+    void Shot(const char* what) {
+        if (!Shots) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "%02d-%s.png", ++ShotCount, what);
+        Driver->Screenshot((fs::path(Shots) / name).string());
+    }
+    // Ticks until the scene is shown and takes clicks; false after `limit` ticks.
+    bool Reach(S s, int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            Driver->Tick();
+            if (Scene() == s && !Form().SceneTransition->Active()) return true;
+        }
+        return false;
+    }
+    // Clicks a button once it stands still (windows slide in first).
+    bool Button(const std::string& name, int limit = 120) {
+        TRect last{-1, -1, -1, -1};
+        for (int i = 0; i < limit; ++i) {
+            const TVisibleControl* b = Form().LastVisibleControls.FindEnabledButton(name);
+            const bool still = b && b->Rect == last && !Form().SceneTransition->IsBlockingInput();
+            if (b) last = b->Rect;
+            if (still) return Driver->ClickButton(name);
+            Driver->Tick();
+        }
+        return false;
+    }
+    bool Confirm(TConfirmKind kind, const std::string& button) {
+        for (int i = 0; i < 60 && Scene() != S::gsConfirmWindow; ++i) Driver->Tick();
+        if (Form().ConfirmWindow->Kind() != static_cast<std::uint8_t>(kind)) return false;
+        return Button(button);
+    }
+    TBytes SaveFile(const std::string& name) {
+        TBytes data;
+        ReadFileBytes((Save.Path / name).string(), data);
+        return data;
+    }
+    // Plays the level by the board in the state until it is won; the swaps made, or -1.
+    int PlayUntilWon(int limit) {
+        int swaps = 0, wait = 0;
+        for (int i = 0; i < limit; ++i) {
+            const TJson state = Driver->State();
+            if (state.Find("level_over")->AsBool()) return swaps;
+            if (wait > 0) {
+                --wait;
+            } else if (Scene() == S::gsMainGame) {
+                if (auto s = FindSwap(ReadBoard(state))) {
+                    Driver->Click(CellLeft(s->A.X) + 23, CellTop(s->A.Y) + 23);
+                    Driver->Click(CellLeft(s->B.X) + 23, CellTop(s->B.Y) + 23);
+                    ++swaps;
+                    wait = 3;  // the swap takes the cells before the next look
+                    if (swaps == 3) Shot("level-1-play");
+                }
+            }
+            Driver->Tick();
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST(NewPlayerPath, FromTheLogosThroughTheFirstLevelToTheWayOutLeavesEveryFileRight) {
+    TPathGame g;
+    TGameDriver& d = *g.Driver;
+    // The logos give way to a click, the splash to a click once it has loaded.
+    ASSERT_EQ(g.Scene(), S::gsCompanyLogos);
+    d.Ticks(20);
+    g.Shot("logo");
+    for (int i = 0; i < 200 && g.Scene() == S::gsCompanyLogos; ++i) {
+        d.Click(400, 300);
+        d.Tick();
+    }
+    ASSERT_EQ(g.Scene(), S::gsSplash);
+    for (int i = 0; i < 400 && !g.Form().LoadingBar->LoadingFinished(); ++i) d.Tick();
+    g.Shot("splash");
+    d.Click(400, 300);
+
+    // The first player's name, greeted on the menu.
+    ASSERT_TRUE(g.Reach(S::gsAddInitialPlayer));
+    d.Ticks(20);
+    d.Type("mira");
+    d.Tick();
+    g.Shot("name-entry");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    d.Ticks(20);
+    g.Shot("menu");
+    EXPECT_EQ(d.State().Find("player")->AsString(), "MIRA");
+
+    // Play: the relaxed-mode question once, the opening story, the map, island 1.
+    ASSERT_TRUE(g.Button("PlayButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckRelaxedMode, "WindowNoButton"));
+    ASSERT_TRUE(g.Reach(S::gsStory));
+    d.Ticks(90);
+    g.Shot("story");
+    ASSERT_TRUE(g.Button("StorySkipButton"));
+    ASSERT_TRUE(g.Reach(S::gsMap));
+    d.Ticks(20);
+    g.Shot("map");
+    EXPECT_EQ(d.State().Find("map")->Find("selected_island")->AsNumber(), 1);
+    ASSERT_TRUE(g.Button("MapEnterButton"));
+
+    // Level 1: its objective panel, then play until it is won.
+    ASSERT_TRUE(g.Reach(S::gsObjectiveInfo));
+    EXPECT_EQ(d.State().Find("level")->AsNumber(), 1);
+    d.Ticks(30);
+    g.Shot("objective");
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 600));
+    const int swaps = g.PlayUntilWon(20000);
+    ASSERT_GT(swaps, 0) << "level 1 was not won";
+    TLevelSession& l = *g.Form().LevelSession;
+    const int levelScore = l.LevelScore;
+    EXPECT_GT(levelScore, 0);
+
+    // The result window with its medal, then the level selection: level 2 open, level 1's medal.
+    ASSERT_TRUE(g.Reach(S::gsStageResult, 600));
+    for (int i = 0; i < 300 && !l.Result.Medal.Showing(); ++i) d.Tick();
+    d.Ticks(40);
+    g.Shot("result");
+    const TJson result = *d.State().Find("stage_result");
+    const int playingTime = static_cast<int>(result.Find("playing_time")->AsNumber());
+    const int medal = static_cast<int>(result.Find("medal")->AsNumber());
+    EXPECT_GT(playingTime, 0);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsLevelSel, 600)) << GameSceneName(g.Scene());
+    d.Ticks(20);
+    g.Shot("level-selection");
+    {
+        const TJson map = *d.State().Find("map");
+        EXPECT_EQ(map.Find("selected_level")->AsNumber(), 2);
+        const TJson& dots = *map.Find("dots");
+        EXPECT_TRUE(dots.At(1).Find("unlocked")->AsBool());
+        EXPECT_FALSE(dots.At(2).Find("unlocked")->AsBool());
+        EXPECT_EQ(dots.At(0).Find("best_time")->AsNumber(), playingTime);
+        EXPECT_EQ(dots.At(0).Find("medal")->AsNumber(), medal);
+    }
+    const int totalScore = static_cast<int>(d.State().Find("total_score")->AsNumber());
+    const int money = static_cast<int>(d.State().Find("money")->AsNumber());
+    EXPECT_GE(totalScore, levelScore);
+    EXPECT_GT(money, 0);
+
+    // Back to the menu by the map.
+    ASSERT_TRUE(g.Button("LevelSelMapButton"));
+    ASSERT_TRUE(g.Reach(S::gsMap));
+    ASSERT_TRUE(g.Button("MapMenuButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+
+    // Options: music off and sound down by 10, saved with OK.
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    d.Ticks(15);
+    g.Shot("options");
+    const TGameCheckBox& music = g.Form().FrontEnd->Options.Music;
+    d.Click(music.Left + music.Width / 2, music.Top + music.Height / 2);
+    ASSERT_TRUE(g.Button("VolumeMinusButton"));
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    EXPECT_EQ(g.SaveFile("Options.dat").at(1), 0) << "saved at OK";
+
+    // The high-score table holds the player's score.
+    ASSERT_TRUE(g.Button("HighScoresButton"));
+    d.Ticks(20);
+    g.Shot("high-scores");
+    EXPECT_EQ(g.Form().HighScores->Entry(1).Name, "MIRA");
+    EXPECT_EQ(g.Form().HighScores->Entry(1).Score, totalScore);
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+
+    // Credits by the options, the help pages, then the way out.
+    ASSERT_TRUE(g.Button("OptionsButton"));
+    ASSERT_TRUE(g.Button("CreditsButton"));
+    d.Ticks(90);
+    g.Shot("credits");
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    ASSERT_TRUE(g.Button("HelpButton"));
+    ASSERT_TRUE(g.Reach(S::gsHelp));
+    d.Ticks(20);
+    g.Shot("help");
+    ASSERT_TRUE(g.Button("HelpNextButton"));
+    ASSERT_TRUE(g.Button("WindowDoneButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    ASSERT_TRUE(g.Button("ExitButton"));
+    ASSERT_TRUE(g.Confirm(TConfirmKind::ckExitGame, "WindowOKButton"));
+    for (int i = 0; i < 60 && !d.Closed(); ++i) d.Tick();
+    ASSERT_TRUE(d.Closed());
+
+    // The files, field by field.
+    const TBytes names = g.SaveFile("Names.dat");
+    ASSERT_EQ(names.size(), 102u);
+    EXPECT_EQ(TByteReader(names).ShortString(0, 16), "MIRA");
+    EXPECT_EQ(names[17], 0) << "slot 2 empty";
+
+    const TBytes options = g.SaveFile("Options.dat");
+    ASSERT_EQ(options.size(), 16u);
+    EXPECT_EQ(options[0], 1);                     // sound on
+    EXPECT_EQ(options[1], 0);                     // music off
+    EXPECT_EQ(TByteReader(options).I32(4), 70);   // sound volume
+    EXPECT_EQ(options[13], 1);                    // the player of slot 1
+
+    const TBytes scores = g.SaveFile("HighScores.dat");
+    ASSERT_EQ(scores.size(), 1300u);
+    EXPECT_EQ(TByteReader(scores).ShortString(0, 255), "MIRA");
+    EXPECT_EQ(TByteReader(scores).I32(1280), totalScore);
+
+    const TBytes sav = g.SaveFile("MIRA.sav");
+    ASSERT_EQ(sav.size(), 1360u);
+    TByteReader r(sav);
+    EXPECT_EQ(r.I32(0), playingTime);   // best time of level 1-01
+    EXPECT_EQ(r.I32(4), 0);             // 1-02 never cleared
+    EXPECT_EQ(r.I32(600), totalScore);
+    EXPECT_EQ(r.I32(604), money);
+    EXPECT_EQ(sav[658], 1);             // the opening story seen
+    EXPECT_EQ(sav[704], 1);             // island 1 entered
+    EXPECT_EQ(sav[1359], 2);            // relaxed mode: no
+}
