@@ -165,6 +165,16 @@ struct TPathGame {
         return data;
     }
     // Plays the level by the board in the state until it is won; the swaps made, or -1.
+    static bool PointerActive(const TJson& state) {
+        const TJson* t = state.Find("tutorial");
+        return t && t->Find("pointer")->Find("active")->AsBool();
+    }
+    static bool Pointing(const TJson& state) {
+        const TJson* t = state.Find("tutorial");
+        return t && t->Find("pointer")->Find("showing")->AsBool();
+    }
+    int Guided() const { return guided; }
+    int guided = 0;
     int PlayUntilWon(int limit) {
         int swaps = 0, wait = 0;
         for (int i = 0; i < limit; ++i) {
@@ -172,7 +182,15 @@ struct TPathGame {
             if (state.Find("level_over")->AsBool()) return swaps;
             if (wait > 0) {
                 --wait;
-            } else if (Scene() == S::gsMainGame) {
+            } else if (Scene() == S::gsMainGame && Pointing(state)) {
+                // A new player's first level is the guided lesson: follow the pointer.
+                const TJson& cell = *state.Find("tutorial")->Find("pointer")->Find("cell");
+                const int x = static_cast<int>(cell.At(0).AsNumber()), y = static_cast<int>(cell.At(1).AsNumber());
+                Driver->Move(CellLeft(x) + 23, CellTop(y) + 23);
+                Driver->Click(CellLeft(x) + 23, CellTop(y) + 23);
+                ++guided;
+                wait = 3;
+            } else if (Scene() == S::gsMainGame && !PointerActive(state)) {
                 if (auto s = FindSwap(ReadBoard(state))) {
                     Driver->Click(CellLeft(s->A.X) + 23, CellTop(s->A.Y) + 23);
                     Driver->Click(CellLeft(s->B.X) + 23, CellTop(s->B.Y) + 23);
@@ -237,7 +255,11 @@ TEST(NewPlayerPath, FromTheLogosThroughTheFirstLevelToTheWayOutLeavesEveryFileRi
     g.Shot("objective");
     ASSERT_TRUE(g.Reach(S::gsMainGame, 600));
     const int swaps = g.PlayUntilWon(20000);
-    ASSERT_GT(swaps, 0) << "level 1 was not won";
+    ASSERT_GE(swaps, 0) << "level 1 was not won";
+    // The lesson points at eight cells (a cell may take a second click while its swap starts),
+    // then leaves the board to the player.
+    EXPECT_GE(g.Guided(), 8);
+    EXPECT_FALSE(TPathGame::PointerActive(d.State()));
     TLevelSession& l = *g.Form().LevelSession;
     const int levelScore = l.LevelScore;
     EXPECT_GT(levelScore, 0);
