@@ -76,6 +76,10 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         r.Brooms = f->Broom->Stock();
         r.Aerosols = f->Aerosol->Stock();
         r.MaxUnlockedToolKind = static_cast<std::uint8_t>(f->IncentiveManager->MaxUnlockedToolKind);
+        for (int i = 1; i <= 5; ++i)
+            for (int lv = 1; lv <= 30; ++lv)
+                r.SetCleared(i, lv,
+                             f->IncentiveManager->Completed[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(lv - 1)]);
     });
 
     // The other parts (the casino's prizes) reach the stocks through the form's seam.

@@ -363,5 +363,7 @@ TEST(NewPlayerPath, FromTheLogosThroughTheFirstLevelToTheWayOutLeavesEveryFileRi
     EXPECT_EQ(r.I32(604), money);
     EXPECT_EQ(sav[658], 1);             // the opening story seen
     EXPECT_EQ(sav[704], 1);             // island 1 entered
+    EXPECT_EQ(sav[906], 1);             // 1-01 cleared once
+    EXPECT_EQ(sav[907], 0);
     EXPECT_EQ(sav[1359], 2);            // relaxed mode: no
 }
