@@ -313,7 +313,7 @@ public:
     void Terminate();
 
     // ---- fairy dust (Part 10) ----------------------------------------------------------------
-    // ---- audio (Part 8.1) ----------------------------------------------------------------------
+    // ---- audio --------------------------------------------------------------------------------
     // The output (silent when headless, with --nosound or when no device opens), the music
     // box, the effects player and the route of PlaySound, destroyed in the reverse order.
     std::unique_ptr<IAudioDevice> AudioDevice;
@@ -321,7 +321,7 @@ public:
     std::unique_ptr<TSFXPlayer> SFXPlayer;
     std::unique_ptr<TAudioRoute> AudioRoute;
     bool AudioSilent = true;
-    // ---- texts and fonts (Part 2.2) ------------------------------------------------------------
+    // ---- texts and fonts ----------------------------------------------------------------------
     // FormCreate: the settings file, and a first look at the text files so that a broken
     // install stops before anything is written (UMainTexts.cpp).
     void CreateSettingLoader();
@@ -369,7 +369,7 @@ public:
     void ConfirmWindowFrame();
     // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
     std::unique_ptr<TWidgetGallery> WidgetGallery;
-    // ---- front-end menu scenes (Part 1.5) -------------------------------------------------------
+    // ---- front-end menu scenes -----------------------------------------------------------------
     // UMainFrontEnd.cpp, UMainOptions.cpp.
     std::unique_ptr<TFrontEndParts> FrontEnd;
     std::unique_ptr<TURL> URL;
