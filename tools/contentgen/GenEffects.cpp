@@ -312,8 +312,9 @@ CONTENT_GENERATOR(ToolEffects) {
             const double x = 85 + d * std::cos(a) * 1.05, y = 79 + d * std::sin(a);
             cairo_pattern_t* p = cairo_pattern_create_radial(x - rr * 0.3, y - rr * 0.3, 0, x, y, rr);
             cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1.0);
-            cairo_pattern_add_color_stop_rgba(p, 0.6, 0.62, 1.0, 0.86, 0.85);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.45, 0.92, 0.78, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0.55, 0.55, 0.98, 0.82, 0.95);
+            cairo_pattern_add_color_stop_rgba(p, 0.85, 0.22, 0.72, 0.60, 0.8);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.18, 0.62, 0.52, 0);
             cairo_set_source(c, p);
             cairo_new_path(c);
             cairo_arc(c, x, y, rr, 0, 2 * Pi);
