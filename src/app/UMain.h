@@ -25,6 +25,7 @@
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
 #include "board/ShuffleButtonClass.h"
+#include "effects/FairyDustClass.h"
 #include "effects/GlobalShineClass.h"
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
@@ -305,6 +306,8 @@ public:
     void Terminate();
 
     // ---- fairy dust (Part 10) ----------------------------------------------------------------
+    // The pointer's sparkle trail, drawn over every scene (UMainDecorations.cpp).
+    std::unique_ptr<TFairyDust> FairyDust;
     // ---- audio (Part 8.1) ----------------------------------------------------------------------
     // The output (silent when headless, with --nosound or when no device opens), the music
     // box, the effects player and the route of PlaySound, destroyed in the reverse order.

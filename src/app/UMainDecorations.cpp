@@ -1,6 +1,7 @@
 // The main form's part for the glints of the menu-like screens: the Play button's shine on the
 // main menu, the general shine over the corner button of the map, the level selection and the
-// garden, and the drifting screen dust of the menu, help, garden and trophy screens.
+// garden, the drifting screen dust of the menu, help, garden and trophy screens, and the fairy
+// dust that trails the pointer once the game has moved on from its splash screen.
 #include <memory>
 
 #include "app/UMain.h"
@@ -110,4 +111,12 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     AfterFrame(Form, S::gsTrophies, [f] {
         if (f->ScreenDust) f->ScreenDust->Draw();
     });
+}
+
+FORM_PART(FairyDust, PartOrder::FairyDust) {
+    TFormMain* f = &Form;
+    Form.FairyDust = std::make_unique<TFairyDust>(&Form);
+    Form.FairyDust->OmgImgList = Form.OmegaImageList1.get();
+    Form.SceneChangeStartHooks.push_back([f] { f->FairyDust->Visible = true; });
+    Form.Scene(S::gsSplash).OnLeave.push_back([f](S) { f->FairyDust->Stop(); });
 }
