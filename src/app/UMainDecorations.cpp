@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/UMain.h"
+#include "app/UMainGarden.h"
 #include "core/GeneralRoutines.h"
 
 namespace {
@@ -51,6 +52,8 @@ void SoftShine(TShineEffect& s, TOmegaImageList* images, int max) {
 constexpr TPoint CornerShinePlace{679, 505};
 constexpr TPoint GardenShinePlace{690, 512};
 constexpr TPoint CornerShineAdjust{50, 45};
+// Small Didoz's corner on the level selection.
+constexpr TPoint LevelSelDidozPlace{440, 498};
 // The middle of the main menu's Play button, from its top-left corner.
 constexpr TPoint PlayShineOffset{93, 39};
 
@@ -99,6 +102,11 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     for (S scene : {S::gsMap, S::gsLevelSel}) {
         Form.Scene(scene).OnEnter.push_back([general](S) { general->Place(CornerShinePlace, 25); });
         AfterFrame(Form, scene, [general] { general->Draw(); });
+    }
+    // The level selection: small Didoz stands on the grass below the dots, Luna on her left.
+    if (Form.Garden) {
+        Form.Scene(S::gsLevelSel).OnEnter.push_back([f](S) { f->Garden->Figures.Place(LevelSelDidozPlace, true); });
+        AfterFrame(Form, S::gsLevelSel, [f] { f->Garden->Figures.Draw(f->OmegaImageList1.get()); });
     }
     Form.Scene(S::gsDidozIsland).OnEnter.push_back([general](S from) {
         if (from == S::gsShopItems || from == S::gsNewTrophy) return;
