@@ -333,6 +333,7 @@ void TFormMain::FrameTick() {
     for (auto& hook : FrameStartHooks) hook();
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
+    if (FairyDust) FairyDust->Draw();
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
     OmegaScreen1->Present();
@@ -347,6 +348,7 @@ void TFormMain::ApplyCursor() {
 
 void TFormMain::FormMouseMove(int x, int y) {
     ResetRequestedCursor();
+    if (FairyDust) FairyDust->Report(x, y);
     if (SceneTransition->IsBlockingInput()) return;
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.MouseMove) h.MouseMove(x, y);

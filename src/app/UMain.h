@@ -26,6 +26,7 @@
 #include "audio/SFXPlayerClass.h"
 #include "board/BoardSessionClass.h"
 #include "board/ShuffleButtonClass.h"
+#include "effects/FairyDustClass.h"
 #include "effects/GlobalShineClass.h"
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
@@ -312,7 +313,9 @@ public:
     // Ends the run as after a confirmed quit (FormClose first).
     void Terminate();
 
-    // ---- fairy dust (Part 10) ----------------------------------------------------------------
+    // ---- fairy dust ---------------------------------------------------------------------------
+    // The pointer's sparkle trail, drawn over every scene (UMainDecorations.cpp).
+    std::unique_ptr<TFairyDust> FairyDust;
     // ---- audio --------------------------------------------------------------------------------
     // The output (silent when headless, with --nosound or when no device opens), the music
     // box, the effects player and the route of PlaySound, destroyed in the reverse order.

@@ -88,7 +88,9 @@ void TResultStats::Draw() {
     if (FBestAlpha <= 110) { FBestAlpha = 110; FBestAlphaDir = 1; }
     if (FBestAlpha >= 255) { FBestAlpha = 255; FBestAlphaDir = -1; }
     if (IsNewBest())
-        DrawImage(OmgImgList, "NewBestTimeText", Left - 52, Top + 5, 0, FBestAlpha, 255, 255, 255, 1, 1, 0, 0, 0);
+        // In the gap between the best time's caption and its value, so that both still read.
+        DrawImage(OmgImgList, "NewBestTimeText", Left + NewBestLeft, Top + LineHeight + NewBestTop, 0, FBestAlpha, 255,
+                  255, 255, 1, 1, 0, 0, 0);
 
     const std::array<std::string, 4> values{FormatPlayingTime(PlayingTime),
                                             BestTime > 0 ? FormatPlayingTime(BestTime) : std::string("-"),

@@ -46,6 +46,8 @@ public:
     int LineHeight = 34;
     int MoneyRightEdge = 64;
     int LabelLeft = -214;
+    // The "New Best!" marker's corner from Left and the best time's line.
+    int NewBestLeft = -136, NewBestTop = -17;
     double TextScale = 0.815;
     std::array<std::string, 4> Labels{"TIME", "BEST TIME", "SCORE", "MONEY"};
 

@@ -158,7 +158,7 @@ void TDidozIslandObjects::Draw(bool stillOnly, bool animatedOnly) const {
         if ((stillOnly && animated) || (animatedOnly && !animated)) continue;
         TImageListItem* item = OmgImgList->Find(p.ImageName);
         if (!item) continue;
-        double sx = p.Scale, sy = std::fabs(p.Scale), angle = 0, dy = 0;
+        double sx = p.Scale, sy = std::fabs(p.Scale), angle = 0, dx = 0, dy = 0;
         int alpha = 255, r = 255, g = 255, b = 255;
         switch (p.ItemType) {
         case T::aiCastleBase: sy *= 1.0 + 0.006 * std::sin(t * 2.1); break;  // the castle breathes
@@ -174,14 +174,26 @@ void TDidozIslandObjects::Draw(bool stillOnly, bool animatedOnly) const {
             break;
         }
         case T::aiPinkButterflies:
-        case T::aiBlueButterflies:
+        case T::aiBlueButterflies: {
+            // The butterflies flutter about the garden on a wide looping course around their
+            // place, turning to face the way they fly and beating their wings.
+            const double ph = static_cast<double>(i);
+            const double u = t * 0.35 + ph;
+            dx = 120 * std::sin(u) + 25 * std::sin(u * 2.7);
+            dy = 45 * std::sin(u * 1.6 + 0.8) + 6 * std::sin(t * 7.0 + ph);
+            const double vx = std::cos(u) + 0.56 * std::cos(u * 2.7);
+            if (vx < 0) sx = -sx;
+            sx *= 0.72 + 0.28 * std::fabs(std::sin(t * 9.0 + ph));
+            angle = 6 * std::sin(t * 3.1 + ph);
+            break;
+        }
         case T::aiSmallFairies:
             dy = 7 * std::sin(t * 2.4 + static_cast<double>(i));
             angle = 4 * std::sin(t * 3.1 + static_cast<double>(i));
             break;
         default: break;
         }
-        const double x = p.X - item->TileWidth / 2.0;
+        const double x = p.X - item->TileWidth / 2.0 + dx;
         const double y = p.Y - item->TileHeight + dy;
         OmgImgList->DrawFrameEx(item, x, y, 0, 0, r, g, b, alpha, sx, sy, 0.5, 1.0, angle);
         if (FHighlight > 0 && FHighlighted[k] && !stillOnly)

@@ -649,24 +649,32 @@ CONTENT_GENERATOR(Basketball) {
         SaveImage(s, dir, "BasketballNet");
     }
     {
-        Surface s(56, 56);
+        // The game places the frame's corner at the ball's point and spins it about the frame's
+        // middle: the frame is as wide as twice the way from the throwing spot (x 340) to the
+        // middle of the hoop (x 401), so that a straight throw drops through the hoop's middle.
+        // The ball sits in the middle of the frame; the rest is clear.
+        const double bx = 61, by = 33, br = 29;
+        Surface s(122, 66);
         cairo_t* c = s.C;
-        EllipsePath(c, 28, 28, 25, 25);
-        FillLitRadial(c, {1.0, 0.55, 0.15}, 28, 28, 25);
+        EllipsePath(c, bx, by, br, br);
+        FillLitRadial(c, {1.0, 0.55, 0.15}, bx, by, br);
         StrokeOutline(c, 2.4);
         cairo_new_path(c);
-        cairo_move_to(c, 3, 28);
-        cairo_line_to(c, 53, 28);
-        cairo_move_to(c, 28, 3);
-        cairo_line_to(c, 28, 53);
-        cairo_move_to(c, 10, 10);
-        cairo_curve_to(c, 22, 20, 22, 36, 10, 46);
-        cairo_move_to(c, 46, 10);
-        cairo_curve_to(c, 34, 20, 34, 36, 46, 46);
+        const double k = br / 25.0;  // the seams as drawn for a ball of radius 25
+        auto X = [&](double v) { return bx + (v - 28) * k; };
+        auto Y = [&](double v) { return by + (v - 28) * k; };
+        cairo_move_to(c, X(3), Y(28));
+        cairo_line_to(c, X(53), Y(28));
+        cairo_move_to(c, X(28), Y(3));
+        cairo_line_to(c, X(28), Y(53));
+        cairo_move_to(c, X(10), Y(10));
+        cairo_curve_to(c, X(22), Y(20), X(22), Y(36), X(10), Y(46));
+        cairo_move_to(c, X(46), Y(10));
+        cairo_curve_to(c, X(34), Y(20), X(34), Y(36), X(46), Y(46));
         SetRGB(c, Look::Outline);
         cairo_set_line_width(c, 2);
         cairo_stroke(c);
-        Gloss(c, 6, 6, 34, 30, 0.6);
+        Gloss(c, X(6), Y(6), 34 * k, 30 * k, 0.6);
         SaveImage(s, dir, "BasketballBall");
     }
     PowerMeter(dir, "BasketballPowerBG", "BasketballPower", 9, 152, 46, 118, 14, 4);

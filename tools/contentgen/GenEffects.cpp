@@ -302,15 +302,19 @@ CONTENT_GENERATOR(ToolEffects) {
     // The aerosol's cloud, scaled by the game from 10 to 200 px and fading.
     Art::Grid(dir / "AerosolSpray.png", 1, 1, 171, 158, [](cairo_t* c, int) {
         Art::Rand r(9);
-        Art::Glow(c, 85, 79, 78, {0.75, 1.0, 0.92}, 0.5);
-        for (int k = 0; k < 26; ++k) {
-            const double a = r.Range(0, 2 * Pi), d = std::sqrt(r.Next()) * 52;
-            const double rr = r.Range(14, 28);
+        // Drawn at a low alpha over the board, so the cloud itself is thick and bright: a
+        // dense core of overlapping puffs that thins out only at the rim.
+        Art::Glow(c, 85, 79, 80, {0.70, 1.0, 0.90}, 1.0);
+        Art::Glow(c, 85, 79, 56, {0.92, 1.0, 0.97}, 1.0);
+        for (int k = 0; k < 44; ++k) {
+            const double a = r.Range(0, 2 * Pi), d = std::sqrt(r.Next()) * 54;
+            const double rr = r.Range(16, 30);
             const double x = 85 + d * std::cos(a) * 1.05, y = 79 + d * std::sin(a);
             cairo_pattern_t* p = cairo_pattern_create_radial(x - rr * 0.3, y - rr * 0.3, 0, x, y, rr);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.6);
-            cairo_pattern_add_color_stop_rgba(p, 0.6, 0.6, 0.95, 0.85, 0.35);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.9, 0.8, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1.0);
+            cairo_pattern_add_color_stop_rgba(p, 0.55, 0.55, 0.98, 0.82, 0.95);
+            cairo_pattern_add_color_stop_rgba(p, 0.85, 0.22, 0.72, 0.60, 0.8);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.18, 0.62, 0.52, 0);
             cairo_set_source(c, p);
             cairo_new_path(c);
             cairo_arc(c, x, y, rr, 0, 2 * Pi);

@@ -80,6 +80,8 @@ private:
 
 // ---- the look of one font ----------------------------------------------------------------
 
+constexpr double ComicCapsDrop = 5;
+
 struct FontLook {
     const char* Image;
     TGameFontKind Kind;
@@ -192,7 +194,10 @@ void GlyphPath(cairo_t* c, const FontLook& look, const Face& face, double size, 
     const double inkW = ext.width * stretch;
     const double left = centre - inkW / 2;
     cairo_save(c);
-    cairo_translate(c, left - ext.x_bearing * stretch, look.Baseline);
+    // The narration lifts the comic font's capitals by 5 px (its CapsAdj): they are drawn as
+    // much lower in their cells, so that on the page they stand on the line with the rest.
+    const double drop = look.Kind == TGameFontKind::fkComic && ch >= 'A' && ch <= 'Z' ? ComicCapsDrop : 0;
+    cairo_translate(c, left - ext.x_bearing * stretch, look.Baseline + drop);
     cairo_scale(c, stretch, 1);
     cairo_move_to(c, 0, 0);
     cairo_text_path(c, text);

@@ -601,11 +601,21 @@ CONTENT_GENERATOR(GardenInterface) {
         // Didoz's balloon: white, round, its tail down to the left, towards her.
         Surface s(212, 92);
         cairo_t* c = s.C;
+        // One outline around box and tail, so that no edge runs across the tail's root.
+        const double L = 3, T = 3, R = 209, B = 77, r = 30;
         cairo_new_path(c);
-        RoundedRectPath(c, 3, 3, 206, 74, 30);
-        cairo_move_to(c, 60, 74);
+        cairo_move_to(c, 60, B);
         cairo_line_to(c, 48, 90);
-        cairo_line_to(c, 82, 74);
+        cairo_line_to(c, 82, B);
+        cairo_line_to(c, R - r, B);
+        cairo_arc_negative(c, R - r, B - r, r, Pi / 2, 0);
+        cairo_line_to(c, R, T + r);
+        cairo_arc_negative(c, R - r, T + r, r, 0, -Pi / 2);
+        cairo_line_to(c, L + r, T);
+        cairo_arc_negative(c, L + r, T + r, r, -Pi / 2, -Pi);
+        cairo_line_to(c, L, B - r);
+        cairo_arc_negative(c, L + r, B - r, r, Pi, Pi / 2);
+        cairo_close_path(c);
         SetRGB(c, {1.0, 0.99, 0.95});
         cairo_fill_preserve(c);
         StrokeOutline(c, 2.4);
