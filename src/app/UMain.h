@@ -403,7 +403,7 @@ public:
     void ApplyVolumesNow();
     bool LevelWasPaused = false;  // the pause state before a window paused the level
     void ResumeLevel();           // unpauses unless the level was paused before
-    // ---- board and its effects (Part 3) -------------------------------------------------------
+    // ---- board and its effects -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
     // The shuffle (UMainShuffle.cpp): started by a board without a move, the full shuffle
     // button and the fairy's shuffle magic.
@@ -422,7 +422,7 @@ public:
     std::vector<std::function<void()>> BeforeLockersAwayHooks;
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
-    // ---- level play (Part 4) --------------------------------------------------------------------
+    // ---- level play --------------------------------------------------------------------
     std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
     // The bonus stage (UMainBonus.cpp) and the bosses (UMainBoss.cpp).
     std::unique_ptr<TBonusStageManager> BonusStageManager;
@@ -504,7 +504,7 @@ public:
     std::unique_ptr<TTrophyScreen> TrophyScreen;
     // Awards the medal and clear trophies from the level dots.
     void CheckMedalTrophies();
-    // ---- story, tutorial, help, comments (Part 6) ------------------------------------------------
+    // ---- story, tutorial, help, comments ------------------------------------------------
     // The opening story page and the final ending (UMainStory.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
     void StartOpeningStory();
@@ -519,7 +519,7 @@ public:
     void OfferTutorialStep(int step);
     void PlaceTutorial(TGameSceneValues scene);
     void PlaceTutorialAtFairy();
-    // ---- casino (Part 7) -------------------------------------------------------------------------
+    // ---- casino -------------------------------------------------------------------------
     // The round after a cleared level (UMainCasino.cpp). The level session calls
     // StartCasinoRoundIfAny when the result window has hidden; the round ends in
     // OnCasinoRoundEnded (refresh the money display, then go on after the clear), called once
@@ -556,7 +556,7 @@ public:
     void CasinoMouseDown(int x, int y, TMouseButton button);
     void CasinoMouseMove(int x, int y);
     void CasinoMouseUp(int x, int y);
-    // ---- decorations (Part 10) -------------------------------------------------------------------
+    // ---- decorations -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
     std::unique_ptr<TGlobalShine> GlobalShine;  // the board-wide sweep
