@@ -49,7 +49,7 @@ void TrophiesFrame(TFormMain& f) {
     t.CabinetPanel.Draw();
     const TPoint p = t.CabinetPanel.GetPos();
     t.Cabinet.Origin = p;
-    images->DrawFrame("TrophyCabinet", p.X - 10, p.Y - 4, 0);
+    images->DrawFrame("TrophyCabinet", p.X + TTrophies::CabinetPictureOffset.X, p.Y + TTrophies::CabinetPictureOffset.Y, 0);
     // The shine turns behind one earned trophy.
     if (t.ShinePos.X != -999) {
         t.ShineAngle += 0.6;

@@ -81,6 +81,8 @@ public:
         double Ratio;
     };
     static const std::array<TPlace, 20>& Places();
+    // The cabinet picture lies this far from the origin of the places.
+    static constexpr TPoint CabinetPictureOffset{-10, -4};
 
     explicit TTrophies(TComponent* owner = nullptr);
 

@@ -2,10 +2,13 @@
 // hit rectangles.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "progress/SavedProgressClass.h"
 #include "progress/TrophyManagerClass.h"
+#include "render/Picture.h"
+#include "render/PictureFile.h"
 
 using K = TTrophyKind;
 
@@ -133,4 +136,31 @@ TEST(Trophies, HoverFindsTheTrophyAndReportsNoneAs21) {
     cab.RandomEarnedTrophy(pos, ratio);
     EXPECT_EQ(pos.X, 150 + 376);
     EXPECT_DOUBLE_EQ(ratio, 1.57);
+}
+
+// Every trophy stands on a shelf of the cabinet picture: under the foot of its base (the lowest
+// opaque row of its picture, scaled by its place's ratio about the middle) lies shelf wood.
+TEST(TrophyCabinet, EveryTrophyStandsOnAShelf) {
+    const std::string images = std::string(QUINTAVO_BUILD_DIR) + "/Images/Trophy/";
+    TPicture cabinet;
+    std::string error;
+    ASSERT_TRUE(LoadPng(images + "TrophyCabinet.png", cabinet, error)) << error;
+    const TPoint off = TTrophies::CabinetPictureOffset;
+    for (int k = 1; k <= 20; ++k) {
+        TPicture trophy;
+        ASSERT_TRUE(LoadPng(images + "Trophy" + std::to_string(k) + ".png", trophy, error)) << error;
+        int foot = -1;
+        for (int y = 0; y < trophy.Height; ++y)
+            if (trophy.At(trophy.Width / 2, y)[3] > 128) foot = y;
+        ASSERT_GE(foot, 0) << "trophy " << k;
+        const TTrophies::TPlace& p = TTrophies::Places()[static_cast<std::size_t>(k - 1)];
+        const double half = trophy.Width / 2.0, mid = p.X - off.X + half;
+        const double footY = p.Y - off.Y + half + (foot + 1 - trophy.Height / 2.0) * p.Ratio;
+        for (double dx : {-15.0, 0.0, 15.0})
+            for (int dy : {1, 4}) {
+                const std::uint8_t* px = cabinet.At(static_cast<int>(mid + dx * p.Ratio), static_cast<int>(footY) + dy);
+                // The shelf's light wood, not the dark back of the cabinet.
+                EXPECT_GT(px[0], 140) << "trophy " << k << " at dx " << dx << " dy " << dy;
+            }
+    }
 }

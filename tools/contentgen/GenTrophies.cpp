@@ -10,6 +10,20 @@
 namespace {
 
 constexpr double Pi = M_PI;
+
+// The trophies' places in the cabinet (left, top and scale of each 100 x 100 picture, as the
+// game places them) and where the cabinet picture lies relative to those places.
+struct TrophyPlace {
+    double X, Y, Ratio;
+};
+const TrophyPlace Places[20] = {{166, 29, 0.937}, {271, 34, 1.041}, {231, 134, 1.129}, {135, 312, 1.089},
+                                {389, 282, 1.14},  {346, 107, 1.042}, {32, 246, 1.305}, {100, 429, 1.306},
+                                {325, 201, 0.937}, {416, 177, 0.881}, {294, 320, 0.876}, {48, 30, 1.238},
+                                {23, 351, 0.864},  {377, 12, 0.902},  {120, 125, 1.026}, {21, 136, 0.895},
+                                {139, 217, 0.832}, {233, 244, 1.072}, {376, 413, 1.57},  {230, 408, 1.3}};
+constexpr double CabinetOffsetX = 10, CabinetOffsetY = 4;
+// The foot of a trophy's base (its lowest row and half its width) in its own picture.
+constexpr double TrophyFootY = 92, TrophyFootHalfWidth = 22;
 const RGB Gold{1.0, 0.80, 0.22}, Silver{0.85, 0.87, 0.92}, Bronze{0.85, 0.55, 0.30};
 
 void Cup(cairo_t* c, RGB metal) {
@@ -128,14 +142,28 @@ CONTENT_GENERATOR(Trophies) {
         SaveImage(s, dir, "Trophy" + std::to_string(k));
     }
     {
-        // The cabinet: a tall wooden case with shelves under the trophies' rows.
+        // The cabinet: a tall wooden case with one wall shelf under every trophy. The trophies
+        // stand at scattered places and sizes (trophy k's 100 x 100 picture is drawn with its
+        // top left at Places[k] + CabinetOffset and scaled by its ratio about its middle), so
+        // each shelf lies right under the foot of the base of its own trophy.
         Surface s(540, 600);
         cairo_t* c = s.C;
         WoodWindowInner(c, 4, 4, 532, 592, 26, 18, {0.42, 0.26, 0.14}, {0.28, 0.16, 0.08});
-        const double shelves[5] = {124, 222, 330, 432, 540};
-        for (double y : shelves) {
-            RoundedRectPath(c, 22, y, 496, 12, 4);
-            FillVertical(c, {0.80, 0.55, 0.30}, {0.55, 0.34, 0.16}, y, y + 12);
+        for (const TrophyPlace& p : Places) {
+            const double mid = p.X + CabinetOffsetX + 50;
+            const double foot = p.Y + CabinetOffsetY + 50 + (TrophyFootY - 50) * p.Ratio;
+            const double half = TrophyFootHalfWidth * p.Ratio + 12;
+            // The bracket under the shelf.
+            cairo_new_path(c);
+            cairo_move_to(c, mid - 7, foot + 9);
+            cairo_line_to(c, mid + 7, foot + 9);
+            cairo_line_to(c, mid, foot + 20);
+            cairo_close_path(c);
+            FillVertical(c, {0.62, 0.40, 0.20}, {0.40, 0.24, 0.11}, foot + 9, foot + 20);
+            StrokeOutline(c, 1.4);
+            cairo_new_path(c);
+            RoundedRectPath(c, mid - half, foot - 1, 2 * half, 10, 3);
+            FillVertical(c, {0.80, 0.55, 0.30}, {0.55, 0.34, 0.16}, foot - 1, foot + 9);
             StrokeOutline(c, 1.6);
             cairo_new_path(c);
         }
