@@ -44,20 +44,25 @@ inline int MatchKey(const TCell& c) {
     return 0;
 }
 
-// True when some 4-connected group of three or more cells shares a match key.
-inline bool HasGroup(const TCells& cells) {
-    std::array<std::array<bool, 11>, 11> seen{};
+using TMarks = std::array<std::array<bool, 11>, 11>;  // [x][y], 1..10
+
+// True when some 4-connected group of three or more cells shares a match key (and, with
+// `wanted`, holds one of the wanted cells).
+inline bool HasGroup(const TCells& cells, const TMarks* wanted = nullptr) {
+    TMarks seen{};
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const int key = MatchKey(cells[x][y]);
             if (key == 0 || seen[x][y]) continue;
             int size = 0;
+            bool touches = wanted == nullptr;
             std::vector<std::pair<int, int>> stack{{x, y}};
             seen[x][y] = true;
             while (!stack.empty()) {
                 auto [cx, cy] = stack.back();
                 stack.pop_back();
                 ++size;
+                touches = touches || (*wanted)[cx][cy];
                 const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
                 for (const auto& d : dirs) {
                     const int nx = cx + d[0], ny = cy + d[1];
@@ -67,7 +72,7 @@ inline bool HasGroup(const TCells& cells) {
                     stack.push_back({nx, ny});
                 }
             }
-            if (size >= 3) return true;
+            if (size >= 3 && touches) return true;
         }
     return false;
 }
@@ -83,10 +88,24 @@ struct TSwap {
 
 // A swap of two neighbours of one kind that makes a group; fruit swaps first (they fill the
 // objective), then lockers. None while anything on the board still moves.
-inline std::optional<TSwap> FindSwap(const TCells& cells) {
+inline std::optional<TSwap> FindSwap(const TCells& cells, const TMarks* wanted = nullptr) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             if (cells[x][y].State != 0) return std::nullopt;
+    if (wanted) {
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                for (TPoint n : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
+                    if (n.X > 10 || n.Y > 10) continue;
+                    const TCell& a = cells[x][y];
+                    const TCell& b = cells[n.X][n.Y];
+                    if (a.Kind != b.Kind || a.Web || b.Web || IsClickObject(a) || IsClickObject(b)) continue;
+                    if (MatchKey(a) == MatchKey(b)) continue;
+                    TCells copy = cells;
+                    std::swap(copy[x][y], copy[n.X][n.Y]);
+                    if (HasGroup(copy, wanted)) return TSwap{{x, y}, n};
+                }
+    }
     for (int kind : {KindFruit, KindLocker})
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y)

@@ -115,7 +115,9 @@ struct TCampaign {
                 wait = 5;
                 continue;
             }
-            if (s == S::gsStageResult && StillButton("WindowOKButton", okRect)) {
+            // The result window, and a trophy or an incentive announced over it.
+            if ((s == S::gsStageResult || s == S::gsNewTrophy || s == S::gsNewIncentive) &&
+                StillButton("WindowOKButton", okRect)) {
                 wait = 5;
                 continue;
             }
@@ -130,7 +132,13 @@ struct TCampaign {
                     Driver->Click(CellLeft(x) + 23, CellTop(y) + 23);
                     wait = 3;
                 } else if (!(pointer && pointer->Find("active")->AsBool())) {
-                    if (auto sw = FindSwap(ReadBoard(state))) {
+                    // Framed cells first while frames are left to break.
+                    TMarks frames{};
+                    bool anyFrame = false;
+                    for (int x = 1; x <= 10; ++x)
+                        for (int y = 1; y <= 10; ++y)
+                            anyFrame |= frames[x][y] = Form().LevelSession->LockerFrames()(x, y);
+                    if (auto sw = FindSwap(ReadBoard(state), anyFrame ? &frames : nullptr)) {
                         Driver->Click(CellLeft(sw->A.X) + 23, CellTop(sw->A.Y) + 23);
                         Driver->Click(CellLeft(sw->B.X) + 23, CellTop(sw->B.Y) + 23);
                         wait = 3;
@@ -217,7 +225,7 @@ TEST(CampaignSoak, TheBotPlaysIslandOneAndABonusStageBackToTheLevelSelectionEver
 
     // Island 1 from its first level on.
     playLevel(1, 1, true);
-    for (int level = 2; level <= 4; ++level) {
+    for (int level = 2; level <= 5; ++level) {
         if (HasFatalFailure()) return;
         playLevel(1, level, false);
     }
