@@ -18,6 +18,7 @@ struct TCell {
 using TCells = std::array<std::array<TCell, 11>, 11>;  // [x][y], 1..10
 
 constexpr int KindLocker = 0, KindFruit = 1;
+constexpr int StateUnused = 6;  // a cell outside the play area: never moves
 
 inline TCells ReadBoard(const TJson& state) {
     TCells cells{};
@@ -91,7 +92,7 @@ struct TSwap {
 inline std::optional<TSwap> FindSwap(const TCells& cells, const TMarks* wanted = nullptr) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
-            if (cells[x][y].State != 0) return std::nullopt;
+            if (cells[x][y].State != 0 && cells[x][y].State != StateUnused) return std::nullopt;
     if (wanted) {
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y)
@@ -128,7 +129,7 @@ inline std::optional<TSwap> FindSwap(const TCells& cells, const TMarks* wanted =
 inline std::optional<TPoint> FindClickObject(const TCells& cells) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
-            if (cells[x][y].State != 0) return std::nullopt;
+            if (cells[x][y].State != 0 && cells[x][y].State != StateUnused) return std::nullopt;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const TCell& c = cells[x][y];

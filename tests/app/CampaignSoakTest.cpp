@@ -99,10 +99,11 @@ struct TCampaign {
                 const TJson st = Driver->State();
                 int busy = 0;
                 for (const auto& column : ReadBoard(st))
-                    for (const TCell& cell : column) busy += cell.State != 0;
+                    for (const TCell& cell : column) busy += cell.State != 0 && cell.State != StateUnused;
                 return "stalled in " + std::string(GameSceneName(Scene())) + ";" + Trail + "; objective " +
                        st.Find("objective")->Dump(-1) + " " + st.Find("objective_progress")->Dump(-1) + " time " +
-                       st.Find("time")->Dump(-1) + " cells not idle " + std::to_string(busy);
+                       st.Find("time")->Dump(-1) + " cells not idle " + std::to_string(busy) +
+                       (st.Find("boss") ? " boss " + st.Find("boss")->Dump(-1) : std::string());
             }
             const S s = Scene();
             if (s == arrival && Settled(arrival)) return "";
@@ -138,6 +139,14 @@ struct TCampaign {
                     for (int x = 1; x <= 10; ++x)
                         for (int y = 1; y <= 10; ++y)
                             anyFrame |= frames[x][y] = Form().LevelSession->LockerFrames()(x, y);
+                    // On a boss level, the columns the boss stands under: falling fruits hit it.
+                    if (const TJson* boss = state.Find("boss"); boss && boss->Find("point") && !anyFrame) {
+                        const int bx = static_cast<int>(boss->Find("point")->At(0).AsNumber());
+                        const int column = (bx - BoardOriginX) / TilePixels + 1;
+                        for (int x = column - 1; x <= column + 1; ++x)
+                            for (int y = 1; y <= 10; ++y)
+                                if (x >= 1 && x <= 10) anyFrame = frames[x][y] = true;
+                    }
                     if (auto sw = FindSwap(ReadBoard(state), anyFrame ? &frames : nullptr)) {
                         Driver->Click(CellLeft(sw->A.X) + 23, CellTop(sw->A.Y) + 23);
                         Driver->Click(CellLeft(sw->B.X) + 23, CellTop(sw->B.Y) + 23);
@@ -231,8 +240,8 @@ TEST(CampaignSoak, TheBotPlaysIslandOneAndABonusStageBackToTheLevelSelectionEver
     }
     if (HasFatalFailure()) return;
 
-    // The all-cleared test mode through the menu's Play, then island 2's bonus stage from its
-    // level selection.
+    // The all-cleared test mode through the menu's Play: island 1's boss level, then island 2's
+    // bonus stage, each from its level selection.
     ASSERT_TRUE(g.Button("LevelSelMapButton"));
     ASSERT_TRUE(g.Button("MapMenuButton"));
     for (int i = 0; i < 200 && !g.Settled(S::gsMenu); ++i) g.Tick();
@@ -244,6 +253,10 @@ TEST(CampaignSoak, TheBotPlaysIslandOneAndABonusStageBackToTheLevelSelectionEver
         g.Tick();
     }
     ASSERT_TRUE(g.Settled(S::gsMap));
+    ASSERT_TRUE(g.Button("MapEnterButton"));
+    for (int i = 0; i < 200 && !g.Settled(S::gsLevelSel); ++i) g.Tick();
+    playLevel(1, 21, false, S::gsMap);
+    if (HasFatalFailure()) return;
     g.Form().MapIslands->SelectIslandUpTo(2);
     g.Tick();
     ASSERT_EQ(d.State().Find("map")->Find("selected_island")->AsNumber(), 2);
