@@ -234,7 +234,7 @@ TEST(CampaignSoak, TheBotPlaysIslandOneAndABonusStageBackToTheLevelSelectionEver
 
     // Island 1 from its first level on.
     playLevel(1, 1, true);
-    for (int level = 2; level <= 5; ++level) {
+    for (int level = 2; level <= 8; ++level) {
         if (HasFatalFailure()) return;
         playLevel(1, level, false);
     }
