@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "../SpineTestSupport.h"
+#include "BoardBot.h"
 #include "app/GameDriver.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
@@ -20,94 +21,7 @@
 namespace {
 namespace fs = std::filesystem;
 using S = TGameSceneValues;
-
-// One cell of the board as the state tells it.
-struct TCell {
-    int Kind = 0, Color = 0, Fruit = 0, Worm = 0, State = 0;
-    bool Web = false;
-};
-using TCells = std::array<std::array<TCell, 11>, 11>;  // [x][y], 1..10
-
-constexpr int KindLocker = 0, KindFruit = 1;
-
-TCells ReadBoard(const TJson& state) {
-    TCells cells{};
-    const TJson* board = state.Find("board");
-    if (!board || board->Size() != 10) return cells;
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            const TJson& t = board->At(x - 1).At(y - 1);
-            TCell& c = cells[x][y];
-            c.Kind = static_cast<int>(t.Find("kind")->AsNumber());
-            c.Color = static_cast<int>(t.Find("color")->AsNumber());
-            c.Fruit = static_cast<int>(t.Find("fruit")->AsNumber());
-            c.Worm = static_cast<int>(t.Find("worm")->AsNumber());
-            c.State = static_cast<int>(t.Find("state")->AsNumber());
-            c.Web = t.Find("web")->AsBool();
-        }
-    return cells;
-}
-
-// What a cell matches with: lockers by colour, fruits by kind; 0 matches nothing.
-int MatchKey(const TCell& c) {
-    if (c.Kind == KindLocker && c.Color > 0) return 100 + c.Color;
-    if (c.Kind == KindFruit && c.Fruit > 0 && c.Worm != 2) return 200 + c.Fruit;
-    return 0;
-}
-
-// True when some 4-connected group of three or more cells shares a match key.
-bool HasGroup(const TCells& cells) {
-    std::array<std::array<bool, 11>, 11> seen{};
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            const int key = MatchKey(cells[x][y]);
-            if (key == 0 || seen[x][y]) continue;
-            int size = 0;
-            std::vector<std::pair<int, int>> stack{{x, y}};
-            seen[x][y] = true;
-            while (!stack.empty()) {
-                auto [cx, cy] = stack.back();
-                stack.pop_back();
-                ++size;
-                const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-                for (const auto& d : dirs) {
-                    const int nx = cx + d[0], ny = cy + d[1];
-                    if (nx < 1 || nx > 10 || ny < 1 || ny > 10 || seen[nx][ny]) continue;
-                    if (MatchKey(cells[nx][ny]) != key) continue;
-                    seen[nx][ny] = true;
-                    stack.push_back({nx, ny});
-                }
-            }
-            if (size >= 3) return true;
-        }
-    return false;
-}
-
-struct TSwap {
-    TPoint A, B;
-};
-
-// A swap of two neighbours of one kind that makes a group; fruit swaps first (they fill the
-// objective), then lockers. None while anything on the board still moves.
-std::optional<TSwap> FindSwap(const TCells& cells) {
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y)
-            if (cells[x][y].State != 0) return std::nullopt;
-    for (int kind : {KindFruit, KindLocker})
-        for (int x = 1; x <= 10; ++x)
-            for (int y = 1; y <= 10; ++y)
-                for (TPoint n : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
-                    if (n.X > 10 || n.Y > 10) continue;
-                    const TCell& a = cells[x][y];
-                    const TCell& b = cells[n.X][n.Y];
-                    if (a.Kind != kind || b.Kind != kind || a.Web || b.Web) continue;
-                    if (MatchKey(a) == MatchKey(b)) continue;
-                    TCells copy = cells;
-                    std::swap(copy[x][y], copy[n.X][n.Y]);
-                    if (HasGroup(copy)) return TSwap{{x, y}, n};
-                }
-    return std::nullopt;
-}
+using namespace board_bot;
 
 struct TPathGame {
     spine_test::TempDir Save;
