@@ -49,32 +49,7 @@ static void MenuLandscape(cairo_t* c, std::uint32_t seed) {
         cairo_set_source_rgba(c, 1, 1, 0.9, 0.55);
         cairo_fill(c);
     }
-    cairo_save(c);
-    cairo_translate(c, 120, 350);
-    cairo_scale(c, 0.6, 0.6);
-    cairo_move_to(c, -34, 0);
-    cairo_line_to(c, 34, 0);
-    cairo_line_to(c, 24, 14);
-    cairo_line_to(c, -24, 14);
-    cairo_close_path(c);
-    FillVertical(c, {0.85, 0.50, 0.25}, {0.60, 0.32, 0.14}, 0, 14);
-    StrokeOutline(c, 2.5);
-    cairo_new_path(c);
-    cairo_move_to(c, 0, -2);
-    cairo_line_to(c, 0, -60);
-    cairo_line_to(c, 30, -8);
-    cairo_close_path(c);
-    FillVertical(c, {1, 1, 1}, {0.85, 0.88, 0.95}, -60, -2);
-    StrokeOutline(c, 2.5);
-    cairo_new_path(c);
-    cairo_move_to(c, -3, -2);
-    cairo_line_to(c, -3, -50);
-    cairo_line_to(c, -26, -8);
-    cairo_close_path(c);
-    FillVertical(c, {1.0, 0.5, 0.45}, {0.9, 0.3, 0.3}, -50, -2);
-    StrokeOutline(c, 2.5);
-    cairo_new_path(c);
-    cairo_restore(c);
+    SailBoat(c, 120, 350, 0.6, 2.5);
     // Beach strip and two meadow hills.
     Hills(c, rng, 800, 600, 398, 10, {0.99, 0.90, 0.62}, {0.95, 0.80, 0.50}, 3);
     Hills(c, rng, 800, 600, 420, 18, {0.62, 0.88, 0.38}, {0.40, 0.72, 0.25}, 4);

@@ -1318,4 +1318,33 @@ void DrawDidoz(cairo_t* c, double cx, double feetY, double scale, const Pose& po
     cairo_restore(c);
 }
 
+void SailBoat(cairo_t* c, double x, double y, double scale, double outline) {
+    cairo_save(c);
+    cairo_translate(c, x, y);
+    if (scale != 1.0) cairo_scale(c, scale, scale);
+    cairo_move_to(c, -34, 0);
+    cairo_line_to(c, 34, 0);
+    cairo_line_to(c, 24, 14);
+    cairo_line_to(c, -24, 14);
+    cairo_close_path(c);
+    FillVertical(c, {0.85, 0.50, 0.25}, {0.60, 0.32, 0.14}, 0, 14);
+    StrokeOutline(c, outline);
+    cairo_new_path(c);
+    cairo_move_to(c, 0, -2);
+    cairo_line_to(c, 0, -60);
+    cairo_line_to(c, 30, -8);
+    cairo_close_path(c);
+    FillVertical(c, {1, 1, 1}, {0.85, 0.88, 0.95}, -60, -2);
+    StrokeOutline(c, outline);
+    cairo_new_path(c);
+    cairo_move_to(c, -3, -2);
+    cairo_line_to(c, -3, -50);
+    cairo_line_to(c, -26, -8);
+    cairo_close_path(c);
+    FillVertical(c, {1.0, 0.5, 0.45}, {0.9, 0.3, 0.3}, -50, -2);
+    StrokeOutline(c, outline);
+    cairo_new_path(c);
+    cairo_restore(c);
+}
+
 }  // namespace Kit

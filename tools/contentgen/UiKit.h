@@ -105,6 +105,8 @@ void Bush(cairo_t* c, double x, double ground, double scale, RGB leaf);
 void Flower(cairo_t* c, double x, double y, double r, RGB petal);
 void GrassTuft(cairo_t* c, double x, double ground, double scale, RGB col);
 void Rock(cairo_t* c, double x, double ground, double scale, RGB col);
+// A little sailing boat whose hull sits on (x, y); the outline width is in unscaled units.
+void SailBoat(cairo_t* c, double x, double y, double scale, double outline);
 void Acacia(cairo_t* c, double x, double ground, double scale);
 void SeaBand(cairo_t* c, Rng& rng, double w, double y0, double y1, RGB light, RGB dark);
 void WaveLines(cairo_t* c, Rng& rng, double x0, double y0, double x1, double y1, int count, double alpha = 0.5);
