@@ -284,21 +284,27 @@ void WoodWindow(cairo_t* c, double x, double y, double w, double h, double radiu
                     Mix(Look::PanelCream, {0.95, 0.80, 0.55}, 0.45));
 }
 
+// A shadow that fades down from the top edge inside a rounded box (the box looks sunk in).
+static void InnerTopShadow(cairo_t* c, double x, double y, double w, double h, double radius, double depth, RGB col,
+                           double alpha) {
+    cairo_save(c);
+    RoundedRectPath(c, x, y, w, h, radius);
+    cairo_clip(c);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + depth);
+    cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0);
+    cairo_set_source(c, p);
+    cairo_paint(c);
+    cairo_pattern_destroy(p);
+    cairo_restore(c);
+}
+
 void DeepField(cairo_t* c, double x, double y, double w, double h, double radius) {
     RoundedRectPath(c, x, y, w, h, radius);
     FillVertical(c, Darker(PanelDeepBottom, 0.2), PanelDeepTop, y, y + h);
     StrokeOutline(c, 1.8, Darker(Look::PanelWood, 0.5));
     cairo_new_path(c);
-    cairo_save(c);
-    RoundedRectPath(c, x, y, w, h, radius);
-    cairo_clip(c);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 8);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0.1, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.1, 0);
-    cairo_set_source(c, p);
-    cairo_paint(c);
-    cairo_pattern_destroy(p);
-    cairo_restore(c);
+    InnerTopShadow(c, x, y, w, h, radius, 8, {0, 0, 0.1}, 0.45);
 }
 
 void WoodWindowInner(cairo_t* c, double x, double y, double w, double h, double radius, double border, RGB innerTop,
@@ -324,16 +330,7 @@ void WoodWindowInner(cairo_t* c, double x, double y, double w, double h, double 
     StrokeOutline(c, 2.2, Darker(Look::PanelWood, 0.45));
     cairo_new_path(c);
     // Inner shadow under the top edge of the cream panel.
-    cairo_save(c);
-    RoundedRectPath(c, ix, iy, iw, ih, std::fmax(6, radius - border * 0.6));
-    cairo_clip(c);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, iy, 0, iy + 12);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.4, 0.22, 0.08, 0.30);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.22, 0.08, 0);
-    cairo_set_source(c, p);
-    cairo_paint(c);
-    cairo_pattern_destroy(p);
-    cairo_restore(c);
+    InnerTopShadow(c, ix, iy, iw, ih, std::fmax(6, radius - border * 0.6), 12, {0.4, 0.22, 0.08}, 0.30);
     // Little brass nails in the corners.
     const double nx[4] = {x + 2 + border / 2, x + w - 4 - border / 2, x + 2 + border / 2, x + w - 4 - border / 2};
     const double ny[4] = {y + 2 + border / 2, y + 2 + border / 2, y + h - 6 - border / 2, y + h - 6 - border / 2};
@@ -351,16 +348,7 @@ void InsetField(cairo_t* c, double x, double y, double w, double h, double radiu
     FillVertical(c, Mix(Look::PanelCream, {0.85, 0.68, 0.45}, 0.55), Lighter(Look::PanelCream, 0.4), y, y + h);
     StrokeOutline(c, 1.8, Darker(Look::PanelWood, 0.3));
     cairo_new_path(c);
-    cairo_save(c);
-    RoundedRectPath(c, x, y, w, h, radius);
-    cairo_clip(c);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 8);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.3, 0.16, 0.05, 0.35);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.16, 0.05, 0);
-    cairo_set_source(c, p);
-    cairo_paint(c);
-    cairo_pattern_destroy(p);
-    cairo_restore(c);
+    InnerTopShadow(c, x, y, w, h, radius, 8, {0.3, 0.16, 0.05}, 0.35);
 }
 
 void Ribbon(cairo_t* c, double cx, double cy, double w, double h, RGB col) {
