@@ -385,6 +385,10 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     Form.Garden = std::make_unique<TGardenScreen>(&Form);
     TGardenScreen& g = *Form.Garden;
     TOmegaImageList* images = Form.OmegaImageList1.get();
+    // The frame grids of the garden's own pictures: the Buy button's two looks one above the
+    // other, and one item picture per type side by side.
+    Form.SpriteTileCount->Add("ShopBuyButton", 1, 2);
+    Form.SpriteTileCount->Add("GardenItemIcons", DidozIslandItemTypeCount - 1, 1);
     g.Shop.OmgImgList = g.Plants.OmgImgList = g.Objects.OmgImgList = g.Tube.OmgImgList = g.Balloon.OmgImgList = images;
     g.Shop.GlobGameText = g.Plants.GlobGameText = Form.GlobGameText.get();
     g.Balloon.Narration.OmgImgList = images;
@@ -430,11 +434,6 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     for (TGameButton& b : g.Buy) all.push_back(&b);
     for (TGameButton* b : all) b->OmgImgList = images;
     Form.AfterLoadingHooks.push_back([f, all] {
-        // The frame grids of the garden's own pictures: the Buy button's two looks one above
-        // the other, and one item picture per type side by side.
-        if (TImageListItem* buy = f->OmegaImageList1->Find("ShopBuyButton")) buy->TileHeight = buy->Height / 2;
-        if (TImageListItem* icons = f->OmegaImageList1->Find("GardenItemIcons"))
-            icons->TileWidth = icons->Width / (DidozIslandItemTypeCount - 1);
         for (TGameButton* b : all) b->TakeSize();
     });
     g.BackButton.OnClick = [f](TComponent*) { LeaveGarden(*f); };

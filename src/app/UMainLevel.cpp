@@ -130,6 +130,9 @@ FORM_PART(LevelSession, PartOrder::Play) {
     TFormMain* f = &Form;
     Form.LevelSession = std::make_unique<TLevelSession>(Form.OmegaImageList1.get(), Form.BoardSession.get(), &Form);
     TLevelSession& l = *Form.LevelSession;
+    // The objective pictures hold one frame per objective, side by side.
+    Form.SpriteTileCount->Add("ObjectiveLogos", 7, 1);
+    Form.SpriteTileCount->Add("ObjectivePictures", 7, 1);
     l.SetTexts(Form.GlobGameText.get(), Form.TextStrings.get());
     l.Host.CurrentScene = [f] { return f->CurrentScene(); };
     l.Host.SetScene = [f](S s) { f->SetScene(s); };

@@ -114,11 +114,6 @@ void TLevelSession::SetTexts(TGlobalGameText* text, const TTextStrings* strings)
 }
 
 void TLevelSession::TakeImageSizes() {
-    // The objective pictures hold one frame per objective, side by side.
-    if (FImages)
-        for (const char* name : {"ObjectiveLogos", "ObjectivePictures"})
-            if (TImageListItem* item = FImages->Find(name); item && item->TileWidth == item->Width && item->Width >= 7)
-                item->TileWidth = item->Width / 7;
     Score.TakeDigitSizes();
     Money.TakeDigitSizes();
     Tube.TakeEnergySize();
