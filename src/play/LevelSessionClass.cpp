@@ -690,6 +690,7 @@ void TLevelSession::DrawGameScene() {
     DrawLayer(TGameLayer::TubeBubbles);
     Tube.Draw();
     DrawLeftPanel();
+    if (FImages) FImages->DrawFrame("MoneyPanel", MoneyCounterLeft - 36, MoneyCounterTop - 11, 0);
     Money.Draw();
     DrawLayer(TGameLayer::Tools);
     if (Paused) {

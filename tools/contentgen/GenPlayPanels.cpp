@@ -552,3 +552,32 @@ CONTENT_GENERATOR(GatherPanels) {
         cairo_stroke(c);
     });
 }
+
+// The plaque behind the money counter at the top right of the game screen: a small wooden
+// board with a gold coin on its left and a dark field where the digits roll.
+CONTENT_GENERATOR(MoneyPanel) {
+    const auto dir = ctx.Dir("Images");
+    Art::Grid(dir / "MoneyPanel.png", 1, 1, 138, 38, [](cairo_t* c, int) {
+        SoftShadow(c, 2, 2, 132, 32, 12, 2, 0.3);
+        cairo_new_path(c);
+        RoundedRectPath(c, 2, 2, 132, 32, 12);
+        WoodFill(c, 2, 2, 134, 34);
+        Grain(c, 2, 2, 132, 32, 7);
+        StrokeOutline(c, 2.2);
+        cairo_new_path(c);
+        Inset(c, 34, 7, 96, 22, 8, Darker(Look::PanelWood, 0.55), Darker(Look::PanelWood, 0.35));
+        cairo_new_path(c);
+        // the coin
+        EllipsePath(c, 18, 18, 12, 12);
+        FillLitRadial(c, {0.98, 0.80, 0.22}, 18, 18, 12);
+        StrokeOutline(c, 1.8);
+        cairo_new_path(c);
+        EllipsePath(c, 18, 18, 8, 8);
+        SetRGB(c, Darker({0.98, 0.80, 0.22}, 0.25), 0.9);
+        cairo_set_line_width(c, 1.4);
+        cairo_stroke(c);
+        Art::Lettering(c, "$", 18, 18, 13, Darker({0.98, 0.80, 0.22}, 0.5), Darker({0.98, 0.80, 0.22}, 0.5), 0.0,
+                       Darker({0.98, 0.80, 0.22}, 0.5));
+        cairo_new_path(c);
+    });
+}
