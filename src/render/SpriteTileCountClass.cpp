@@ -11,7 +11,7 @@ constexpr Grid Catalogue[] = {
     {"SpecialLockerMark", 6, 1}, {"ResultMedals", 1, 3}, {"MedalShine", 3, 1}, {"BombParticle", 5, 2},
     {"MoneyEffect", 11, 1}, {"BlowingBubble", 7, 1}, {"ShuffleWave", 1, 6}, {"FlowerRoot", 3, 1},
     {"FruitGatherNumber", 10, 1}, {"FruitGatherLeftDone", 1, 2}, {"PulsingFruits", 7, 1}, {"FruitGather", 7, 1},
-    {"FruitPanel", 1, 4}, {"FruitPanelNarrow", 1, 4}, {"LockerFrame", 18, 1}, {"TileShine", 2, 1}, {"SwapEatenFruits", 6, 1},
+    {"FruitPanel", 1, 4}, {"LockerFrame", 18, 1}, {"TileShine", 2, 1}, {"SwapEatenFruits", 6, 1},
     {"FruitsOutside", 6, 1}, {"FruitsOutsideBig", 6, 1}, {"Aerosol", 6, 1}, {"Broom", 4, 1}, {"MagicKey", 3, 1},
     {"TubeBubble", 2, 1}, {"BonusStars", 3, 2}, {"LockerPieces", 6, 3}, {"CyanParticle", 5, 1},
     {"FlowersRooted", 6, 1}, {"FlowingToolIcons", 3, 1}, {"FruitsFlashVert", 6, 1}, {"FruitsFlashHorz", 6, 1},
