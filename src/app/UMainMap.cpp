@@ -93,8 +93,9 @@ void EnterMapScene(TFormMain& f) {
 void LevelSelFrame(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     const int island = f.LevelDots->IslandIdx();
-    f.DrawLateImage("GameBG" + std::to_string(island), 0, 0, true);
+    f.DrawLateImage("OpenBG" + std::to_string(island), 0, 0, true);
     DrawMapTitle(f);
+    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 90, 202, 0);  // the board that holds the dots
     f.LevelDots->Draw();
     m.Plop.Draw();
     f.LevelInfoPanel->Draw();
