@@ -266,7 +266,10 @@ void TFormMain::EnterIsland() {
     mi.MarkEntered();
     CurrentIsland = i;
     for (int other = 1; other <= 5; ++other)
-        if (other != i) RemoveImage("GameBG" + std::to_string(other));
+        if (other != i) {
+            RemoveImage("GameBG" + std::to_string(other));
+            RemoveImage("OpenBG" + std::to_string(other));
+        }
     LevelDots->SetIslandIdx(i);
     // 2.
     SelectIslandDot();
