@@ -37,11 +37,12 @@ struct CommentFixture : ::testing::Test {
         comment.CenterAdjustX = 50;
         comment.CenterAdjustY = -32;
         comment.TakeLetterSize();
-        comment.OnWavingFinished = [this](TComponent*, TGameCommentType k) {
+        waving = comment.OnWavingFinished.Subscribe("test", 0, [this](TComponent*, TGameCommentType k) {
             reports.push_back(k);
             reportTick = tick;
-        };
+        });
     }
+    TSubscription waving;
     // Ticks until the phase changes from `from` (at most `limit` ticks); returns the count.
     int RunWhile(TGameCommentPhase from, int limit = 1000) {
         int n = 0;
