@@ -18,13 +18,16 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and its content only: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintavo content
 	./$(BUILD)/quintavo --windowed
 
 test: build
 	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintavo_bench quintavo
 	$(HEADLESS) ./$(BUILD)/quintavo_bench
 
 content: configure
