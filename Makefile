@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps configure build run test bench content content-sheet clean
+.PHONY: all deps configure build run test bench content content-sheet screenshots package dist clean
 
 all: build
 
@@ -36,6 +36,21 @@ content: configure
 content-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target content-sheet
 	@echo "contact sheets in $(BUILD)/sheets/"
+
+# The screenshots named in the AppStream metadata, taken by the headless harness.
+screenshots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target screenshots
+
+# A Debian package of the installed layout (dependencies from the shared libraries it links).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintavo content
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/*.deb
+
+# The source tarball: everything a build needs, nothing fetched while building.
+dist: configure
+	cd $(BUILD) && cpack --config CPackSourceConfig.cmake
+	@ls $(BUILD)/quintavo-*.tar.xz
 
 clean:
 	rm -rf $(BUILD)
