@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps configure build run test bench content content-sheet screenshots package dist clean
+.PHONY: all deps configure build run test bench content content-sheet campaign-report screenshots package dist clean
 
 all: build
 
@@ -36,6 +36,11 @@ content: configure
 content-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target content-sheet
 	@echo "contact sheets in $(BUILD)/sheets/"
+
+# Every campaign level played by the level bot, three seeds per profile: build/campaign/.
+campaign-report: configure
+	cmake --build $(BUILD) -j $(JOBS) --target levelbot content
+	$(HEADLESS) ./$(BUILD)/tools/levelbot --campaign-report $(BUILD)/campaign --jobs $(JOBS)
 
 # The screenshots named in the AppStream metadata, taken by the headless harness.
 screenshots: configure

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/OpenLink.h"
+#include "platform/QuitSignals.h"
+
 namespace {
 TMouseButton ButtonOf(Uint8 b) {
     if (b == SDL_BUTTON_RIGHT) return TMouseButton::mbRight;
@@ -9,15 +12,18 @@ TMouseButton ButtonOf(Uint8 b) {
     return TMouseButton::mbLeft;
 }
 
-void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit) {
+// closeAsked: a close request of this batch of events was already put to the app.
+void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit, bool& closeAsked) {
     switch (e.type) {
     case SDL_QUIT:
-        if (app.CloseQuery()) quit = true;
+        if (!closeAsked && app.CloseQuery()) quit = true;
+        closeAsked = true;
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            if (app.CloseQuery()) quit = true;
+            if (!closeAsked && app.CloseQuery()) quit = true;
+            closeAsked = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: app.AppDeactivate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.AppActivate(); break;
@@ -49,6 +55,17 @@ void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit) {
 }
 }  // namespace
 
+bool PumpWindowEvents(IAppEvents& app) {
+    bool quit = false;
+    bool closeAsked = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(app, e, quit, closeAsked);
+        if (quit || app.Terminated()) break;
+    }
+    return quit;
+}
+
 int RunWindowLoop(IAppEvents& app) {
     SDL_StartTextInput();
     const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -58,12 +75,11 @@ int RunWindowLoop(IAppEvents& app) {
     double msDebt = 0;
     bool quit = false;
     while (!quit && !app.Terminated()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            HandleEvent(app, e, quit);
-            if (quit || app.Terminated()) break;
-        }
-        if (quit || app.Terminated()) break;
+        // A quit signal ends the loop; the caller's FormClose saves everything.
+        if (QuitSignalled()) break;
+        ReapLinkOpeners();
+        quit = PumpWindowEvents(app);
+        if (quit || app.Terminated() || QuitSignalled()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
