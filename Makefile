@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps configure build run test bench content content-sheet clean
+.PHONY: all deps configure build run test bench content content-sheet campaign-report clean
 
 all: build
 
@@ -33,6 +33,11 @@ content: configure
 content-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target content-sheet
 	@echo "contact sheets in $(BUILD)/sheets/"
+
+# Every campaign level played by the level bot, three seeds per profile: build/campaign/.
+campaign-report: configure
+	cmake --build $(BUILD) -j $(JOBS) --target levelbot content
+	$(HEADLESS) ./$(BUILD)/tools/levelbot --campaign-report $(BUILD)/campaign --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

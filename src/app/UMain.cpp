@@ -150,7 +150,16 @@ FORM_PART(Options, PartOrder::Options) {
     Form.GameOptions = std::make_unique<TGameOptions>(&Form);
     Form.GameOptions->SaveFilePath = Form.Folders.SaveFolder;
     Form.GameOptions->SaveFileName = "Options.dat";
-    Form.GameOptions->LoadOptions(!ReducedEffects);
+    switch (Form.GameOptions->LoadOptions(!ReducedEffects)) {
+    case TLoadResult::lrMissing: Form.SaveOptions(); break;
+    case TLoadResult::lrDamaged:
+        Form.TellAboutFile("Damaged Options", "The options could not be read.",
+                           Form.GameOptions->DamagedCopy.empty() ? "The defaults are used."
+                                                                 : "Kept aside; the defaults are used.");
+        Form.SaveOptions();
+        break;
+    default: break;
+    }
     if (Form.Config.ForceFullScreen) Form.GameOptions->FullScreen = true;
 }
 
@@ -211,11 +220,21 @@ void TFormMain::SkipIntro() {
 // ---- the end ----------------------------------------------------------------------------------
 
 bool TFormMain::FormCloseQuery() {
-    if (CurrentScene() == TGameSceneValues::gsMainGame && AskQuit) {
+    using S = TGameSceneValues;
+    // A request while the quit question is open is the same request again: one click on the
+    // window's close button may arrive as several events.
+    if (CurrentScene() == S::gsConfirmWindow && ConfirmWindow && !ConfirmWindow->Answered()) {
+        const auto kind = static_cast<TConfirmKind>(ConfirmWindow->Kind());
+        if (kind == TConfirmKind::ckCloseInLevel || kind == TConfirmKind::ckQuitUnsaved) return false;
+    }
+    if ((CurrentScene() == S::gsMainGame || CurrentScene() == S::gsBonusStage) && AskQuit) {
         AskQuit();
         return false;
     }
-    return true;
+    // Everything is saved before the game ends; a save that fails asks first.
+    if (QuitUnsavedAccepted || SaveEverything()) return true;
+    QuitAfterSaving(CurrentScene());
+    return false;
 }
 
 bool TFormMain::CloseQuery() {
@@ -229,7 +248,7 @@ void TFormMain::FormClose() {
     FClosed = true;
     if (Audio.StopAll) Audio.StopAll();
     for (auto& hook : CloseHooks) hook();
-    if (GameOptions) GameOptions->SaveOptions();
+    SaveOptions();
     FrameTimerOn = false;
 }
 

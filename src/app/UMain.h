@@ -53,6 +53,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/WindowLoop.h"
 #include "progress/GameOptionsClass.h"
+#include "progress/SaveGuardClass.h"
 #include "render/CompanyLogosClass.h"
 #include "render/LoadedImageListClass.h"
 #include "render/LoadingBarClass.h"
@@ -368,6 +369,29 @@ public:
     // The level session calls this after every cleared level, once its results are in
     // Progress (or in its capture hook): the score is offered and the profile saved.
     void LevelResultsBooked();
+    // ---- saves and damaged files (UMainSaves.cpp) -------------------------------------------
+    // Every save goes through the guard: a failure keeps the data in memory, is told to the
+    // player with its reason and folder, and is tried again at the next save of any file.
+    TSaveGuard Saves;
+    bool SaveNames();
+    bool SaveOptions();
+    bool SaveHighScores();
+    // The score offered, then every file written; true when all of them are on disk.
+    bool SaveEverything();
+    // A message about a file (kept aside, rebuilt, backup loaded), told as soon as a message
+    // can open.
+    void TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2);
+    // A confirmed quit: everything is saved first and the game ends (true); while a save
+    // fails the player is asked whether to quit anyway, over the scene back (false).
+    bool QuitAfterSaving(TGameSceneValues back);
+    // Opens the first message not told yet when the game is in a scene a message may cover.
+    void ShowPendingFileMessage();
+    struct TFileMessage {
+        std::string Title, Line1, Line2;
+    };
+    std::vector<TFileMessage> PendingFileMessages;
+    TGameSceneValues MessageBackScene = TGameSceneValues::gsMenu;  // where a message returns
+    bool QuitUnsavedAccepted = false;
     // ---- widgets, windows, confirm window, darkener (Parts 9.1, 9.2) ---------------------------
     std::unique_ptr<TScreenDarkener> ScreenDarkener;
     std::unique_ptr<TGameConfirmWindow> ConfirmWindow;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/OpenLink.h"
+#include "platform/QuitSignals.h"
+
 namespace {
 TMouseButton ButtonOf(Uint8 b) {
     if (b == SDL_BUTTON_RIGHT) return TMouseButton::mbRight;
@@ -12,15 +15,18 @@ TMouseButton ButtonOf(Uint8 b) {
     return TMouseButton::mbLeft;
 }
 
-void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit) {
+// closeAsked: a close request of this batch of events was already put to the app.
+void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit, bool& closeAsked) {
     switch (e.type) {
     case SDL_QUIT:
-        if (app.CloseQuery()) quit = true;
+        if (!closeAsked && app.CloseQuery()) quit = true;
+        closeAsked = true;
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            if (app.CloseQuery()) quit = true;
+            if (!closeAsked && app.CloseQuery()) quit = true;
+            closeAsked = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: app.AppDeactivate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.AppActivate(); break;
@@ -96,6 +102,17 @@ void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit) {
 }
 }  // namespace
 
+bool PumpWindowEvents(IAppEvents& app) {
+    bool quit = false;
+    bool closeAsked = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(app, e, quit, closeAsked);
+        if (quit || app.Terminated()) break;
+    }
+    return quit;
+}
+
 int RunWindowLoop(IAppEvents& app) {
     // Game pads: SDL's own mapping list, and a mapping file of the player's when there is one
     // (pads already plugged in arrive as "added" events).
@@ -115,12 +132,11 @@ int RunWindowLoop(IAppEvents& app) {
     double msDebt = 0;
     bool quit = false;
     while (!quit && !app.Terminated()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            HandleEvent(app, e, quit);
-            if (quit || app.Terminated()) break;
-        }
-        if (quit || app.Terminated()) break;
+        // A quit signal ends the loop; the caller's FormClose saves everything.
+        if (QuitSignalled()) break;
+        ReapLinkOpeners();
+        quit = PumpWindowEvents(app);
+        if (quit || app.Terminated() || QuitSignalled()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;

@@ -40,8 +40,13 @@ public:
     virtual bool Terminated() const = 0;
 };
 
-// Runs until the window closes; returns the process exit code (0).
+// Runs until the window closes or a quit signal arrives; returns the process exit code (0).
 int RunWindowLoop(IAppEvents& app);
+
+// Hands every waiting event to the app; true when the app let the window close. However many
+// events one close request arrives as (the window's close event, then SDL_QUIT), the app is
+// asked once per call.
+bool PumpWindowEvents(IAppEvents& app);
 
 // Key codes of FormKeyPress for the keys that have no character of their own.
 constexpr char KeyEscape = 27;

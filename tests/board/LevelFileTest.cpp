@@ -1,6 +1,9 @@
 // The level record, its checks, the source form and the compiled level files.
 #include <filesystem>
 #include <fstream>
+#include <random>
+
+#include <unistd.h>
 
 #include "BoardTestKit.h"
 #include "core/GeneralRoutines.h"
@@ -9,7 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path TempDir() {
-    fs::path d = fs::temp_directory_path() / ("quintavo_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // Tests run side by side: every call gets a folder of its own.
+    std::random_device rd;
+    fs::path d = fs::temp_directory_path() /
+                 ("quintavo_levels_" + std::to_string(::getpid()) + "_" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(d);
     return d;
 }
