@@ -222,6 +222,7 @@ private:
     void StepCarried();
     std::vector<TMove> CandidateSwaps(const TSeenBoard& b);
     double Worth(const TSeenBoard& b, const std::vector<TPoint>& group);
+    static double FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const std::vector<TPoint>& group);
     double ClickWorth(const TSeenBoard& b, TPoint p);
     bool BossHitColumn(int column) const;
     std::optional<TPoint> SpiderAim() const;
@@ -339,6 +340,32 @@ double TBot::ClickWorth(const TSeenBoard& b, TPoint p) {
     }
 }
 
+// Frames are broken only by a group over them. A move that reaches none is still worth
+// something when it pairs a framed fruit with one of its kind, or stirs framed cells that
+// cannot be matched where they are (the content above an emptied cell falls into them).
+double TBot::FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const std::vector<TPoint>& group) {
+    constexpr double StirPaired = -2, StirLone = 6, Pair = 12;
+    auto paired = [](const TSeenBoard& b, int x, int y) {
+        const int key = MatchKey(b[x][y]);
+        if (key == 0) return false;
+        for (TPoint n : {TPoint{x + 1, y}, TPoint{x - 1, y}, TPoint{x, y + 1}, TPoint{x, y - 1}})
+            if (InsideBoard(n) && MatchKey(b[n.X][n.Y]) == key) return true;
+        return false;
+    };
+    std::array<int, 11> lowest{};  // the lowest emptied row of each column
+    for (TPoint p : group) lowest[p.X] = std::max(lowest[p.X], p.Y);
+    double v = 0;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            if (!before[x][y].Frame) continue;
+            if (std::find(group.begin(), group.end(), TPoint{x, y}) != group.end()) continue;
+            const bool fruit = after[x][y].Kind == OK::okFruit;
+            if (y < lowest[x]) v += paired(before, x, y) ? StirPaired : StirLone;  // its content will change
+            else if (fruit && paired(after, x, y) && !paired(before, x, y)) v += Pair;
+        }
+    return v;
+}
+
 std::vector<TMove> TBot::CandidateSwaps(const TSeenBoard& b) {
     std::vector<TMove> moves;
     for (int x = 1; x <= 10; ++x)
@@ -354,7 +381,7 @@ std::vector<TMove> TBot::CandidateSwaps(const TSeenBoard& b) {
                 for (TPoint q : GroupAt(t, n.X, n.Y))
                     if (std::find(cells.begin(), cells.end(), q) == cells.end()) cells.push_back(q);
                 if (cells.empty()) continue;
-                moves.push_back({{x, y}, n, Worth(t, cells)});
+                moves.push_back({{x, y}, n, Worth(t, cells) + FrameSetup(b, t, cells)});
             }
     return moves;
 }

@@ -2,6 +2,7 @@
 //
 //   levelbot [options] LEVEL...         LEVEL: I-LL (from the content's Levels/), a .lvl source,
 //                                       a .fll file, or a folder of I-LL.lvl / I-LL.fll files
+//   levelbot --campaign [options]       every campaign level (1-01 .. 5-21) of the content
 //   levelbot --campaign-report DIR      every campaign level, three seeds per profile; the table,
 //                                       the summary and the chart go into DIR
 //
@@ -43,7 +44,7 @@ struct TJob {
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelbot [--profile fast|casual|naive|all] [--seed N] [--seeds K] [--jobs N] [--json]\n"
-                 "                [--as I-LL] [--content DIR] [--check] LEVEL...\n"
+                 "                [--as I-LL] [--content DIR] [--check] (LEVEL... | --campaign)\n"
                  "       levelbot --campaign-report DIR [--seeds K] [--jobs N] [--content DIR]\n"
                  "LEVEL: I-LL, a .lvl source, a .fll file or a folder of them\n");
     return 2;
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     std::vector<TProfile> profiles{TProfile::Casual};
     std::uint64_t seed = 1;
     int seeds = 1, jobs = 1;
-    bool json = false, check = false;
+    bool json = false, check = false, campaign = false;
     std::string as, content, report;
     std::vector<std::string> levels;
     for (int i = 1; i < argc; ++i) {
@@ -204,6 +205,8 @@ int main(int argc, char** argv) {
                 const auto v = next();
                 if (!v) return Usage();
                 report = *v;
+            } else if (a == "--campaign") {
+                campaign = true;
             } else if (a == "--json") {
                 json = true;
             } else if (a == "--check") {
@@ -231,6 +234,9 @@ int main(int argc, char** argv) {
         profiles = AllProfiles();
         if (seeds == 1) seeds = 3;
         levels.clear();
+        campaign = true;
+    }
+    if (campaign) {
         for (int island = 1; island <= 5; ++island)
             for (int level = 1; level <= 21; ++level)
                 levels.push_back(std::to_string(island) + "-" + (level < 10 ? "0" : "") + std::to_string(level));
