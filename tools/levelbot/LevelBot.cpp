@@ -604,9 +604,21 @@ TPlayResult TBot::Play() {
     R.Objective = GameObjectiveName(l.CurrentObjective);
     const bool bonus = l.CurrentObjective == O::goBonusStage;
     const long long giveUp = static_cast<long long>((Rq.GiveUpFactor * std::max(R.Limit, 30) + 20) * TicksPerSecond);
+    const std::string shot = Rq.ShotsDir.empty() ? std::string()
+                                                 : (fs::path(Rq.ShotsDir) / (R.Level + "-" + ProfileName(Rq.Profile) + "-" +
+                                                                             std::to_string(Rq.Seed) + "-")).string();
+    long long bonusTicks = 0;
     for (Now = 0; Now < giveUp; ++Now) {
         D.Tick();
-        if (l.CompletionStarted) break;
+        if (l.CompletionStarted) {
+            if (!shot.empty()) D.Screenshot(shot + "won.png");
+            break;
+        }
+        if (!shot.empty() && (PlayTicks == 10 * TicksPerSecond || bonusTicks == 10 * TicksPerSecond)) {
+            D.Screenshot(shot + "play.png");
+            ++bonusTicks;  // once
+        }
+        if (F.CurrentScene() == S::gsBonusStage && F.BonusStageManager->Playing()) ++bonusTicks;
         RunQueue();
         const S scene = F.CurrentScene();
         if (scene == S::gsMainGame && !l.Paused && !l.LevelOver) {
@@ -660,6 +672,7 @@ TPlayResult PlayLevel(const TPlayRequest& rq) {
         setup.HasStartLevel = true;
         setup.StartIsland = rq.Island;
         setup.StartLevel = rq.Level;
+        setup.Pixels = !rq.ShotsDir.empty();
         TGameDriver driver(setup);
         std::string error;
         if (!driver.Start(error)) {

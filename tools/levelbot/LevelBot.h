@@ -29,6 +29,9 @@ struct TPlayRequest {
     TProfile Profile = TProfile::Casual;
     // The play gives up after this many times the level's time limit.
     double GiveUpFactor = 3.0;
+    // When set, screenshots go there: I-LL-profile-seed-play.png 10 s into the play (into the
+    // shooting for a bonus stage) and I-LL-profile-seed-won.png when the objective is met.
+    std::string ShotsDir;
 };
 
 struct TPlayResult {

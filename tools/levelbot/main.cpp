@@ -8,7 +8,8 @@
 //
 // Options: --profile fast|casual|naive|all (casual), --seed N (1), --seeds K (1: seeds N..N+K-1),
 // --jobs N (plays side by side, 1), --json (JSON lines instead of tab-separated ones),
-// --as I-LL (the island and level a single file is played as), --content DIR (the content root;
+// --as I-LL (the island and level a single file is played as), --shots DIR (screenshots of each
+// play, 10 s in and when won), --content DIR (the content root;
 // by default the build folder above this program), --check (exit 1 when a play is not won within
 // its limit or stalls).
 #include <sys/wait.h>
@@ -44,7 +45,7 @@ struct TJob {
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelbot [--profile fast|casual|naive|all] [--seed N] [--seeds K] [--jobs N] [--json]\n"
-                 "                [--as I-LL] [--content DIR] [--check] (LEVEL... | --campaign)\n"
+                 "                [--as I-LL] [--shots DIR] [--content DIR] [--check] (LEVEL... | --campaign)\n"
                  "       levelbot --campaign-report DIR [--seeds K] [--jobs N] [--content DIR]\n"
                  "LEVEL: I-LL, a .lvl source, a .fll file or a folder of them\n");
     return 2;
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int seeds = 1, jobs = 1;
     bool json = false, check = false, campaign = false;
-    std::string as, content, report;
+    std::string as, content, report, shots;
     std::vector<std::string> levels;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -205,6 +206,10 @@ int main(int argc, char** argv) {
                 const auto v = next();
                 if (!v) return Usage();
                 report = *v;
+            } else if (a == "--shots") {
+                const auto v = next();
+                if (!v) return Usage();
+                shots = *v;
             } else if (a == "--campaign") {
                 campaign = true;
             } else if (a == "--json") {
@@ -242,6 +247,11 @@ int main(int argc, char** argv) {
                 levels.push_back(std::to_string(island) + "-" + (level < 10 ? "0" : "") + std::to_string(level));
     }
     if (levels.empty()) return Usage();
+    if (!shots.empty()) {
+        std::error_code ec;
+        fs::create_directories(shots, ec);
+        shots = fs::absolute(shots, ec).string();
+    }
 
     // The levels to play: ids from the content, or records read from files and folders.
     std::vector<std::string> ids;
@@ -305,6 +315,7 @@ int main(int argc, char** argv) {
                 ParseId(id, rq.Island, rq.Level);
                 rq.Seed = seed + static_cast<std::uint64_t>(k);
                 rq.Profile = p;
+                rq.ShotsDir = shots;
                 requests.push_back(rq);
             }
 
