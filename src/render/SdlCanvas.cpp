@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/FatalError.h"
 #include "render/OmegaScreenClass.h"
@@ -68,6 +71,9 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
         throw TFatalError("Error", "Cannot make the canvas: " + err);
     }
     SDL_SetTextureScaleMode(FTarget, SDL_ScaleModeLinear);
+    // For the window measurements (scripts/window-bench): the moment of every present.
+    if (const char* log = std::getenv("QUINTAVO_FRAME_LOG"); log && *log && mode == TSdlCanvasMode::Window)
+        FFrameLog = std::fopen(log, "w");
     FCustomMode = static_cast<int>(SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
@@ -84,6 +90,7 @@ TSdlCanvas::~TSdlCanvas() {
     if (FHand) SDL_FreeCursor(FHand);
     if (FArrow) SDL_FreeCursor(FArrow);
     if (FWindow) SDL_DestroyWindow(FWindow);
+    if (FFrameLog) std::fclose(FFrameLog);
     ReleaseVideo();
 }
 
@@ -187,9 +194,17 @@ void TSdlCanvas::Present() {
         SDL_RenderCopy(FRenderer, FTarget, nullptr, nullptr);
         SDL_RenderPresent(FRenderer);
         SDL_SetRenderTarget(FRenderer, FTarget);
+        LogPresent();
     } else {
         SDL_RenderFlush(FRenderer);
     }
+}
+
+void TSdlCanvas::LogPresent() {
+    if (!FFrameLog) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(FFrameLog, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(FFrameLog);
 }
 
 bool TSdlCanvas::ReadCanvas(TPicture& out) {

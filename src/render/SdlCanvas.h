@@ -4,6 +4,7 @@
 // scaled and letterboxed into whatever size the window has; offscreen (SDL's offscreen video
 // driver, no display needed) nothing is shown.
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,6 +54,7 @@ private:
         int W = 0, H = 0;
     };
     SDL_Texture* OpaqueCopy(Tex& t);
+    void LogPresent();
 
     TSdlCanvasMode FMode;
     SDL_Window* FWindow = nullptr;
@@ -67,4 +69,5 @@ private:
     int FCustomMode = 0;
     std::unordered_map<TTextureId, Tex> FTextures;
     TTextureId FNext = 1;
+    std::FILE* FFrameLog = nullptr;
 };
