@@ -103,12 +103,8 @@ struct TBenchGame {
         return "offscreen " + (canvas ? canvas->RendererName() : std::string("?"));
     }
 
-    // The bot's move on the board or in the bonus stage (every few ticks).
+    // The bot's move on the board or in the bonus stage (the callers wait a few ticks between).
     void Play() {
-        if (Wait > 0) {
-            --Wait;
-            return;
-        }
         Wait = 6;
         const S s = Now();
         if (s == S::gsMainGame) {
@@ -136,22 +132,26 @@ struct TBenchGame {
         }
     }
 
-    // Brings the game (back) into the scene measured.
+    // Brings the game (back) into the scene measured: a level that has ended starts again.
     void Enter() {
         if (Scene == TScene::Menu) {
             Driver->Ticks(60);
             return;
         }
+        const auto related = [&] {
+            const S s = Now();
+            return s == S::gsMainGame || s == S::gsObjectiveInfo || s == S::gsRoundClear || s == S::gsBonusStage ||
+                   s == Wanted();
+        };
         for (int attempt = 0; attempt < 3 && Now() != Wanted(); ++attempt) {
-            if (Now() != S::gsMainGame && Now() != S::gsObjectiveInfo && Now() != S::gsRoundClear &&
-                Now() != S::gsBonusStage) {
+            if (!related()) {
                 if (Scene == TScene::Bonus) Form().StartLevel(2, 11);
                 else if (Scene == TScene::RoundClear || Scene == TScene::Result) Form().StartLevel(9, 10);
                 else Form().StartLevel(2, 4);
             }
-            for (int i = 0; i < 20000 && Now() != Wanted(); ++i) {
+            for (int i = 0; i < 20000 && Now() != Wanted() && related(); ++i) {
                 Driver->Tick();
-                if (Scene != TScene::LevelIdle) Play();
+                if (Scene != TScene::LevelIdle && Wait-- <= 0) Play();
             }
         }
         if (Scene == TScene::LevelIdle || Scene == TScene::LevelCascade) Driver->Ticks(30);
@@ -163,9 +163,10 @@ void RunScene(benchmark::State& state, TScene scene) {
     TBenchGame g(scene, state.range(0) != 0);
     for (auto _ : state) {
         g.Driver->Tick();
-        if (scene == TScene::LevelCascade || scene == TScene::Bonus || g.Now() != g.Wanted()) {
+        const bool bot = (scene == TScene::LevelCascade || scene == TScene::Bonus) && g.Wait-- <= 0;
+        if (bot || g.Now() != g.Wanted()) {
             state.PauseTiming();
-            if (scene == TScene::LevelCascade || scene == TScene::Bonus) g.Play();
+            if (bot) g.Play();
             if (g.Now() != g.Wanted()) g.Enter();
             state.ResumeTiming();
         }

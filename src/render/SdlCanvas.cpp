@@ -80,7 +80,7 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
 }
 
 TSdlCanvas::~TSdlCanvas() {
-    for (auto& [id, t] : FTextures) {
+    for (Tex& t : FTextures) {
         if (t.Texture) SDL_DestroyTexture(t.Texture);
         if (t.Opaque) SDL_DestroyTexture(t.Opaque);
     }
@@ -111,8 +111,9 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const TTextureId id = FNext++;
-    Tex& t = FTextures[id];
+    FTextures.emplace_back();
+    const auto id = static_cast<TTextureId>(FTextures.size());
+    Tex& t = FTextures.back();
     t.Texture = tex;
     t.W = picture.Width;
     t.H = picture.Height;
@@ -123,11 +124,11 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
 }
 
 void TSdlCanvas::DestroyTexture(TTextureId texture) {
-    auto it = FTextures.find(texture);
-    if (it == FTextures.end()) return;
-    if (it->second.Texture) SDL_DestroyTexture(it->second.Texture);
-    if (it->second.Opaque) SDL_DestroyTexture(it->second.Opaque);
-    FTextures.erase(it);
+    Tex* t = Live(texture);
+    if (!t) return;
+    SDL_DestroyTexture(t->Texture);
+    if (t->Opaque) SDL_DestroyTexture(t->Opaque);
+    *t = Tex();
 }
 
 void TSdlCanvas::Clear() {
@@ -152,16 +153,16 @@ SDL_Texture* TSdlCanvas::OpaqueCopy(Tex& t) {
 }
 
 void TSdlCanvas::Draw(const TDrawCall& call) {
-    auto it = FTextures.find(call.Texture);
-    if (!FRenderer || it == FTextures.end()) return;
-    Tex& t = it->second;
+    Tex* live = Live(call.Texture);
+    if (!FRenderer || !live) return;
+    Tex& t = *live;
     SDL_Texture* tex = t.Texture;
     if (call.Blend == 1) {
         if (!FCustomChecked) {
             FCustomChecked = true;
             FCustomOk = SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode)) == 0;
             if (FCustomOk)
-                for (auto& [id, other] : FTextures) other.Source = TPicture();
+                for (Tex& other : FTextures) other.Source = TPicture();
         }
         if (FCustomOk) {
             SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode));

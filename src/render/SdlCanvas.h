@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "render/CanvasBackend.h"
 
@@ -67,7 +67,9 @@ private:
     bool FCustomOk = false;
     bool FCustomChecked = false;
     int FCustomMode = 0;
-    std::unordered_map<TTextureId, Tex> FTextures;
-    TTextureId FNext = 1;
+    Tex* Live(TTextureId t) {
+        return t > 0 && t <= FTextures.size() && FTextures[t - 1].Texture ? &FTextures[t - 1] : nullptr;
+    }
+    std::vector<Tex> FTextures;  // by id - 1; ids are never reused
     std::FILE* FFrameLog = nullptr;
 };
