@@ -1,6 +1,11 @@
 #include "app/GameDriver.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -9,6 +14,7 @@
 #include "core/FatalError.h"
 #include "core/RandomSource.h"
 #include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "render/PictureFile.h"
 #include "render/SdlCanvas.h"
@@ -55,7 +61,14 @@ bool TGameDriver::Start(std::string& error) {
     FForm->FormCreate();
     if (FSetup.HasStartLevel) {
         FForm->SkipIntro();
+        FForm->CurrentIsland = FForm->CurrentLevel = 0;
         FForm->StartLevel(FSetup.StartIsland, FSetup.StartLevel);
+        // A level that starts becomes the current one; one that cannot be read leaves none.
+        if (FForm->CurrentIsland != FSetup.StartIsland || FForm->CurrentLevel != FSetup.StartLevel) {
+            error = "level " + std::to_string(FSetup.StartIsland) + "-" + std::to_string(FSetup.StartLevel) +
+                    " could not be started";
+            return false;
+        }
     } else if (!FSetup.StartScene.empty()) {
         FForm->SkipIntro();
         if (!OpenStartScene(*FForm, FSetup.StartScene, error)) return false;
@@ -83,7 +96,33 @@ void TGameDriver::Key(const std::string& name) {
     else if (name == "SPACE") FForm->FormKeyPress(' ');
     else if (name == "RETURN") FForm->FormKeyPress(KeyReturn);
     else if (name == "BACKSPACE") FForm->FormKeyPress(KeyBackspace);
+    else if (name == "UP") FForm->FormNavKey(TNavKey::Up);
+    else if (name == "DOWN") FForm->FormNavKey(TNavKey::Down);
+    else if (name == "LEFT") FForm->FormNavKey(TNavKey::Left);
+    else if (name == "RIGHT") FForm->FormNavKey(TNavKey::Right);
+    else if (name == "TAB") FForm->FormNavKey(TNavKey::Next);
+    else if (name == "SHIFT+TAB") FForm->FormNavKey(TNavKey::Prev);
+    else if (name == "F11") FForm->FormNavKey(TNavKey::FullScreen);
+    else if (name == "F12") FForm->FormNavKey(TNavKey::Screenshot);
     else if (name.size() == 1) FForm->FormKeyPress(name[0]);
+}
+
+void TGameDriver::Pad(const std::string& action, double x, double y) {
+    const std::size_t space = action.find(' ');
+    const std::string what = action.substr(0, space);
+    const std::string button = space == std::string::npos ? std::string() : action.substr(space + 1);
+    if (what == "axis") {
+        FForm->FormPadAxis(x, y);
+    } else if (what == "connect" || what == "disconnect") {
+        FForm->FormPadConnected("Test Pad", what == "connect");
+    } else if (what == "hold") {
+        FForm->FormPadButton(button, true);
+    } else if (what == "release") {
+        FForm->FormPadButton(button, false);
+    } else {
+        FForm->FormPadButton(button, true);
+        FForm->FormPadButton(button, false);
+    }
 }
 
 void TGameDriver::Type(const std::string& text) {
@@ -109,6 +148,7 @@ void TGameDriver::Apply(const TInputEvent& e) {
     case K::Release: Move(e.X, e.Y); Release(e.X, e.Y); break;
     case K::Key: Key(e.Text); break;
     case K::Type: Type(e.Text); break;
+    case K::Pad: Pad(e.Text, e.AxisX, e.AxisY); break;
     case K::Button:
         if (!ClickButton(e.Text))
             std::fprintf(stderr, "input line %d: no visible, enabled button %s at tick %lld\n", e.Line, e.Text.c_str(),
@@ -128,11 +168,22 @@ void TGameDriver::Close() { FForm->Terminate(); }
 // ---- the program ------------------------------------------------------------------------------
 
 namespace {
+// A window needs a display server, unless SDL was told which video driver to use.
+bool DisplayAvailable() {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
 int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const std::string& saveDir) {
     std::vector<TInputEvent> events;
     if (!o.InputFile.empty()) {
+        std::error_code ec;
         std::ifstream in(o.InputFile, std::ios::binary);
-        if (!in) {
+        // A folder opens as a stream too, and reads as nothing.
+        if (!std::filesystem::is_regular_file(o.InputFile, ec) || !in) {
             std::fprintf(stderr, "quintavo: cannot read the input file %s\n", o.InputFile.c_str());
             return 2;
         }
@@ -160,11 +211,16 @@ int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const s
     TGameDriver driver(setup);
     std::string error;
     if (!driver.Start(error)) {
+        // A level that cannot be played is not a usage error.
+        if (o.HasStartLevel) {
+            std::fprintf(stderr, "quintavo: %s\n", error.c_str());
+            return 1;
+        }
         std::fprintf(stderr, "quintavo: %s\n%s", error.c_str(), UsageText().c_str());
         return 2;
     }
     int failures = 0;
-    for (long long t = 1; t <= o.Ticks && !driver.Closed(); ++t) {
+    for (long long t = 1; t <= o.Ticks && !driver.Closed() && !QuitSignalled(); ++t) {
         auto range = byTick.equal_range(t);
         for (auto it = range.first; it != range.second && !driver.Closed(); ++it) driver.Apply(*it->second);
         if (driver.Closed()) break;
@@ -185,6 +241,8 @@ int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const s
             }
     }
     driver.Close();
+    // Data that could not be written is a failed run (the reasons went to stderr).
+    if (driver.Form().Saves.AnyFailing()) ++failures;
     return failures ? 1 : 0;
 }
 
@@ -203,7 +261,12 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
     std::string error;
     if (o.HasStartLevel) {
         form.SkipIntro();
+        form.CurrentIsland = form.CurrentLevel = 0;
         form.StartLevel(o.StartIsland, o.StartLevel);
+        if (form.CurrentIsland != o.StartIsland || form.CurrentLevel != o.StartLevel) {
+            std::fprintf(stderr, "quintavo: level %d-%d could not be started\n", o.StartIsland, o.StartLevel);
+            return 1;
+        }
     } else if (!o.StartScene.empty()) {
         form.SkipIntro();
         if (!OpenStartScene(form, o.StartScene, error)) {
@@ -212,6 +275,8 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
         }
     }
     const int code = RunWindowLoop(form);
+    if (QuitSignalled())
+        std::fprintf(stderr, "quintavo: ended by signal %d; everything is saved\n", QuitSignalNumber());
     form.FormClose();
     return code;
 }
@@ -219,6 +284,16 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
 
 int RunGame(const TLaunchOptions& o) {
     SetMessageBoxesHeadless(o.Headless);
+    // The game answers the end signals itself (SDL would turn them into a close request that
+    // a logout cannot answer).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
+    if (!o.Headless && !DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "quintavo: no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                     "is set). Start it from a desktop session, or use --headless.\n");
+        return 1;
+    }
     try {
         const std::string root = FindContentRoot(ExecutableFolder(), o.ContentDir);
         if (root.empty())
@@ -236,10 +311,23 @@ int RunGame(const TLaunchOptions& o) {
         if (!picture.empty())
             throw TFatalError("Error", "A picture of the game is missing: " + picture + ". Please reinstall the game.");
         SetSaveFolders(probe, o.SaveDir);
-        EnsureSaveFolders(probe, [](const std::string& c, const std::string& t) { ShowMessageBox(c, t); });
+        std::string folderError;
+        EnsureSaveFolders(probe, [&folderError](const std::string&, const std::string& t) {
+            if (folderError.empty()) folderError = t;
+        });
+        // The lock goes where the game will save: the folder itself or its numbered fallback.
+        probe.SaveFolder = ChooseWritableSaveFolder(probe.SaveFolder);
+        const std::string problem = SaveFolderProblem(probe.SaveFolder);
+        if (!problem.empty()) {
+            ShowMessageBox("Error", folderError.empty() ? problem : folderError + "\n" + problem);
+            return 1;
+        }
         TSingleInstanceLock lock;
         if (!lock.Acquire(probe.SaveFolder)) {
-            ShowMessageBox("Message", "Application is already running.");
+            if (lock.HeldByAnother()) ShowMessageBox("Message", "Application is already running.");
+            else
+                ShowMessageBox("Error", "The game cannot lock its save folder " + probe.SaveFolder + ": " +
+                                            std::strerror(lock.Error()) + ".");
             return 1;
         }
         return o.Headless ? RunHeadless(o, root, probe.SaveFolder) : RunWindow(o, root, probe.SaveFolder);

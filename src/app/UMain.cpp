@@ -9,6 +9,7 @@
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
 #include "platform/MessageBox.h"
+#include "render/PictureFile.h"
 
 TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move(config)) {
     if (!Config.IsNewerWindows) Config.IsNewerWindows = DefaultNewerSystemQuery();
@@ -76,7 +77,13 @@ void TFormMain::FormCreate() {
     // 10. The screen.
     OmegaScreen1->Attach(std::move(Config.Backend));
     OmegaScreen1->Initialize();
-    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) {
+        b->SetTitle(Caption);
+        // The window's icon; without the file the desktop shows its own.
+        TPicture icon;
+        std::string error;
+        if (LoadPng(Folders.ExeFolder + "Icons/quintavo-128.png", icon, error)) b->SetIcon(icon);
+    }
     SetVisibleControlsSink(&VisibleControls);
     // 11. The language settings and the character set of the form's font.
     CreateSettingLoader();
@@ -150,7 +157,16 @@ FORM_PART(Options, PartOrder::Options) {
     Form.GameOptions = std::make_unique<TGameOptions>(&Form);
     Form.GameOptions->SaveFilePath = Form.Folders.SaveFolder;
     Form.GameOptions->SaveFileName = "Options.dat";
-    Form.GameOptions->LoadOptions(!ReducedEffects);
+    switch (Form.GameOptions->LoadOptions(!ReducedEffects)) {
+    case TLoadResult::lrMissing: Form.SaveOptions(); break;
+    case TLoadResult::lrDamaged:
+        Form.TellAboutFile("Damaged Options", "The options could not be read.",
+                           Form.GameOptions->DamagedCopy.empty() ? "The defaults are used."
+                                                                 : "Kept aside; the defaults are used.");
+        Form.SaveOptions();
+        break;
+    default: break;
+    }
     if (Form.Config.ForceFullScreen) Form.GameOptions->FullScreen = true;
 }
 
@@ -211,11 +227,21 @@ void TFormMain::SkipIntro() {
 // ---- the end ----------------------------------------------------------------------------------
 
 bool TFormMain::FormCloseQuery() {
-    if (CurrentScene() == TGameSceneValues::gsMainGame && AskQuit) {
+    using S = TGameSceneValues;
+    // A request while the quit question is open is the same request again: one click on the
+    // window's close button may arrive as several events.
+    if (CurrentScene() == S::gsConfirmWindow && ConfirmWindow && !ConfirmWindow->Answered()) {
+        const auto kind = static_cast<TConfirmKind>(ConfirmWindow->Kind());
+        if (kind == TConfirmKind::ckCloseInLevel || kind == TConfirmKind::ckQuitUnsaved) return false;
+    }
+    if ((CurrentScene() == S::gsMainGame || CurrentScene() == S::gsBonusStage) && AskQuit) {
         AskQuit();
         return false;
     }
-    return true;
+    // Everything is saved before the game ends; a save that fails asks first.
+    if (QuitUnsavedAccepted || SaveEverything()) return true;
+    QuitAfterSaving(CurrentScene());
+    return false;
 }
 
 bool TFormMain::CloseQuery() {
@@ -229,7 +255,7 @@ void TFormMain::FormClose() {
     FClosed = true;
     if (Audio.StopAll) Audio.StopAll();
     for (auto& hook : CloseHooks) hook();
-    if (GameOptions) GameOptions->SaveOptions();
+    SaveOptions();
     FrameTimerOn = false;
 }
 
@@ -333,6 +359,7 @@ void TFormMain::FrameTick() {
     for (auto& hook : FrameStartHooks) hook();
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
+    for (auto& hook : FrameOverlayHooks) hook();
     if (FairyDust) FairyDust->Draw();
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
@@ -348,6 +375,7 @@ void TFormMain::ApplyCursor() {
 
 void TFormMain::FormMouseMove(int x, int y) {
     ResetRequestedCursor();
+    if (!SyntheticPointer) PointerMovedByHand();
     if (FairyDust) FairyDust->Report(x, y);
     if (SceneTransition->IsBlockingInput()) return;
     const TSceneHandlers& h = Scene(CurrentScene());
@@ -368,6 +396,7 @@ void TFormMain::FormMouseUp(int x, int y, TMouseButton button) {
 }
 
 void TFormMain::FormKeyPress(char key) {
+    if (KeyFilter && KeyFilter(key)) return;
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.KeyPress) h.KeyPress(key);
 }

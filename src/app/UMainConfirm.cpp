@@ -53,14 +53,15 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
             Form.SetScene(back);
         };
     };
-    Form.ConfirmAnswers.SetActions(K::ckExitGame, [&Form] { Form.Terminate(); }, toScene(S::gsMenu));
+    Form.ConfirmAnswers.SetActions(K::ckExitGame, [&Form] { Form.QuitAfterSaving(S::gsMenu); }, toScene(S::gsMenu));
     Form.ConfirmAnswers.SetActions(K::ckDeletePlayer, toPlayerList, toPlayerList);
     Form.ConfirmAnswers.SetActions(K::ckNameEntry, nullptr, toPlayerList);
     Form.ConfirmAnswers.SetActions(K::ckFullScreenMenu, screenMode(true, S::gsMenu), screenMode(false, S::gsMenu));
     Form.ConfirmAnswers.SetActions(K::ckFullScreenInGame, [screenMode, &Form] { screenMode(true, Form.InGameMenuFrom)(); },
                                    [screenMode, &Form] { screenMode(false, Form.InGameMenuFrom)(); });
     Form.ConfirmAnswers.SetActions(K::ckLeaveLevel, nullptr, toScene(S::gsMainGame));
-    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [&Form] { Form.Terminate(); }, toScene(S::gsMainGame));
+    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [&Form] { Form.QuitAfterSaving(S::gsMainGame); },
+                                   toScene(S::gsMainGame));
     Form.ConfirmAnswers.SetActions(K::ckProfileCorrupted, nullptr, toScene(S::gsMenu));
 }
 
@@ -76,7 +77,11 @@ void TFormMain::AskConfirm(TConfirmKind kind) {
 
 void TFormMain::ConfirmWindowFrame() {
     TGameSceneValues behind = TGameSceneValues::gsMenu;
-    switch (ConfirmKindInfo(static_cast<TConfirmKind>(ConfirmWindow->Kind())).Backdrop) {
+    const auto kind = static_cast<TConfirmKind>(ConfirmWindow->Kind());
+    // The file messages cover whatever scene they opened over.
+    if (kind == TConfirmKind::ckSaveFailed || kind == TConfirmKind::ckQuitUnsaved || kind == TConfirmKind::ckFileDamaged)
+        behind = MessageBackScene;
+    else switch (ConfirmKindInfo(kind).Backdrop) {
     case TConfirmBackdrop::cbMainMenu: behind = TGameSceneValues::gsMenu; break;
     case TConfirmBackdrop::cbPlayerList: behind = TGameSceneValues::gsPlayerSelect; break;
     case TConfirmBackdrop::cbLevel: behind = TGameSceneValues::gsMainGame; break;

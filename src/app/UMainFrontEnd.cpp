@@ -553,7 +553,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         if (f->CanPause && f->CanPause()) f->Paused = true;
         f->AskConfirm(K::ckCloseInLevel);
     };
-    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [f] { f->Terminate(); },
+    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [f] { f->QuitAfterSaving(f->InGameMenuFrom); },
                                    [f] {
                                        f->SetScene(f->InGameMenuFrom);
                                        f->ResumeLevel();

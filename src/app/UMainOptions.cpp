@@ -90,7 +90,7 @@ void OptionsOK(TFormMain& f) {
     g.FullScreen = o.FullScreen.Checked;
     g.ExtraEffects = o.ExtraEffects.Checked;
     f.Progress.TutorialEnabled = o.Tutorial.Checked;
-    g.SaveOptions();
+    f.SaveOptions();
     f.ApplyOptions();
     o.Window.Hide();
 }

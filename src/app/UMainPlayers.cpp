@@ -1,6 +1,7 @@
 // Players and their saved progress: the player list ("Names.dat"), the name entry, the
 // progress record of the player in memory, the high-score table, the player-list and
 // name-entry windows, and the questions about players (delete, name taken, damaged profile).
+#include <cstdio>
 #include <filesystem>
 
 #include "app/UMain.h"
@@ -124,7 +125,7 @@ void EntryOK(TFormMain& f) {
     p.EntryWindow.Tag = f.NameList->NameExists(entry) ? "EXISTS" : "";
     if (!entry.empty() && !f.NameList->IsFull() && p.EntryWindow.Tag.empty()) {
         f.NameList->AddName(entry);
-        f.NameList->SaveNames();  // a game ended without its close keeps the new player
+        f.SaveNames();  // a game ended without its close keeps the new player
     }
     RefreshListButtons(f);
     CloseEntry(f, true);
@@ -147,7 +148,7 @@ void EntryClosed(TFormMain& f) {
     if (initial) {
         // The components still hold the start-up defaults; the first save creates the file.
         f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
-        f.GameOptions->SaveOptions();
+        f.SaveOptions();
         f.LoadedPlayerName = f.NameList->CurrentName();
         f.Progress = f.DefaultProgress;
         f.ProgressCorrupted = false;
@@ -168,8 +169,8 @@ void ListOK(TFormMain& f) {
     f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
     if (f.NameList->CurrentName().empty()) f.NameList->AddName(DefaultPlayerName(f));
     // The choice is kept at once: the list and the current player in the options.
-    f.NameList->SaveNames();
-    f.GameOptions->SaveOptions();
+    f.SaveNames();
+    f.SaveOptions();
     p.ListWindow.Hide();
 }
 
@@ -184,10 +185,11 @@ void DeletePlayer(TFormMain& f) {
     if (!sav.empty()) {
         std::error_code ec;
         std::filesystem::remove(sav, ec);
+        std::filesystem::remove(ProgressBackupPath(sav), ec);
         std::filesystem::remove(SaveFolder + name + ".bmp", ec);
     }
     f.NameList->DeleteCurrent();
-    f.NameList->SaveNames();
+    f.SaveNames();
     f.LoadedPlayerName.clear();
     RefreshListButtons(f);
 }
@@ -222,11 +224,16 @@ void TFormMain::LoadProgress() {
     const std::string name = NameList->CurrentName();
     ProgressCorrupted = false;
     const std::string path = SaveFileOf(name);
-    if (path.empty()) {
-        Progress = DefaultProgress;
-    } else if (ReadProgressFile(path, DefaultProgress, Progress) == TProgressReadResult::prCorrupted) {
-        ProgressCorrupted = true;
-    }
+    std::string keptAs;
+    const TProgressReadResult read =
+        path.empty() ? TProgressReadResult::prMissing : ReadProgressFile(path, DefaultProgress, Progress, &keptAs);
+    if (path.empty()) Progress = DefaultProgress;
+    if (read == TProgressReadResult::prCorrupted) ProgressCorrupted = true;
+    if (!keptAs.empty())
+        std::fprintf(stderr, "quintavo: the profile %s could not be read; it is kept as %s\n", path.c_str(),
+                     keptAs.c_str());
+    if (read == TProgressReadResult::prFromBackup)
+        TellAboutFile("Profile Restored", name + "'s profile could not be read:", "the backup copy was loaded.");
     RelaxedMode = Progress.RelaxedMode();
     for (auto& hook : ProgressLoadHooks) hook(Progress);
     ProgressLoaded = true;
@@ -235,13 +242,6 @@ void TFormMain::LoadProgress() {
 
 void TFormMain::CaptureProgress(TSavedProgress& record) {
     for (auto& hook : ProgressCaptureHooks) hook(record);
-}
-
-bool TFormMain::SaveProgress() {
-    CaptureProgress(Progress);
-    const std::string path = SaveFileOf(LoadedPlayerName);
-    if (path.empty()) return false;
-    return WriteProgressFile(path, Progress);
 }
 
 void TFormMain::SubmitPlayerScore() {
@@ -287,13 +287,32 @@ FORM_PART(Players, PartOrder::Players) {
     Form.NameList->OmgImgList = Form.OmegaImageList1.get();
     Form.NameList->GlobGameText = Form.GlobGameText.get();
     Form.NameList->FileName = Form.Folders.SaveFolder + "Names.dat";
-    Form.NameList->LoadNames();
+    switch (Form.NameList->LoadNames()) {
+    case TLoadResult::lrRebuilt:
+        Form.TellAboutFile("Player List Rebuilt", "The player list was missing or damaged;",
+                           "it was made anew from the saved profiles.");
+        Form.SaveNames();
+        break;
+    case TLoadResult::lrDamaged:
+        Form.TellAboutFile("Damaged Player List", "The player list could not be read.",
+                           Form.NameList->DamagedCopy.empty() ? "" : "The damaged file was kept aside.");
+        break;
+    default: break;
+    }
     Form.NameInput = std::make_unique<TNameInput>(&Form);
     Form.NameInput->OmgImgList = Form.OmegaImageList1.get();
     Form.NameInput->GlobGameText = Form.GlobGameText.get();
     Form.HighScores = std::make_unique<THighScores>(&Form);
     Form.HighScores->NormalModeFileName = Form.Folders.SaveFolder + "HighScores.dat";
-    Form.HighScores->LoadHighScores();
+    switch (Form.HighScores->LoadHighScores()) {
+    case TLoadResult::lrMissing: Form.SaveHighScores(); break;
+    case TLoadResult::lrDamaged:
+        Form.TellAboutFile("Damaged High Scores", "The high scores could not be read.",
+                           Form.HighScores->DamagedCopy.empty() ? "" : "The damaged file was kept aside.");
+        if (!Form.HighScores->DamagedCopy.empty()) Form.SaveHighScores();
+        break;
+    default: break;
+    }
 
     // The shell's view of the player list.
     Form.Players.Names = [f] {
@@ -305,7 +324,7 @@ FORM_PART(Players, PartOrder::Players) {
     Form.Players.Add = [f](const std::string& name) {
         if (f->NameList->IsFull() || !TNameList::IsSafeName(TNameList::TrimSpaces(name))) return false;
         f->NameList->AddName(name);
-        f->NameList->SaveNames();
+        f->SaveNames();
         return true;
     };
     // A stored slot that holds no name (the list shrank elsewhere) falls back to the first.
@@ -454,8 +473,8 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     Form.CloseHooks.push_back([f] {
         f->SubmitPlayerScore();
         if (f->ProgressLoaded) f->SaveProgress();
-        f->NameList->SaveNames();
-        f->HighScores->SaveHighScores();
+        f->SaveNames();
+        f->SaveHighScores();
     });
 
     Form.StateHooks.push_back([f](TJson& s) {

@@ -1,5 +1,6 @@
 #include "core/BinaryIO.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -71,27 +72,29 @@ bool ReadFileBytes(const std::string& path, TBytes& out) {
     return ok;
 }
 
-bool WriteFileAtomic(const std::string& path, const TBytes& data) {
+bool WriteFileAtomic(const std::string& path, const TBytes& data, int* error) {
     const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
+    auto fail = [&](int code, int fd) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        if (error) *error = code ? code : EIO;
+        return false;
+    };
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = errno ? errno : EIO;
+        return false;
+    }
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
+        if (w < 0 && errno == EINTR) continue;
+        // A short write of zero bytes is a full disk as far as the player is concerned.
+        if (w <= 0) return fail(w == 0 ? ENOSPC : errno, fd);
         done += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (::fsync(fd) != 0) return fail(errno, fd);
+    if (::close(fd) != 0) return fail(errno, -1);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno, -1);
     return true;
 }

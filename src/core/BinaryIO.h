@@ -42,5 +42,6 @@ private:
 // Whole-file helpers. ReadFileBytes is false when the file cannot be read.
 bool ReadFileBytes(const std::string& path, TBytes& out);
 // Writes path + ".tmp", flushes it to disk, then renames it over path: a crash or a full disk
-// never leaves a half-written file in place. False when any step fails (the old file stays).
-bool WriteFileAtomic(const std::string& path, const TBytes& data);
+// never leaves a half-written file in place. False when any step fails (the old file stays);
+// error then receives the errno of the failed step (ENOSPC, EACCES, EROFS, ...).
+bool WriteFileAtomic(const std::string& path, const TBytes& data, int* error = nullptr);

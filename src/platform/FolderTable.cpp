@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "core/BinaryIO.h"
 #include "core/FatalError.h"
 
 namespace fs = std::filesystem;
@@ -96,24 +99,55 @@ void SetSaveFolders(TFolderTable& t, const std::string& saveDir) {
 
 void EnsureSaveFolders(const TFolderTable& t, const TMessageSink& message) {
     std::error_code ec;
+    auto why = [&ec](const std::string& folder) {
+        if (fs::exists(folder)) return std::string(": it is not a folder");
+        return ec ? ": " + ec.message() : std::string();
+    };
     if (!IsDir(t.SystemDataFolder)) {
         fs::create_directories(t.SystemDataFolder, ec);
-        if (!IsDir(t.SystemDataFolder) && message) message("Error", "Error: could not create game save folder. (#1)");
+        if (!IsDir(t.SystemDataFolder) && message)
+            message("Error", "Error: could not create game save folder " + t.SystemDataFolder + why(t.SystemDataFolder) +
+                                 ". (#1)");
     }
     if (!IsDir(t.SaveFolder)) {
+        ec.clear();
         fs::create_directories(t.SaveFolder, ec);
-        if (!IsDir(t.SaveFolder) && message) message("Error", "Error: could not create game save folder. (#2)");
+        if (!IsDir(t.SaveFolder) && message)
+            message("Error", "Error: could not create game save folder " + t.SaveFolder + why(t.SaveFolder) + ". (#2)");
     }
 }
 
-bool IsSaveFolderUsable(const std::string& folder) {
+bool IsSaveFolderUsable(const std::string& folder, int* error) {
+    int dummy = 0;
+    int& err = error ? *error : dummy;
+    err = 0;
+    if (!IsDir(folder)) {
+        std::error_code ec;
+        err = fs::exists(folder, ec) ? ENOTDIR : ENOENT;
+        return false;
+    }
+    // What a save does: a temporary file written, flushed and renamed.
+    const std::string probe = WithSlash(folder) + ".quintavo-write-test";
+    if (!WriteFileAtomic(probe, TBytes{'o', 'k'}, &err)) return false;
+    ::unlink(probe.c_str());
     const std::string names = WithSlash(folder) + "Names.dat";
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(names, ec))) return true;
-    const int fd = ::open(names.c_str(), O_RDWR);
-    if (fd < 0) return false;
+    const int fd = ::open(names.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
     ::close(fd);
     return true;
+}
+
+std::string SaveFolderProblem(const std::string& folder) {
+    int error = 0;
+    if (IsSaveFolderUsable(folder, &error)) return "";
+    std::string reason = std::strerror(error);
+    return "The game cannot save in the folder " + folder + ": " + reason +
+           ". Please make it writable, or start the game with --save-dir naming another folder.";
 }
 
 std::string ChooseWritableSaveFolder(const std::string& saveFolder) {

@@ -57,8 +57,13 @@ using TMessageSink = std::function<void(const std::string& caption, const std::s
 // Creates SystemDataFolder and SaveFolder when missing; a failure shows "(#1)" or "(#2)" and
 // start-up goes on.
 void EnsureSaveFolders(const TFolderTable& table, const TMessageSink& message);
-// True when folder + "Names.dat" does not exist or can be opened for reading and writing.
-bool IsSaveFolderUsable(const std::string& folder);
+// True when a new file can be created, written and renamed in the folder (as every save
+// does) and "Names.dat", when there, can be opened for reading and writing. error receives
+// the errno of the step that failed.
+bool IsSaveFolderUsable(const std::string& folder, int* error = nullptr);
+// The message of a save folder that cannot be used ("" when it can): names the folder and
+// the reason.
+std::string SaveFolderProblem(const std::string& folder);
 // Keeps SaveFolder when usable, else takes the first numbered subfolder "1/", "2/", ... that
 // is new (created) or usable. Returns the folder taken.
 std::string ChooseWritableSaveFolder(const std::string& saveFolder);

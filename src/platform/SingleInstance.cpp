@@ -11,9 +11,16 @@ bool TSingleInstanceLock::Acquire(const std::string& saveFolder) {
     std::string path = saveFolder;
     if (!path.empty() && path.back() != '/') path += '/';
     path += LockFileName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    FError = 0;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file left read-only still locks.
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        FError = errno ? errno : EIO;
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        FError = errno == EWOULDBLOCK ? EWOULDBLOCK : (errno ? errno : EIO);
         ::close(fd);
         return false;
     }

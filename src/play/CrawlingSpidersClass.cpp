@@ -64,6 +64,12 @@ int TCrawlingSpiders::ActiveCount() const {
     return n;
 }
 
+int TCrawlingSpiders::WebsInProgress() const {
+    int n = 0;
+    for (const TSpider& s : FSpiders) n += s.State == SS::ssAnchoring || s.State == SS::ssSpinning ? 1 : 0;
+    return n;
+}
+
 void TCrawlingSpiders::Reset() {
     for (TSpider& s : FSpiders) {
         s.State = SS::ssFree;
@@ -112,7 +118,9 @@ void TCrawlingSpiders::AddSpider() {
             free = &s;
             break;
         }
-    if (!free || FWebsSpun >= FWebsAllowed) return;
+    // A wave brings spiders only while it has webs to spin; a hunt's spiders are its objective
+    // and keep coming whatever its webs (they spin none once its allowance is used up).
+    if (!free || (!FHunt && FWebsSpun >= FWebsAllowed)) return;
     TPoint cell;
     if (OnTopBoardPosRequest) OnTopBoardPosRequest(cell);
     if (!InsideBoard(cell)) return;  // no cell to land on: the spider stays away
@@ -186,7 +194,7 @@ void TCrawlingSpiders::Update() {
             FHuntTimer = 0;
             FHuntPeriod = MinKeepAddingInterval + 500 * Random((MaxKeepAddingInterval - MinKeepAddingInterval) / 500 + 1);
             // The refill ends for this period as soon as a spider cannot be added (no free
-            // record, no entry cell, the hunt's webs all spun).
+            // record, no entry cell).
             while (ActiveCount() < MaxSpidersOnBoard) {
                 const int before = ActiveCount();
                 AddSpider();
@@ -278,7 +286,9 @@ void TCrawlingSpiders::Arrive(TSpider& s) {
     s.Cell = s.TargetCell;
     bool possible = false;
     if (OnTilePossibleToWebQuestion) OnTilePossibleToWebQuestion(s.Cell, possible);
-    if (FWebsSpun < FWebsAllowed && possible) {
+    // Webs being spun count against the allowance already, so that spiders spinning side by
+    // side never pass it.
+    if (FWebsSpun + WebsInProgress() < FWebsAllowed && possible) {
         bool taken = false;
         for (const TSpider& o : FSpiders)
             if (&o != &s && (o.State == SS::ssAnchoring || o.State == SS::ssSpinning) && o.Cell == s.Cell) taken = true;
@@ -294,7 +304,8 @@ void TCrawlingSpiders::Arrive(TSpider& s) {
         return;
     }
     PickNextCell(s);
-    if (s.State == SS::ssCrawling && FWebsSpun >= FWebsAllowed) {
+    // A wave's spider leaves once its wave has all its webs; a hunted one stays to be hunted.
+    if (s.State == SS::ssCrawling && !FHunt && FWebsSpun >= FWebsAllowed) {
         s.TargetX = s.X;
         s.TargetY = VertGroundYPos;
         s.State = SS::ssDropping;

@@ -91,6 +91,7 @@ public:
     bool HuntMode() const { return FHunt; }
     int WebsAllowed() const { return FWebsAllowed; }
     int WebsSpun() const { return FWebsSpun; }
+    int WebsInProgress() const;  // spiders anchoring or spinning
     int SpidersToAdd() const { return FToAdd; }
     int FruitCounter() const { return FFruitCounter; }
 

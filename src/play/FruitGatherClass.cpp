@@ -74,7 +74,18 @@ void TFruitGather::Layout() {
     int width = 0;
     if (n == 1) width = LeftSlotWidth;
     else if (n > 1) width = 2 * LeftSlotWidth + (n - 2) * MiddleSlotWidth;
+    FNarrow = false;
     FPanelLeft = CenterPos - width / 2;
+    if (FPanelLeft < RoomLeft || FPanelLeft + width > RoomRight) {
+        FNarrow = true;
+        width = n * NarrowSlotWidth;
+        FPanelLeft = std::clamp(CenterPos - width / 2, RoomLeft, std::max(RoomLeft, RoomRight - width));
+    }
+}
+
+int TFruitGather::SlotWidth(int index, int count) const {
+    if (FNarrow) return NarrowSlotWidth;
+    return (index == 0 || index == count - 1) ? LeftSlotWidth : MiddleSlotWidth;
 }
 
 int TFruitGather::SlotX(int slot) const {
@@ -82,7 +93,7 @@ int TFruitGather::SlotX(int slot) const {
     const int n = static_cast<int>(FActive.size());
     for (int i = 0; i < n; ++i) {
         if (FActive[static_cast<std::size_t>(i)] == slot) return x;
-        x += (i == 0 || i == n - 1) ? LeftSlotWidth : MiddleSlotWidth;
+        x += SlotWidth(i, n);
     }
     return -999;
 }
@@ -190,21 +201,25 @@ void TFruitGather::Draw() {
         TSlot& s = FSlots[static_cast<std::size_t>(slot - 1)];
         const int x = SlotX(slot);
         const int frame = n == 1 ? 3 : (i == 0 ? 0 : (i == n - 1 ? 2 : 1));
-        DrawImage(FImages, "FruitPanel", x, FY, frame, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+        DrawImage(FImages, FNarrow ? "FruitPanelNarrow" : "FruitPanel", x, FY, frame, 255, 255, 255, 255, 1, 1, 0, 0,
+                  0);
+        // A narrow slot holds the fruit and its counter closer together and leaves out the arrow.
+        const int shift = FNarrow ? -15 : 0;
         const bool done = s.Counter->Value() == 0;
         if (s.Pulse) {
             const double scale = s.PulseSize / OrigPulsingFruitWidth;
-            DrawImage(FImages, "PulsingFruits", x + 11, FY + 6, slot - 1, 255, 255, 255, 255, scale, scale, 0.5,
-                      0.5, 0);
+            DrawImage(FImages, "PulsingFruits", x + 11 + shift, FY + 6, slot - 1, 255, 255, 255, 255, scale, scale,
+                      0.5, 0.5, 0);
         } else {
-            DrawImage(FImages, "FruitGather", x + 21, FY + 13, slot - 1, done ? 80 : 255, 255, 255, 255, 1, 1, 0,
-                      0, 0);
+            DrawImage(FImages, "FruitGather", x + 21 + shift, FY + 13, slot - 1, done ? 80 : 255, 255, 255, 255, 1, 1,
+                      0, 0, 0);
         }
         if (done) {
-            DrawImage(FImages, "FruitGatherLeftDone", x + 56, FY + 23, 1, 130, 255, 255, 255, 1, 1, 0, 0, 0);
+            DrawImage(FImages, "FruitGatherLeftDone", x + 56 + shift, FY + 23, 1, 130, 255, 255, 255, 1, 1, 0, 0, 0);
         } else {
-            DrawImage(FImages, "FruitGatherLeftDone", x + 77, FY + 23, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
-            s.Counter->Left = x + 55;
+            if (!FNarrow)
+                DrawImage(FImages, "FruitGatherLeftDone", x + 77, FY + 23, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+            s.Counter->Left = x + 55 + shift;
             s.Counter->Top = FY + 24;
             s.Counter->Draw();
         }

@@ -27,6 +27,12 @@ public:
     int Top = 0;
     int LeftSlotWidth = 124;
     int MiddleSlotWidth = 121;
+    // The room the panel has on the top bar (between the left panel and the money plaque).
+    // A panel that would leave it at full size is drawn with the narrow slots
+    // ("FruitPanelNarrow", every slot NarrowSlotWidth wide) and moved inside it.
+    int RoomLeft = 174;
+    int RoomRight = 666;
+    int NarrowSlotWidth = 78;
     int MoveStep = 1;
     int HidingPosY = -80;
     int IdleSlotNotifyTime = 45000;
@@ -74,7 +80,9 @@ public:
     bool Active(int slot) const { return Target(slot) > 0; }
     std::vector<int> ActiveSlots() const { return FActive; }
     int PanelLeft() const { return FPanelLeft; }
+    bool Narrow() const { return FNarrow; }
     int SlotX(int slot) const;  // -999 for a slot that is not shown
+    int SlotWidth(int index, int count) const;  // of the index-th shown slot of count
     int Y() const { return FY; }
     bool Pulsing(int slot) const;
     double PulseSize(int slot) const;
@@ -102,6 +110,7 @@ private:
     std::array<TSlot, SlotCount> FSlots;
     std::vector<int> FActive;
     int FPanelLeft = 445;
+    bool FNarrow = false;
     bool FFired = false;
     enum class TSlide : std::uint8_t { None, In, Out } FSlide = TSlide::None;
     int FY = -80;

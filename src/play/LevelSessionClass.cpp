@@ -621,12 +621,17 @@ void TLevelSession::DrawLeftPanel() {
     MenuButton.Draw();
 }
 
+void TLevelSession::DrawMoneyPlaque() {
+    if (FImages) FImages->DrawFrame("MoneyPanel", MoneyCounterLeft - 30, MoneyCounterTop - 11, 0);
+    Money.Draw();
+}
+
 void TLevelSession::DrawBonusStageScene() {
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("GameBG" + std::to_string(Island), 0, 0);
     for (auto& draw : BonusStageBack) draw();
     DrawLeftPanel();
     MoneyFx.Draw();
-    Money.Draw();
+    DrawMoneyPlaque();
     DrawLayer(TGameLayer::Tools);
     for (auto& draw : BonusStageFront) draw();
     Comment.Draw();
@@ -690,8 +695,7 @@ void TLevelSession::DrawGameScene() {
     DrawLayer(TGameLayer::TubeBubbles);
     Tube.Draw();
     DrawLeftPanel();
-    if (FImages) FImages->DrawFrame("MoneyPanel", MoneyCounterLeft - 36, MoneyCounterTop - 11, 0);
-    Money.Draw();
+    DrawMoneyPlaque();
     DrawLayer(TGameLayer::Tools);
     if (Paused) {
         FPausedV += 14 * FPausedDir;

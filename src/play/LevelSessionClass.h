@@ -133,7 +133,7 @@ public:
     TSpiderValues SpiderValues;
     TWormValues WormValues;
     int ShuffleFullRequiredFruits = 200;
-    int MoneyCounterLeft = 683, MoneyCounterTop = 16;
+    int MoneyCounterLeft = 702, MoneyCounterTop = 16;  // on its plaque at the top right
 
     // ---- operations of the level ----
     // Reads the level file of island and level and starts the level; false (with the
@@ -234,6 +234,7 @@ private:
     TGameSceneValues Scene() const;
     void DrawLayer(TGameLayer layer);
     void DrawLeftPanel();
+    void DrawMoneyPlaque();  // the money counter on its plaque
     void LeftPanelPosUpdate(TPoint p);
     void AdvanceTitle();
     void ResultClosed();

@@ -39,24 +39,24 @@ void TGameOptions::FromRecord(const TBytes& record) {
     ExtraEffects = r.Bool(OffExtraEffects);
 }
 
-bool TGameOptions::LoadOptions(bool firstRunExtraEffects) {
+TLoadResult TGameOptions::LoadOptions(bool firstRunExtraEffects) {
+    DamagedCopy.clear();
     std::error_code ec;
     const std::string path = FilePath();
     if (!std::filesystem::exists(path, ec)) {
         ExtraEffects = firstRunExtraEffects;
-        SaveOptions();
-        return false;
+        return TLoadResult::lrMissing;
     }
     TBytes data;
     if (ReadFileBytes(path, data) && data.size() >= RecordSize) {
         FromRecord(data);
-        return true;
+        return TLoadResult::lrRead;
     }
-    // Unreadable or cut short: start again from the defaults and replace the file.
+    // Unreadable or cut short: kept aside, and the game goes on from the defaults.
     SetDefaults();
     ExtraEffects = firstRunExtraEffects;
-    SaveOptions();
-    return false;
+    DamagedCopy = MoveDamagedAside(path);
+    return TLoadResult::lrDamaged;
 }
 
-bool TGameOptions::SaveOptions() const { return WriteFileAtomic(FilePath(), ToRecord()); }
+bool TGameOptions::SaveOptions(int* error) const { return WriteFileAtomic(FilePath(), ToRecord(), error); }

@@ -8,6 +8,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Component.h"
+#include "progress/SaveGuardClass.h"
 
 class TGameOptions : public TComponent {
 public:
@@ -32,12 +33,13 @@ public:
 
     std::string FilePath() const { return SaveFilePath + SaveFileName; }
 
-    // Reads the file; when it is missing, ExtraEffects := firstRunExtraEffects and the file is
-    // written at once with the current values. A file that cannot be read or is shorter than
-    // the record gives the defaults and is written anew. Returns true when the file was read.
-    bool LoadOptions(bool firstRunExtraEffects);
+    // Reads the file; when it is missing, ExtraEffects := firstRunExtraEffects (the caller
+    // saves the file at once). A file that cannot be read or is shorter than the record is
+    // moved aside (DamagedCopy names where) and the defaults are taken.
+    TLoadResult LoadOptions(bool firstRunExtraEffects);
     // Writes the record (whole, through a temporary file); false when it cannot be written.
-    bool SaveOptions() const;
+    bool SaveOptions(int* error = nullptr) const;
+    std::string DamagedCopy;
 
     TBytes ToRecord() const;
     void FromRecord(const TBytes& record);

@@ -1,6 +1,8 @@
 #include "progress/HighScoresClass.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 std::string Upper(std::string s) {
@@ -36,18 +38,23 @@ bool THighScores::FromRecord(const TBytes& record) {
     return true;
 }
 
-void THighScores::LoadHighScores() {
-    TBytes data;
-    if (!ReadFileBytes(NormalModeFileName, data) || !FromRecord(data)) {
+TLoadResult THighScores::LoadHighScores() {
+    DamagedCopy.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(NormalModeFileName, ec)) {
         SetDefaults();
-        SaveHighScores();
+        return TLoadResult::lrMissing;
     }
-    RebuildDisplayLines();
+    TBytes data;
+    if (ReadFileBytes(NormalModeFileName, data) && FromRecord(data)) return TLoadResult::lrRead;
+    SetDefaults();
+    DamagedCopy = MoveDamagedAside(NormalModeFileName);
+    return TLoadResult::lrDamaged;
 }
 
-bool THighScores::SaveHighScores() const {
+bool THighScores::SaveHighScores(int* error) const {
     if (NormalModeFileName.empty()) return false;
-    return WriteFileAtomic(NormalModeFileName, ToRecord());
+    return WriteFileAtomic(NormalModeFileName, ToRecord(), error);
 }
 
 void THighScores::SetEntry(int n, const THighScoreEntry& e) {

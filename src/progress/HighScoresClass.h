@@ -8,6 +8,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Component.h"
+#include "progress/SaveGuardClass.h"
 
 struct THighScoreEntry {
     std::string Name;
@@ -27,10 +28,11 @@ public:
 
     std::string NormalModeFileName;
 
-    // Reads the file, creating it with the default table when it is missing (or unreadable or
-    // short: then the defaults are written anew).
-    void LoadHighScores();
-    bool SaveHighScores() const;
+    // Reads the file. Missing: the default table (to be saved). Unreadable or short: the file
+    // is moved aside (DamagedCopy names where) and the defaults are taken.
+    TLoadResult LoadHighScores();
+    bool SaveHighScores(int* error = nullptr) const;
+    std::string DamagedCopy;
     void SetDefaults();
     TBytes ToRecord() const;
     bool FromRecord(const TBytes& record);

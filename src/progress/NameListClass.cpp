@@ -1,5 +1,6 @@
 #include "progress/NameListClass.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -51,20 +52,55 @@ void TNameList::FromRecord(const TBytes& record) {
     }
 }
 
-void TNameList::LoadNames() {
-    FSlots.fill(std::string());
+std::vector<std::string> TNameList::ProfilesInFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
     std::error_code ec;
-    if (!std::filesystem::exists(FileName, ec)) {
-        WriteFileAtomic(FileName, TBytes{});  // created empty: no names
-        return;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != ".sav" || !it->is_regular_file(ec)) continue;
+        const std::string name = p.stem().string();
+        if (name.size() > NameLength || !IsSafeName(name) || TrimSpaces(name) != name) continue;
+        if (Upper(name) != name) continue;  // the game writes upper-case names only
+        names.push_back(name);
     }
-    TBytes data;
-    if (ReadFileBytes(FileName, data)) FromRecord(data);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.size() > SlotCount) names.resize(SlotCount);
+    return names;
 }
 
-bool TNameList::SaveNames() const {
+TLoadResult TNameList::LoadNames() {
+    FSlots.fill(std::string());
+    DamagedCopy.clear();
+    std::error_code ec;
+    TLoadResult result = TLoadResult::lrMissing;
+    if (std::filesystem::exists(FileName, ec)) {
+        TBytes data;
+        const bool read = ReadFileBytes(FileName, data);
+        if (read && data.size() >= RecordSize) {
+            FromRecord(data);
+            return TLoadResult::lrRead;
+        }
+        // An empty file is what a first start leaves; anything else short is damage.
+        if (!read || !data.empty()) {
+            DamagedCopy = MoveDamagedAside(FileName);
+            result = TLoadResult::lrDamaged;
+        }
+    }
+    // The players are whoever has a profile in the folder.
+    const std::size_t slash = FileName.rfind('/');
+    const std::vector<std::string> found =
+        ProfilesInFolder(slash == std::string::npos ? std::string() : FileName.substr(0, slash + 1));
+    for (std::size_t i = 0; i < found.size(); ++i) FSlots[i] = found[i];
+    FItemIndex = 1;
+    if (!found.empty()) return TLoadResult::lrRebuilt;
+    return result;
+}
+
+bool TNameList::SaveNames(int* error) const {
     if (FileName.empty()) return false;
-    return WriteFileAtomic(FileName, ToRecord());
+    return WriteFileAtomic(FileName, ToRecord(), error);
 }
 
 void TNameList::AddName(const std::string& text) {

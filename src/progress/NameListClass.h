@@ -5,10 +5,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/BinaryIO.h"
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "progress/SaveGuardClass.h"
 
 class TOmegaImageList;
 class TGlobalGameText;
@@ -30,12 +32,17 @@ public:
     int VertGap = 28;
     int ListWidth = 238;
 
-    // Reads the file (created empty when missing). A stored name that could not be a player's
-    // (anything but letters, digits and blanks, or nothing but blanks) is dropped, the names
-    // after it move up; lower-case letters are taken in upper case.
-    void LoadNames();
+    // Reads the file. A stored name that could not be a player's (anything but letters, digits
+    // and blanks, or nothing but blanks) is dropped, the names after it move up; lower-case
+    // letters are taken in upper case. A file that is missing, empty or cut short gives the
+    // list of the profiles ("<NAME>.sav") in its folder instead (lrRebuilt, to be saved); a
+    // cut-short file is moved aside first (DamagedCopy names where).
+    TLoadResult LoadNames();
     // Writes the six slots as the file's one record; false when it cannot be written.
-    bool SaveNames() const;
+    bool SaveNames(int* error = nullptr) const;
+    std::string DamagedCopy;
+    // The names of the profiles in a folder, in alphabetical order, at most SlotCount.
+    static std::vector<std::string> ProfilesInFolder(const std::string& folder);
     TBytes ToRecord() const;
     void FromRecord(const TBytes& record);
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "progress/SaveGuardClass.h"
+
 namespace {
 template <std::size_t N>
 void WriteBools(TByteWriter& w, std::size_t off, const std::array<bool, N>& a) {
@@ -147,22 +149,44 @@ bool TSavedProgress::FromBytes(const TBytes& data) {
     return true;
 }
 
-TProgressReadResult ReadProgressFile(const std::string& path, const TSavedProgress& defaults, TSavedProgress& out) {
+std::string ProgressBackupPath(const std::string& path) { return path + ".bak"; }
+
+namespace {
+bool ReadWhole(const std::string& path, TSavedProgress& out) {
+    TBytes data;
+    return ReadFileBytes(path, data) && out.FromBytes(data);
+}
+}  // namespace
+
+TProgressReadResult ReadProgressFile(const std::string& path, const TSavedProgress& defaults, TSavedProgress& out,
+                                     std::string* keptAs) {
     std::error_code ec;
+    if (keptAs) keptAs->clear();
+    TSavedProgress read;
     if (!std::filesystem::exists(path, ec)) {
+        if (ReadWhole(ProgressBackupPath(path), read)) {
+            out = read;
+            return TProgressReadResult::prFromBackup;
+        }
         out = defaults;
         return TProgressReadResult::prMissing;
     }
-    TBytes data;
-    TSavedProgress read;
-    if (!ReadFileBytes(path, data) || !read.FromBytes(data)) {
-        out = defaults;
-        return TProgressReadResult::prCorrupted;
+    if (ReadWhole(path, read)) {
+        out = read;
+        return TProgressReadResult::prRead;
     }
-    out = read;
-    return TProgressReadResult::prRead;
+    const std::string kept = MoveDamagedAside(path);
+    if (keptAs) *keptAs = kept;
+    if (ReadWhole(ProgressBackupPath(path), read)) {
+        out = read;
+        return TProgressReadResult::prFromBackup;
+    }
+    out = defaults;
+    return TProgressReadResult::prCorrupted;
 }
 
-bool WriteProgressFile(const std::string& path, const TSavedProgress& progress) {
-    return WriteFileAtomic(path, progress.ToBytes());
+bool WriteProgressFile(const std::string& path, const TSavedProgress& progress, int* error) {
+    const TBytes bytes = progress.ToBytes();
+    if (!WriteFileAtomic(path, bytes, error)) return false;
+    return WriteFileAtomic(ProgressBackupPath(path), bytes, error);
 }

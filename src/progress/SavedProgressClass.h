@@ -106,8 +106,14 @@ struct TSavedProgress {
     friend bool operator==(const TSavedProgress&, const TSavedProgress&) = default;
 };
 
-// Reading a player's file: the record when the file is whole, the defaults otherwise.
-enum class TProgressReadResult : std::uint8_t { prRead, prMissing, prCorrupted };
-TProgressReadResult ReadProgressFile(const std::string& path, const TSavedProgress& defaults, TSavedProgress& out);
-// Writes the record through a temporary file renamed over the old one; false on failure.
-bool WriteProgressFile(const std::string& path, const TSavedProgress& progress);
+// Reading a player's file: the record when the file is whole. A damaged file is moved aside
+// (keptAs names where) and the backup copy "<path>.bak" is read instead (prFromBackup); with
+// no readable backup the defaults come back (prCorrupted). A missing file with a backup gives
+// the backup too.
+enum class TProgressReadResult : std::uint8_t { prRead, prMissing, prCorrupted, prFromBackup };
+TProgressReadResult ReadProgressFile(const std::string& path, const TSavedProgress& defaults, TSavedProgress& out,
+                                     std::string* keptAs = nullptr);
+// Writes the record through a temporary file renamed over the old one, then the same record
+// as the backup copy; false (error: the errno) when either write fails.
+bool WriteProgressFile(const std::string& path, const TSavedProgress& progress, int* error = nullptr);
+std::string ProgressBackupPath(const std::string& path);

@@ -19,6 +19,9 @@ constexpr TKindTexts KindTexts[ConfirmKindCount] = {
     {4, 5, 6},     // 7: close during a level
     {0, 0, 0},     // 8: damaged profile (its words are below)
     {22, 23, 24},  // 9: relaxed mode
+    {0, 0, 0},     // 10..12: words made at the moment
+    {0, 0, 0},
+    {0, 0, 0},
 };
 }  // namespace
 
@@ -83,6 +86,13 @@ void TGameConfirmWindow::CreateParts() {
 }
 
 void TGameConfirmWindow::PlaceButtons(TPoint pos) {
+    if (FSingle) {
+        // The one button sits where the two would be centred.
+        FPositive->Left = pos.X + (PositiveButtonX + NegativeButtonX) / 2;
+        FPositive->Top = pos.Y + PositiveButtonY;
+        FNegative->Left = FNegative->Top = -999;
+        return;
+    }
     FPositive->Left = pos.X + PositiveButtonX;
     FPositive->Top = pos.Y + PositiveButtonY;
     FNegative->Left = pos.X + NegativeButtonX;
@@ -114,6 +124,8 @@ void TGameConfirmWindow::SetTexts() {
 void TGameConfirmWindow::ShowQuestion(std::uint8_t kind, TPositiveButtonKind positive,
                                       TNegativeButtonKind negative) {
     FKind = kind;
+    FSingle = false;
+    FNegative->Visible = true;
     PositiveButtonKind = positive;
     NegativeButtonKind = negative;
     FPositive->ImageName = PositiveButtonImage(positive);
@@ -130,6 +142,16 @@ void TGameConfirmWindow::ShowQuestion(std::uint8_t kind, TPositiveButtonKind pos
 void TGameConfirmWindow::ShowQuestion(TConfirmKind kind) {
     const TConfirmKindInfo info = ConfirmKindInfo(kind);
     ShowQuestion(static_cast<std::uint8_t>(kind), info.Positive, info.Negative);
+}
+
+void TGameConfirmWindow::ShowMessage(TConfirmKind kind, const std::string& title, const std::string& line1,
+                                     const std::string& line2, bool single) {
+    ShowQuestion(static_cast<std::uint8_t>(kind), TPositiveButtonKind::pbOK, TNegativeButtonKind::nbCancel);
+    FTitle = title;
+    FLine1 = line1;
+    FLine2 = line2;
+    FSingle = single;
+    FNegative->Visible = !single;
 }
 
 void TGameConfirmWindow::TakeSizes() {

@@ -29,8 +29,11 @@ enum class TConfirmKind : std::uint8_t {
     ckCloseInLevel = 7,      // the window is closed during a level
     ckProfileCorrupted = 8,  // Play on a damaged profile
     ckRelaxedMode = 9,       // the first Play: relaxed mode or not
+    ckSaveFailed = 10,       // a save failed: what, why and where (one OK button)
+    ckQuitUnsaved = 11,      // quitting while a save keeps failing
+    ckFileDamaged = 12,      // a saved file could not be read and was kept aside (one OK)
 };
-constexpr int ConfirmKindCount = 10;
+constexpr int ConfirmKindCount = 13;
 
 // What shows behind a question while it is open.
 enum class TConfirmBackdrop : std::uint8_t { cbMainMenu, cbPlayerList, cbLevel };
@@ -86,6 +89,11 @@ public:
     void ShowQuestion(std::uint8_t kind, TPositiveButtonKind positive, TNegativeButtonKind negative);
     // With the buttons the kind asks for.
     void ShowQuestion(TConfirmKind kind);
+    // A message or question whose words are made by the game at the moment (save failures,
+    // damaged files). With single, only the positive button shows, in the middle.
+    void ShowMessage(TConfirmKind kind, const std::string& title, const std::string& line1, const std::string& line2,
+                     bool single);
+    bool SingleButton() const { return FSingle; }
     // The buttons take their sizes from their pictures (after the images are loaded).
     void TakeSizes();
 
@@ -117,6 +125,7 @@ private:
     std::unique_ptr<TGameButton> FPositive;
     std::unique_ptr<TGameButton> FNegative;
     std::uint8_t FKind = 0;
+    bool FSingle = false;
     std::string FTitle, FLine1, FLine2;
     bool FAnswer = false;
     bool FAnswered = false;

@@ -313,7 +313,8 @@ TEST(FrontEnd, ANamesFileWithABadNameKeepsTheOthers) {
     std::copy(bad.begin(), bad.end(), names.begin() + 18);
     WriteFile(g.Save.Path / "Names.dat", names);
     TGameDriver& d = g.Start("gsMenu");
-    const TJson* players = d.State().Find("players");
+    const TJson state = d.State();
+    const TJson* players = state.Find("players");
     ASSERT_NE(players, nullptr);
     ASSERT_EQ(players->Size(), 2u);
     EXPECT_EQ(players->At(0).AsString(), "ANN");

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "app/GameDriver.h"
@@ -18,7 +21,8 @@ protected:
     void SetUp() override {
         FSave = fs::temp_directory_path() / ("quintavo-audio-save-" + std::string(::testing::UnitTest::GetInstance()
                                                                                        ->current_test_info()
-                                                                                       ->name()));
+                                                                                       ->name()) +
+                                                   "-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
         fs::remove_all(FSave);
         fs::create_directories(FSave);
         TDriverSetup setup;

@@ -219,7 +219,7 @@ TEST_F(SpiderFixture, TwoSpidersNeverSpinOnOneCell) {
     EXPECT_NE(b.State, SS::ssSpinning);
 }
 
-TEST_F(SpiderFixture, AShutInSpiderDropsOffAndAHuntWithoutWebsLeftStopsAdding) {
+TEST_F(SpiderFixture, AShutInSpiderDropsOff) {
     TBoardData d = Board.BoardData();
     for (TPoint p : {TPoint{2, 1}, TPoint{1, 2}}) d[p].ObjectKind = OK::okUnused;
     Board.LoadBoard(d);
@@ -232,12 +232,35 @@ TEST_F(SpiderFixture, AShutInSpiderDropsOffAndAHuntWithoutWebsLeftStopsAdding) {
     Spiders.Update();
     EXPECT_EQ(s.State, SS::ssDropping);
     EXPECT_EQ(s.Cell, (TPoint{1, 1}));
-    // The hunt's webs are all there: the refill adds nobody and the tick returns.
-    Spiders.Reset();
+}
+
+// The web allowance limits webs, never the spiders of a hunt: with its webs all on the board the
+// hunt still fills up and its spiders stay to be hunted; spinning eagerly side by side, they
+// never spin more than the allowance.
+TEST_F(SpiderFixture, AHuntKeepsItsSpidersWhateverItsWebsAndNeverSpinsPastTheAllowance) {
     Spiders.MaxWebs = 2;
-    Spiders.StartHunt(2);
-    for (int i = 0; i < 300; ++i) Spiders.Update();
-    EXPECT_EQ(Spiders.ActiveCount(), 0);
+    Spiders.MaxSpidersOnBoard = 3;
+    Spiders.OneWebEveryProb = 1;
+    for (int x = 1; x <= 2; ++x) Board.PutWeb({x, 5});
+    Spiders.StartHunt(Board.CountWebs());
+    for (int i = 0; i < 200; ++i) Spiders.Update();
+    EXPECT_EQ(Spiders.ActiveCount(), 3);
+    for (int i = 0; i < 2000; ++i) Spiders.Update();
+    EXPECT_EQ(Spiders.ActiveCount(), 3);
+    EXPECT_EQ(Count(SS::ssDropping) + Count(SS::ssWalkingAway), 0);
+    EXPECT_EQ(Board.CountWebs(), 2);
+
+    Spiders.Reset();
+    Board.LoadBoard(LockerBoard());
+    Spiders.MaxSpidersOnBoard = 6;
+    Spiders.StartHunt(0);
+    for (int i = 0; i < 3000; ++i) {
+        Spiders.Update();
+        ASSERT_LE(Spiders.WebsSpun(), Spiders.WebsAllowed()) << "tick " << i;
+        ASSERT_LE(Board.CountWebs(), 2) << "tick " << i;
+    }
+    EXPECT_EQ(Spiders.WebsSpun(), 2);
+    EXPECT_EQ(Spiders.ActiveCount(), 6);
 }
 
 // ---- tools ------------------------------------------------------------------------------------

@@ -145,6 +145,40 @@ TEST(SavedProgress, ShortFilesAreCorruptedLongerOnesRead) {
     EXPECT_EQ(out, defaults);
 }
 
+TEST(SavedProgress, ADamagedProfileIsKeptAsideAndItsBackupRead) {
+    TempDir dir;
+    const TSavedProgress defaults = TSavedProgress::NewProfile();
+    const std::string path = (dir.Path / "KIM.sav").string();
+    TSavedProgress stored = defaults;
+    stored.Money = 99;
+    ASSERT_TRUE(WriteProgressFile(path, stored));
+    TBytes whole;
+    ASSERT_TRUE(ReadFileBytes(ProgressBackupPath(path), whole));
+    EXPECT_EQ(whole, stored.ToBytes());
+    // Two damages in a row: both damaged files stay, each under its own name.
+    for (const char* kept : {".damaged", ".damaged.2"}) {
+        const TBytes cut(whole.begin(), whole.end() - 1);
+        WriteBytes(path, cut);
+        TSavedProgress out;
+        std::string keptAs;
+        EXPECT_EQ(ReadProgressFile(path, defaults, out, &keptAs), TProgressReadResult::prFromBackup);
+        EXPECT_EQ(out.Money, 99);
+        EXPECT_EQ(keptAs, path + kept);
+        TBytes back;
+        ASSERT_TRUE(ReadFileBytes(keptAs, back));
+        EXPECT_EQ(back, cut);
+        EXPECT_FALSE(fs::exists(path));
+    }
+    // With no backup either, the defaults come back and the damaged file is still kept.
+    fs::remove(ProgressBackupPath(path));
+    WriteBytes(path, TBytes(10, 1));
+    TSavedProgress out;
+    std::string keptAs;
+    EXPECT_EQ(ReadProgressFile(path, defaults, out, &keptAs), TProgressReadResult::prCorrupted);
+    EXPECT_EQ(out, defaults);
+    EXPECT_EQ(keptAs, path + ".damaged.3");
+}
+
 // A save killed at any moment leaves the old profile or the new one, never a broken one.
 TEST(SavedProgress, KilledWhileSavingNeverLeavesABrokenProfile) {
     TempDir dir;
@@ -211,8 +245,7 @@ TEST(NameList, FileKeepsSixSlotsIn102Bytes) {
     TempDir dir;
     TNameList list;
     list.FileName = (dir.Path / "Names.dat").string();
-    list.LoadNames();  // missing: created empty
-    EXPECT_EQ(fs::file_size(list.FileName), 0u);
+    EXPECT_EQ(list.LoadNames(), TLoadResult::lrMissing);
     EXPECT_TRUE(list.IsEmpty());
     list.AddName("ann");
     list.AddName("bo");
@@ -228,6 +261,27 @@ TEST(NameList, FileKeepsSixSlotsIn102Bytes) {
     again.FileName = list.FileName;
     again.LoadNames();
     EXPECT_EQ(Names(again), (std::vector<std::string>{"ANN", "BO", "", "", "", ""}));
+}
+
+TEST(NameList, AMissingOrShortListIsMadeFromTheProfilesInTheFolder) {
+    TempDir dir;
+    for (const char* f : {"ZOE.sav", "ANN.sav", "BO 2.sav", "lower.sav", "A.B.sav", "Options.dat", "ANN.sav.bak"})
+        WriteBytes(dir.Path / f, TBytes(3, 0));
+    TNameList list;
+    list.FileName = (dir.Path / "Names.dat").string();
+    const std::vector<std::string> expected{"ANN", "BO 2", "ZOE", "", "", ""};
+    EXPECT_EQ(list.LoadNames(), TLoadResult::lrRebuilt);
+    EXPECT_EQ(Names(list), expected);
+    // One byte short: the damaged file is kept aside and the list made the same way.
+    TBytes cut = NamesRecord({"ANN", "KIM"});
+    cut.pop_back();
+    WriteBytes(list.FileName, cut);
+    EXPECT_EQ(list.LoadNames(), TLoadResult::lrRebuilt);
+    EXPECT_EQ(Names(list), expected);
+    ASSERT_EQ(list.DamagedCopy, list.FileName + ".damaged");
+    TBytes back;
+    ASSERT_TRUE(ReadFileBytes(list.DamagedCopy, back));
+    EXPECT_EQ(back, cut);
 }
 
 TEST(NameList, NamesThatCannotBeFileNamesAreDroppedAndTheRestKept) {
@@ -325,7 +379,8 @@ TEST(HighScores, FileIs1300BytesAndCreatedWithTheDefaults) {
     TempDir dir;
     THighScores t;
     t.NormalModeFileName = (dir.Path / "HighScores.dat").string();
-    t.LoadHighScores();
+    EXPECT_EQ(t.LoadHighScores(), TLoadResult::lrMissing);
+    ASSERT_TRUE(t.SaveHighScores());
     TBytes data;
     ASSERT_TRUE(ReadFileBytes(t.NormalModeFileName, data));
     ASSERT_EQ(data.size(), 1300u);
@@ -340,9 +395,12 @@ TEST(HighScores, FileIs1300BytesAndCreatedWithTheDefaults) {
     again.NormalModeFileName = t.NormalModeFileName;
     again.LoadHighScores();
     EXPECT_EQ(again.Entry(1), (THighScoreEntry{"KIM", 42}));
-    // A short file falls back to the defaults and is written anew.
+    // A short file falls back to the defaults and is kept aside whole, never written over.
     WriteBytes(t.NormalModeFileName, TBytes(100, 7));
-    again.LoadHighScores();
+    EXPECT_EQ(again.LoadHighScores(), TLoadResult::lrDamaged);
     EXPECT_EQ(again.Entry(1), (THighScoreEntry{"ANONYMOUS", 0}));
-    EXPECT_EQ(fs::file_size(t.NormalModeFileName), 1300u);
+    EXPECT_FALSE(fs::exists(t.NormalModeFileName));
+    ASSERT_EQ(again.DamagedCopy, t.NormalModeFileName + ".damaged");
+    ASSERT_TRUE(ReadFileBytes(again.DamagedCopy, data));
+    EXPECT_EQ(data, TBytes(100, 7));
 }

@@ -455,35 +455,39 @@ CONTENT_GENERATOR(ObjectivePanel) {
 CONTENT_GENERATOR(GatherPanels) {
     const auto dir = ctx.Dir("Images");
     // Fruit-gather slots hanging from the top edge: 0 first, 1 middle, 2 last, 3 single.
-    Art::Grid(dir / "FruitPanel.png", 1, 4, 124, 72, [](cairo_t* c, int f) {
-        const bool roundL = f == 0 || f == 3, roundR = f == 2 || f == 3;
-        const double x0 = roundL ? 3 : -2, x1 = roundR ? 121 : 126;
-        const double w = (f == 1) ? 121 : 124;
-        (void)w;
-        cairo_new_path(c);
-        cairo_move_to(c, x0, -5);
-        cairo_line_to(c, x1, -5);
-        if (roundR) cairo_arc(c, x1 - 16, 50, 16, 0, Pi / 2);
-        else cairo_line_to(c, x1, 66);
-        if (roundL) cairo_arc(c, x0 + 16, 50, 16, Pi / 2, Pi);
-        else cairo_line_to(c, x0, 66);
-        cairo_close_path(c);
-        WoodFill(c, 0, 0, 0, 66);
-        StrokeOutline(c, 2.2);
-        Inset(c, 14, 8, 96, 50, 14, Darker(Cream, 0.05), Cream);
-        cairo_new_path(c);
-        RoundedRectPath(c, 52, 18, 48, 28, 8);
-        SetRGB(c, {0.25, 0.16, 0.10}, 0.85);
-        cairo_fill(c);
-        if (!roundR) {
+    // w: the slot's width; inset and field: where the cream inset and the counter's dark field
+    // start (the narrow slots of a crowded top bar hold the same things closer together).
+    auto slots = [&](const char* name, double w, double inset, double insetW, double field, double fieldW) {
+        Art::Grid(dir / name, 1, 4, static_cast<int>(w), 72, [=](cairo_t* c, int f) {
+            const bool roundL = f == 0 || f == 3, roundR = f == 2 || f == 3;
+            const double x0 = roundL ? 3 : -2, x1 = roundR ? w - 3 : w + 2;
             cairo_new_path(c);
-            cairo_move_to(c, 123.5, 4);
-            cairo_line_to(c, 123.5, 62);
-            SetRGB(c, Darker(Wood, 0.4), 0.7);
-            cairo_set_line_width(c, 1.5);
-            cairo_stroke(c);
-        }
-    });
+            cairo_move_to(c, x0, -5);
+            cairo_line_to(c, x1, -5);
+            if (roundR) cairo_arc(c, x1 - 16, 50, 16, 0, Pi / 2);
+            else cairo_line_to(c, x1, 66);
+            if (roundL) cairo_arc(c, x0 + 16, 50, 16, Pi / 2, Pi);
+            else cairo_line_to(c, x0, 66);
+            cairo_close_path(c);
+            WoodFill(c, 0, 0, 0, 66);
+            StrokeOutline(c, 2.2);
+            Inset(c, inset, 8, insetW, 50, 14, Darker(Cream, 0.05), Cream);
+            cairo_new_path(c);
+            RoundedRectPath(c, field, 18, fieldW, 28, 8);
+            SetRGB(c, {0.25, 0.16, 0.10}, 0.85);
+            cairo_fill(c);
+            if (!roundR) {
+                cairo_new_path(c);
+                cairo_move_to(c, w - 0.5, 4);
+                cairo_line_to(c, w - 0.5, 62);
+                SetRGB(c, Darker(Wood, 0.4), 0.7);
+                cairo_set_line_width(c, 1.5);
+                cairo_stroke(c);
+            }
+        });
+    };
+    slots("FruitPanel.png", 124, 14, 96, 52, 48);
+    slots("FruitPanelNarrow.png", 78, 5, 68, 37, 33);
     // 0: the "to go" marker beside a running counter; 1: the done tick.
     Art::Grid(dir / "FruitGatherLeftDone.png", 1, 2, 26, 26, [](cairo_t* c, int f) {
         if (f == 0) {
@@ -557,26 +561,26 @@ CONTENT_GENERATOR(GatherPanels) {
 // board with a gold coin on its left and a dark field where the digits roll.
 CONTENT_GENERATOR(MoneyPanel) {
     const auto dir = ctx.Dir("Images");
-    Art::Grid(dir / "MoneyPanel.png", 1, 1, 138, 38, [](cairo_t* c, int) {
-        SoftShadow(c, 2, 2, 132, 32, 12, 2, 0.3);
+    Art::Grid(dir / "MoneyPanel.png", 1, 1, 124, 38, [](cairo_t* c, int) {
+        SoftShadow(c, 2, 2, 118, 32, 12, 2, 0.3);
         cairo_new_path(c);
-        RoundedRectPath(c, 2, 2, 132, 32, 12);
-        WoodFill(c, 2, 2, 134, 34);
-        Grain(c, 2, 2, 132, 32, 7);
+        RoundedRectPath(c, 2, 2, 118, 32, 12);
+        WoodFill(c, 2, 2, 120, 34);
+        Grain(c, 2, 2, 118, 32, 7);
         StrokeOutline(c, 2.2);
         cairo_new_path(c);
-        Inset(c, 34, 7, 96, 22, 8, Darker(Look::PanelWood, 0.55), Darker(Look::PanelWood, 0.35));
+        Inset(c, 28, 7, 88, 22, 8, Darker(Look::PanelWood, 0.55), Darker(Look::PanelWood, 0.35));
         cairo_new_path(c);
         // the coin
-        EllipsePath(c, 18, 18, 12, 12);
-        FillLitRadial(c, {0.98, 0.80, 0.22}, 18, 18, 12);
+        EllipsePath(c, 16, 18, 11, 11);
+        FillLitRadial(c, {0.98, 0.80, 0.22}, 16, 18, 11);
         StrokeOutline(c, 1.8);
         cairo_new_path(c);
-        EllipsePath(c, 18, 18, 8, 8);
+        EllipsePath(c, 16, 18, 7.5, 7.5);
         SetRGB(c, Darker({0.98, 0.80, 0.22}, 0.25), 0.9);
         cairo_set_line_width(c, 1.4);
         cairo_stroke(c);
-        Art::Lettering(c, "$", 18, 18, 13, Darker({0.98, 0.80, 0.22}, 0.5), Darker({0.98, 0.80, 0.22}, 0.5), 0.0,
+        Art::Lettering(c, "$", 16, 18, 12, Darker({0.98, 0.80, 0.22}, 0.5), Darker({0.98, 0.80, 0.22}, 0.5), 0.0,
                        Darker({0.98, 0.80, 0.22}, 0.5));
         cairo_new_path(c);
     });

@@ -5,10 +5,12 @@
 //   contentgen --src content --out build --only X   run only the generators named X (repeatable)
 //   contentgen --out build --sheets DIR             contact sheets of the generated pictures
 //   contentgen --list                               list the generators
+//   --jobs N                                        run N generators at once (otherwise as make's -j says)
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "JobSlots.h"
 #include "Registry.h"
 
 int RunSheets(const fs::path& out, const fs::path& sheets);           // ContactSheets.cpp
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     fs::path sheets;
     std::vector<std::string> only;
     bool list = false;
+    int jobs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string {
@@ -44,6 +48,13 @@ int main(int argc, char** argv) {
         else if (a == "--sheets") sheets = next();
         else if (a == "--only") only.push_back(next());
         else if (a == "--list") list = true;
+        else if (a == "--jobs") {
+            jobs = std::atoi(next().c_str());
+            if (jobs < 1) {
+                std::fprintf(stderr, "contentgen: --jobs needs a number of at least 1\n");
+                return 2;
+            }
+        }
         else {
             std::fprintf(stderr, "contentgen: unknown option %s\n", a.c_str());
             return 2;
@@ -65,26 +76,36 @@ int main(int argc, char** argv) {
     for (const auto& g : gens)
         if (only.empty() || std::find(only.begin(), only.end(), g.Name) != only.end()) todo.push_back(&g);
 
+    TJobSlots slots(std::getenv("MAKEFLAGS"), jobs, std::thread::hardware_concurrency());
     std::atomic<std::size_t> nextJob{0};
     std::atomic<int> failures{0};
     std::mutex printLock;
-    auto worker = [&]() {
-        for (;;) {
-            const std::size_t j = nextJob++;
-            if (j >= todo.size()) return;
-            try {
-                todo[j]->Fn(ctx);
-            } catch (const std::exception& e) {
-                std::lock_guard<std::mutex> lock(printLock);
-                std::fprintf(stderr, "contentgen: %s: %s\n", todo[j]->Name.c_str(), e.what());
-                ++failures;
-            }
+    auto run = [&](std::size_t j) {
+        try {
+            todo[j]->Fn(ctx);
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> lock(printLock);
+            std::fprintf(stderr, "contentgen: %s: %s\n", todo[j]->Name.c_str(), e.what());
+            ++failures;
         }
     };
-    unsigned n = std::max(1u, std::thread::hardware_concurrency());
-    n = std::min<unsigned>(n, static_cast<unsigned>(std::max<std::size_t>(1, todo.size())));
+    // This thread works on make's own token; every other one holds a token of its own per job.
+    auto helper = [&]() {
+        for (;;) {
+            char token = '+';
+            if (!slots.Acquire(token, [&] { return nextJob < todo.size(); })) return;
+            const std::size_t j = nextJob++;
+            if (j < todo.size()) run(j);
+            slots.Release(token);
+            if (j >= todo.size()) return;
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(slots.MaxThreads(), std::max<std::size_t>(1, todo.size()));
+    std::printf("contentgen: %zu generators, %s\n", todo.size(), slots.Describe().c_str());
+    std::fflush(stdout);
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < n; ++t) pool.emplace_back(worker);
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(helper);
+    for (std::size_t j; (j = nextJob++) < todo.size();) run(j);
     for (auto& t : pool) t.join();
     return failures ? 1 : 0;
 }

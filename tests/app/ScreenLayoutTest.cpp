@@ -1,0 +1,165 @@
+// Layout of the game screen's top bar and of the result window, taken from what the game really
+// draws: the pictures of every widget, found by name in the draw calls of one frame, must not
+// overlap each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "board/LevelRecord.h"
+#include "core/GlobalGameTextClass.h"
+#include "play/ResultStatsClass.h"
+#include "render/CanvasBackend.h"
+#include "render/OmegaImageListClass.h"
+
+namespace {
+namespace fs = std::filesystem;
+using O = TGameObjective;
+
+struct TBox {
+    double L = 1e9, T = 1e9, R = -1e9, B = -1e9;
+    bool Empty() const { return R < L; }
+    void Add(double l, double t, double r, double b) {
+        L = std::min(L, l), T = std::min(T, t), R = std::max(R, r), B = std::max(B, b);
+    }
+    bool Overlaps(const TBox& o) const { return !Empty() && !o.Empty() && L < o.R && o.L < R && T < o.B && o.T < B; }
+};
+
+std::ostream& operator<<(std::ostream& os, const TBox& b) {
+    return os << "(" << b.L << "," << b.T << ")-(" << b.R << "," << b.B << ")";
+}
+
+TLevelRecord CampaignLevel(const char* name) {
+    TLevelRecord rec;
+    std::string error;
+    EXPECT_TRUE(ReadLevelFile((spine_test::BuildContent() / "Levels" / (std::string(name) + ".fll")).string(), rec,
+                              error))
+        << error;
+    return rec;
+}
+
+// A game on one level of the given record, run until play has started and the displays have
+// slid in; then one frame is recorded.
+struct RecordedLevel {
+    spine_test::TempDir Content, Save;
+    std::unique_ptr<TGameDriver> Driver;
+    std::map<TTextureId, std::string> Names;
+    std::vector<TDrawCall> Calls;
+
+    RecordedLevel(const TLevelRecord& rec, int island, int level) {
+        for (const char* d : {"Images", "Sounds", "Music", "Texts"})
+            fs::create_directory_symlink(spine_test::BuildContent() / d, Content.Path / d);
+        fs::create_directories(Content.Path / "Levels");
+        char name[16];
+        std::snprintf(name, sizeof name, "%d-%02d.fll", island, level);
+        EXPECT_TRUE(WriteLevelFile((Content.Path / "Levels" / name).string(), rec));
+        TDriverSetup setup;
+        setup.ContentDir = Content.Str();
+        setup.SaveDir = Save.Str();
+        setup.Seed = 7;
+        setup.HasStartLevel = true;
+        setup.StartIsland = island;
+        setup.StartLevel = level;
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(Driver->Start(error)) << error;
+    }
+
+    void TickUntilPlaying() {
+        const auto playing = [&] {
+            const auto s = Driver->Form().CurrentScene();
+            return s == TGameSceneValues::gsMainGame || s == TGameSceneValues::gsBonusStage;
+        };
+        for (int i = 0; i < 1500 && !playing(); ++i) Driver->Tick();
+        ASSERT_TRUE(playing()) << GameSceneName(Driver->Form().CurrentScene());
+        Driver->Ticks(150);  // every display has slid into its place
+    }
+
+    void RecordFrame() {
+        TOmegaImageList& images = *Driver->Form().OmegaImageList1;
+        for (const std::string& n : images.Names()) Names[images.Find(n)->Texture] = n;
+        auto* canvas = dynamic_cast<TNullCanvas*>(Driver->Form().OmegaScreen1->Backend());
+        ASSERT_NE(canvas, nullptr);
+        canvas->RecordCalls = true;
+        Driver->Tick();
+        canvas->RecordCalls = false;
+        Calls = canvas->Calls;
+    }
+
+    // The box of every draw of the named pictures.
+    TBox BoxOf(std::initializer_list<const char*> pictures) const {
+        TBox box;
+        for (const TDrawCall& c : Calls) {
+            auto it = Names.find(c.Texture);
+            if (it == Names.end()) continue;
+            for (const char* p : pictures)
+                if (it->second == p) box.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+        }
+        return box;
+    }
+};
+
+struct TTopBarCase {
+    const char* Label;
+    const char* Base;
+    int Island, Level;
+    O Objective;
+    int Targets;  // fruit kinds to gather, flowers to find (0: as the level has it)
+};
+
+}  // namespace
+
+TEST(ScreenLayout, TopBarWidgetsNeverOverlapForAnyObjective) {
+    const TTopBarCase cases[] = {
+        {"target fruits", "1-02", 1, 2, O::goTargetFruits, 0},
+        {"collect 1 kind", "1-03", 1, 3, O::goCollectFruits, 1},
+        {"collect 3 kinds", "1-03", 1, 3, O::goCollectFruits, 3},
+        {"collect 4 kinds", "1-03", 1, 3, O::goCollectFruits, 4},
+        {"collect 5 kinds", "1-03", 1, 3, O::goCollectFruits, 5},
+        {"collect 6 kinds", "1-03", 1, 3, O::goCollectFruits, 6},
+        {"spider hunt", "1-07", 1, 7, O::goSpiderHunt, 0},
+        {"3 flowers", "1-08", 1, 8, O::goFindFlowers, 3},
+        {"6 flowers", "1-08", 1, 8, O::goFindFlowers, 6},
+        {"clear tiles", "1-05", 1, 5, O::goClearTiles, 0},
+        {"boss", "1-21", 1, 21, O::goBeatMonster, 0},
+        {"bonus stage", "2-11", 2, 11, O::goBonusStage, 0},
+    };
+    for (const TTopBarCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        TLevelRecord rec = CampaignLevel(c.Base);
+        rec.Objective = c.Objective;
+        if (c.Objective == O::goCollectFruits && c.Targets > 0) {
+            rec.FruitKindCount = std::max(rec.FruitKindCount, c.Targets);
+            for (int k = 0; k < 6; ++k) rec.FruitTargets[static_cast<std::size_t>(k)] = k < c.Targets ? 12 : 0;
+        }
+        if (c.Objective == O::goFindFlowers && c.Targets > 0) rec.FlowerSlots = c.Targets;
+        RecordedLevel g(rec, c.Island, c.Level);
+        g.TickUntilPlaying();
+        g.RecordFrame();
+        const std::pair<const char*, TBox> widgets[] = {
+            {"targets", g.BoxOf({"FruitPanel", "FruitPanelNarrow", "FlowerRoot", "FlowersRooted", "ProgressTube"})},
+            {"money plaque", g.BoxOf({"MoneyPanel", "Money", "MoneyBlur"})},
+            {"time tube", g.BoxOf({"TubeTimer", "TubeTimerEnergy"})},
+            {"level badge", g.BoxOf({"LeftPanel", "LevelInfoDigit"})},
+        };
+        // The plaque and the badge are on every playing screen; the targets where the level has any.
+        EXPECT_FALSE(widgets[1].second.Empty());
+        EXPECT_FALSE(widgets[3].second.Empty());
+        const bool hasTargets = c.Objective != O::goClearTiles && c.Objective != O::goBeatMonster &&
+                                c.Objective != O::goBonusStage;
+        EXPECT_EQ(widgets[0].second.Empty(), !hasTargets);
+        for (const auto& [name, box] : widgets) {
+            if (box.Empty()) continue;
+            EXPECT_TRUE(box.L >= 0 && box.R <= 800 && box.T >= 0) << name << " leaves the screen: " << box;
+        }
+        for (std::size_t i = 0; i < std::size(widgets); ++i)
+            for (std::size_t j = i + 1; j < std::size(widgets); ++j)
+                EXPECT_FALSE(widgets[i].second.Overlaps(widgets[j].second))
+                    << widgets[i].first << " " << widgets[i].second << " overlaps " << widgets[j].first << " "
+                    << widgets[j].second;
+    }
+}
