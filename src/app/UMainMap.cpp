@@ -93,8 +93,9 @@ void EnterMapScene(TFormMain& f) {
 void LevelSelFrame(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     const int island = f.LevelDots->IslandIdx();
-    f.DrawLateImage("GameBG" + std::to_string(island), 0, 0, true);
+    f.DrawLateImage("OpenBG" + std::to_string(island), 0, 0, true);
     DrawMapTitle(f);
+    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 90, 202, 0);  // the board that holds the dots
     f.LevelDots->Draw();
     m.Plop.Draw();
     f.LevelInfoPanel->Draw();
@@ -265,7 +266,10 @@ void TFormMain::EnterIsland() {
     mi.MarkEntered();
     CurrentIsland = i;
     for (int other = 1; other <= 5; ++other)
-        if (other != i) RemoveImage("GameBG" + std::to_string(other));
+        if (other != i) {
+            RemoveImage("GameBG" + std::to_string(other));
+            RemoveImage("OpenBG" + std::to_string(other));
+        }
     LevelDots->SetIslandIdx(i);
     // 2.
     SelectIslandDot();

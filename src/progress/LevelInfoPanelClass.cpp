@@ -69,8 +69,9 @@ void TLevelInfoPanel::Draw() {
     if (OnPanelPosUpdate) OnPanelPosUpdate(this, {Left, FY});
     const int alpha = std::clamp((FY - HideYPos) * 255 / std::max(1, Top - HideYPos), 0, 255);
     if (alpha == 0) return;
+    DrawImage(OmgImgList, "LevelSelInfoPanel", Left - 30, FY - 6, 0, alpha, 255, 255, 255, 1, 1, 0, 0, 0);
     if (GlobGameText) {
-        const int x = Left + 10;
+        const int x = Left - 14;
         const std::string lines[3] = {TitleLine(), ObjectiveLine(), TimeLine()};
         const double scales[3] = {0.9, 0.75, 0.75};
         const int ys[3] = {FY + 14, FY + 39, FY + 61};
@@ -80,6 +81,6 @@ void TLevelInfoPanel::Draw() {
         }
     }
     if (Played && Medal != TMedalKind::mdNone)
-        DrawImageBlend(OmgImgList, "LevelSelDotMedal", Left + 150, FY + 34, 0, Ord(Medal), alpha, 255, 255, 255, 1.1,
+        DrawImageBlend(OmgImgList, "LevelSelDotMedal", Left + 156, FY + 44, 0, Ord(Medal), alpha, 255, 255, 255, 1.1,
                        1.1, 0.5, 0.5, 0);
 }

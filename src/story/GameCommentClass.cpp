@@ -49,7 +49,9 @@ void TGameComment::ShowComment(TGameCommentType kind) {
         const std::string& fromFile = TextStringsComp->Comment(line);
         if (!fromFile.empty()) text = fromFile;
     }
+    FPendingRatio = kind == TGameCommentType::coGo ? GoSizeRatio : LetterSizeRatio;
     if (!text.empty()) StartText(text);
+    FPendingRatio = -1;
     FKind = kind;
 }
 
@@ -58,6 +60,7 @@ void TGameComment::StartText(const std::string& s) {
     FText = FilterText(FontKind, s);
     if (static_cast<int>(FText.size()) > MaxLetters) FText.resize(MaxLetters);
     FKind = TGameCommentType::coCustomText;
+    FRatio = FPendingRatio > 0 ? FPendingRatio : LetterSizeRatio;
 
     // Scatter: x and y from two edge points chosen independently.
     for (std::size_t k = 0; k < FText.size(); ++k) {
@@ -69,11 +72,11 @@ void TGameComment::StartText(const std::string& s) {
 
     // Layout in one line.
     int width = 0;
-    for (char ch : FText) width += CharWidth(FontKind, ch, 0, LetterSizeRatio) + AdditionalHorzSpace;
+    for (char ch : FText) width += CharWidth(FontKind, ch, 0, FRatio) + Round(AdditionalHorzSpace * FRatio);
     int left, top, dy;
     if (Alignment == TGameCommentAlignment::alCenter) {
         left = (800 - width) / 2;
-        top = (600 - LetterHeight) / 2;
+        top = (600 - Round(LetterHeight * FRatio)) / 2;
         dy = CenterAdjustY;
     } else {
         left = DefinedLeft;
@@ -84,7 +87,7 @@ void TGameComment::StartText(const std::string& s) {
     for (std::size_t k = 0; k < FText.size(); ++k) {
         TLetter& l = FLetters[k];
         l.Target = {static_cast<double>(left + CenterAdjustX + advance), static_cast<double>(top + dy)};
-        advance += CharWidth(FontKind, FText[k], 0, LetterSizeRatio) + AdditionalHorzSpace;
+        advance += CharWidth(FontKind, FText[k], 0, FRatio) + Round(AdditionalHorzSpace * FRatio);
         AxisSteps(l.Pos, l.Target, 45, l.Step.X, l.Step.Y);
     }
 
@@ -159,7 +162,11 @@ void TGameComment::Draw() {
     for (std::size_t k = 0; k < n; ++k) {
         TLetter& l = FLetters[k];
         l.WavePhase = l.WavePhase % 8 + 1;
-        DrawImage(OmgImgList, LettersImg, Round(l.Pos.X), Round(l.Pos.Y + WaveShift(l.WavePhase)),
-                  CharFrame(FontKind, FText[k]), l.Alpha, 255, 255, 255, LetterSizeRatio, LetterSizeRatio, 0, 0, 0);
+        const int x = Round(l.Pos.X), y = Round(l.Pos.Y + WaveShift(l.WavePhase) * FRatio);
+        const int frame = CharFrame(FontKind, FText[k]);
+        // A dark copy a little lower right keeps the letters apart from the board behind them.
+        const int drop = Round(3 * FRatio);
+        DrawImage(OmgImgList, LettersImg, x + drop, y + drop, frame, l.Alpha / 3, 0, 0, 0, FRatio, FRatio, 0, 0, 0);
+        DrawImage(OmgImgList, LettersImg, x, y, frame, l.Alpha, 255, 255, 255, FRatio, FRatio, 0, 0, 0);
     }
 }

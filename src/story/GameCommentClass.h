@@ -38,6 +38,8 @@ public:
     std::string LettersImg;
     TGameFontKind FontKind = TGameFontKind::fkAirstripComment;
     double LetterSizeRatio = 1.0;
+    // The level's start call is written this much larger, so that it reads over a busy board.
+    double GoSizeRatio = 2.4;
     TShiftAdjListKind ShiftAdjListKind = TShiftAdjListKind::slNormal;
     int WavingTime = 1500;
     int SpreadingTime = 0;
@@ -74,6 +76,8 @@ public:
     static TPoint EdgePoint(int i);  // 1..29, already moved into place
 
 private:
+    double FRatio = 1.0;         // the size of the letters on screen
+    double FPendingRatio = -1;   // set by ShowComment for the next text
     struct TLetter {
         int Alpha = 0;
         TFloatPoint Pos, Target, Step;

@@ -311,15 +311,17 @@ TEST(MapFlow, TheMapAndTheLevelSelectionDrawTheirLayersInOrder) {
         }
     // The level selection: the island's background, the title, the dots, its island picture.
     g.F().DrawLateImage("GameBG1", 0, 0, true);  // left from a level of island 1
+    g.F().DrawLateImage("OpenBG1", 0, 0, true);
     ASSERT_NE(g.F().OmegaImageList1->Find("GameBG1"), nullptr);
     g.F().EnterIsland();
     ASSERT_TRUE(g.Settle(S::gsLevelSel));
     drawn = DrawnNames(g.F());
-    const std::vector<std::string> selOrder = {"GameBG3", "MapTitle", "LevelDot", "MapIsland3", "CornerLeftPanel",
+    const std::vector<std::string> selOrder = {"OpenBG3", "MapTitle", "LevelSelDotsFrame", "LevelDot", "MapIsland3", "CornerLeftPanel",
                                                "LevelSelMapButton", "LevelSelPlayButton"};
     for (std::size_t k = 1; k < selOrder.size(); ++k)
         EXPECT_LT(FirstOf(drawn, selOrder[k - 1]), FirstOf(drawn, selOrder[k])) << selOrder[k];
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "LevelDot"), 22);  // 21 dots and the selection's glow
     // The other islands' backgrounds are let go when an island opens.
     EXPECT_EQ(g.F().OmegaImageList1->Find("GameBG1"), nullptr);
+    EXPECT_EQ(g.F().OmegaImageList1->Find("OpenBG1"), nullptr);
 }

@@ -42,6 +42,13 @@ struct CommentFixture : ::testing::Test {
             reportTick = tick;
         };
     }
+    // The letters drawn in the last frame (white), without their dark copies.
+    std::vector<TDrawn> Letters() const {
+        std::vector<TDrawn> out;
+        for (const TDrawn& d : rec.Named("CommentFont"))
+            if (d.Call.R == 255) out.push_back(d);
+        return out;
+    }
     // Ticks until the phase changes from `from` (at most `limit` ticks); returns the count.
     int RunWhile(TGameCommentPhase from, int limit = 1000) {
         int n = 0;
@@ -64,6 +71,7 @@ struct CommentFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(CommentFixture, FliesInWavesFifteenHundredMsAndReportsAtTheFade) {
+    comment.GoSizeRatio = 1.0;  // the letters at their own size
     comment.ShowComment(TGameCommentType::coGo);
     EXPECT_EQ(comment.Text(), "GO!");
     EXPECT_EQ(comment.Phase(), TGameCommentPhase::FlyingIn);
@@ -86,6 +94,26 @@ TEST_F(CommentFixture, FliesInWavesFifteenHundredMsAndReportsAtTheFade) {
     rec.Clear();
     Tick();
     EXPECT_TRUE(rec.Drawn().empty());
+}
+
+TEST_F(CommentFixture, TheStartCallIsWrittenLargeAndStaysCentredWhileOtherCommentsKeepTheirSize) {
+    comment.ShowComment(TGameCommentType::coGo);
+    // G 24, O 23, ! 13 wide, each plus 8, all scaled by 2.4: about 200 in all.
+    const double r = comment.GoSizeRatio;
+    EXPECT_NEAR(comment.LetterTarget(1).X, (800 - 200) / 2 + 50, 2);
+    EXPECT_DOUBLE_EQ(comment.LetterTarget(1).Y, (600 - 84) / 2 - 32);  // 35 x 2.4 tall
+    RunWhile(TGameCommentPhase::FlyingIn);
+    rec.Clear();
+    Tick();
+    const auto drawn = rec.Drawn();
+    ASSERT_FALSE(drawn.empty());
+    for (const TDrawn& d : drawn) EXPECT_DOUBLE_EQ(d.Call.DstW, 35 * r) << d.Frame;
+    comment.Stop();
+    comment.ShowComment(TGameCommentType::coShuffling);
+    RunWhile(TGameCommentPhase::FlyingIn);
+    rec.Clear();
+    Tick();
+    for (const TDrawn& d : rec.Drawn()) EXPECT_DOUBLE_EQ(d.Call.DstW, 35);
 }
 
 TEST_F(CommentFixture, LettersStartOnTheEdgesAndFlyAtFortyFivePixels) {
@@ -154,7 +182,7 @@ TEST_F(CommentFixture, TextsAreFilteredCappedAndCutToThirtyLetters) {
     RunWhile(TGameCommentPhase::FlyingIn);
     rec.Clear();
     Tick();
-    const auto glyphs = rec.Named("CommentFont");
+    const auto glyphs = Letters();
     ASSERT_EQ(glyphs.size(), 30u);
     EXPECT_EQ(glyphs[0].Frame, 'W' - 'A');
     EXPECT_EQ(glyphs[4].Frame, 36);  // space
@@ -168,7 +196,7 @@ TEST_F(CommentFixture, LettersWaveOnePhaseApart) {
     for (int t = 0; t < 8; ++t) {
         rec.Clear();
         Tick();
-        const auto g = rec.Named("CommentFont");
+        const auto g = Letters();
         ASSERT_EQ(g.size(), 3u);
         for (int i = 0; i < 3; ++i) shifts[static_cast<std::size_t>(i)].push_back(g[static_cast<std::size_t>(i)].Call.DstY - comment.LetterTarget(i + 1).Y);
     }

@@ -219,12 +219,23 @@ void MakeGameBG(const GenContext& ctx, int n) {
         case 3: Lagoon(s.C, rng); break;
         default: Savanna(s.C, rng); break;
     }
+    // The same scenery without the board's mat: the level selection's and the bonus stage's
+    // background, where no board lies.
+    Surface open(800, 600);
+    cairo_set_source_surface(open.C, s.S, 0, 0);
+    cairo_paint(open.C);
     BoardMat(s.C, n);
-    for (int i = 0; i < 10; ++i) Sparkle(s.C, rng.Range(170, 800), rng.Range(0, 80), rng.Range(3, 7), 0.7);
-    Vignette(s.C, 800, 600, 0.3);
+    Rng sparkles = rng;
+    for (Surface* t : {&s, &open}) {
+        Rng r = sparkles;
+        for (int i = 0; i < 10; ++i) Sparkle(t->C, r.Range(170, 800), r.Range(0, 80), r.Range(3, 7), 0.7);
+        Vignette(t->C, 800, 600, 0.3);
+    }
     char name[16];
     std::snprintf(name, sizeof name, "GameBG%d", n + 1);
     SaveImage(s, ctx.Dir("Images/LateLoad"), name, true);
+    std::snprintf(name, sizeof name, "OpenBG%d", n + 1);
+    SaveImage(open, ctx.Dir("Images/LateLoad"), name, true);
 }
 }  // namespace
 

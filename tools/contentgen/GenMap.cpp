@@ -426,6 +426,33 @@ CONTENT_GENERATOR(LevelDots) {
     }
 }
 
+// The level selection's two boards: a wooden frame with a cream field that holds the three
+// rows of dots, and a small window with a deep field where the selected level is told.
+CONTENT_GENERATOR(LevelSelPanels) {
+    const auto dir = ctx.Dir("Images");
+    {
+        Surface s(640, 316);
+        WoodWindow(s.C, 4, 4, 632, 308, 26, 12);
+        // a soft path along each row of dots
+        for (int r = 0; r < 3; ++r) {
+            const double y = 70 + r * 102;
+            cairo_new_path(s.C);
+            cairo_move_to(s.C, 46, y);
+            cairo_line_to(s.C, 594, y);
+            SetRGB(s.C, Darker(Look::PanelCream, 0.1), 0.8);
+            cairo_set_line_width(s.C, 10);
+            cairo_set_line_cap(s.C, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(s.C);
+        }
+        SaveImage(s, dir, "LevelSelDotsFrame");
+    }
+    {
+        Surface s(212, 90);
+        WoodWindowInner(s.C, 2, 2, 208, 86, 16, 7, PanelDeepTop, PanelDeepBottom);
+        SaveImage(s, dir, "LevelSelInfoPanel");
+    }
+}
+
 // A corner panel of wood with a leafy edge; mirrored for the right corner.
 static void CornerPanel(const GenContext& ctx, const char* name, int w, bool right) {
     const int h = 90;
