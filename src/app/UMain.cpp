@@ -9,6 +9,7 @@
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
 #include "platform/MessageBox.h"
+#include "render/PictureFile.h"
 
 TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move(config)) {
     if (!Config.IsNewerWindows) Config.IsNewerWindows = DefaultNewerSystemQuery();
@@ -76,7 +77,13 @@ void TFormMain::FormCreate() {
     // 10. The screen.
     OmegaScreen1->Attach(std::move(Config.Backend));
     OmegaScreen1->Initialize();
-    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) {
+        b->SetTitle(Caption);
+        // The window's icon; without the file the desktop shows its own.
+        TPicture icon;
+        std::string error;
+        if (LoadPng(Folders.ExeFolder + "Icons/quintavo-128.png", icon, error)) b->SetIcon(icon);
+    }
     SetVisibleControlsSink(&VisibleControls);
     // 11. The language settings and the character set of the form's font.
     CreateSettingLoader();

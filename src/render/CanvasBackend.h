@@ -43,6 +43,8 @@ public:
     virtual void WindowResized() {}
     virtual void SetCursor(TCursorKind kind) {}
     virtual void SetTitle(const std::string& title) {}
+    // The picture the desktop shows for the window (title bar, task switcher).
+    virtual void SetIcon(const TPicture& icon) {}
 };
 
 // Checks every draw call and counts them; keeps the last calls for tests that look at them.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/FatalError.h"
 #include "render/OmegaScreenClass.h"
@@ -23,6 +24,10 @@ void ReleaseVideo() {
 
 TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mode) {
     if (GVideoUsers == 0) {
+        // The desktop matches the window with the game's desktop entry by this name (the X11
+        // class, the Wayland application id); a name set in the environment wins.
+        setenv("SDL_VIDEO_X11_WMCLASS", "io.github.quintavo.Quintavo", 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", "io.github.quintavo.Quintavo", 0);
         // Offscreen needs no display at all, whatever the environment says.
         if (mode == TSdlCanvasMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -239,4 +244,13 @@ void TSdlCanvas::SetCursor(TCursorKind kind) {
 
 void TSdlCanvas::SetTitle(const std::string& title) {
     if (FWindow) SDL_SetWindowTitle(FWindow, title.c_str());
+}
+
+void TSdlCanvas::SetIcon(const TPicture& icon) {
+    if (!FWindow || icon.Empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Pixels.data()), icon.Width,
+                                                        icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(FWindow, s);
+    SDL_FreeSurface(s);
 }

@@ -37,6 +37,7 @@ public:
     void WindowResized() override;
     void SetCursor(TCursorKind kind) override;
     void SetTitle(const std::string& title) override;
+    void SetIcon(const TPicture& icon) override;
 
     TSdlCanvasMode Mode() const { return FMode; }
     SDL_Window* Window() const { return FWindow; }

@@ -167,7 +167,8 @@ TEST(LevelSource, EveryCompiledLevelDecodesBackToTheSameBytes) {
 TEST(LevelSource, TheCampaignIsCompleteAndPlayable) {
     TBoardHarness h;
     int objectives[7] = {};
-    for (int island = 1; island <= 5; ++island)
+    for (int island = 1; island <= 5; ++island) {
+        bool onIsland[7] = {};
         for (int level = 1; level <= 21; ++level) {
             const std::string saved = LevelsFolder;
             LevelsFolder = std::string(QUINTAVO_BUILD_DIR) + "/Levels/";
@@ -177,6 +178,10 @@ TEST(LevelSource, TheCampaignIsCompleteAndPlayable) {
             std::string error;
             ASSERT_TRUE(ReadLevelFile(file, rec, error)) << error;
             ++objectives[Ord(rec.Objective)];
+            onIsland[Ord(rec.Objective)] = true;
+            // The boss closes every island; from the second island on, level 11 is its bonus stage.
+            EXPECT_EQ(rec.Objective == TGameObjective::goBeatMonster, level == 21) << file;
+            EXPECT_EQ(rec.Objective == TGameObjective::goBonusStage, island >= 2 && level == 11) << file;
             h.Load(rec.Board, rec.FruitKindCount);
             EXPECT_FALSE(h.Board().HasAnyGroup(rec.Board)) << file;
             EXPECT_TRUE(h.Board().HasMoves()) << file;
@@ -193,6 +198,9 @@ TEST(LevelSource, TheCampaignIsCompleteAndPlayable) {
                 EXPECT_GT(rec.BossValues[0], 0) << file;
             }
         }
+        // Every board objective comes back on every island.
+        for (int o : {0, 1, 3, 4, 6}) EXPECT_TRUE(onIsland[o]) << "island " << island << " objective " << o;
+    }
     for (int o : {0, 1, 2, 3, 4, 6}) EXPECT_GT(objectives[o], 0) << o;
 }
 
