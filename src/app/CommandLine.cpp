@@ -138,6 +138,10 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
             long long x, y;
             if (!(ls >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y)) return fail(verb + " needs X Y");
             if (ls >> extra) return fail("unexpected " + extra);
+            // Far beyond any screen, and small enough for every distance the game works out.
+            constexpr long long Reach = 10000;
+            if (x < -Reach || x > Reach || y < -Reach || y > Reach)
+                return fail(verb + " X Y must lie within -10000..10000");
             e.X = static_cast<int>(x);
             e.Y = static_cast<int>(y);
         } else if (verb == "key" || verb == "button") {
