@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -149,9 +150,41 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
             std::string extra;
             if (!(ls >> e.Text)) return fail(verb + " needs a name");
             if (ls >> extra) return fail("unexpected " + extra);
-            if (e.What == K::Key && e.Text.size() != 1 && e.Text != "ESC" && e.Text != "SPACE" && e.Text != "RETURN" &&
-                e.Text != "BACKSPACE" && e.Text != "CLOSE")
+            static const char* const named[] = {"ESC", "SPACE", "RETURN", "BACKSPACE", "CLOSE", "UP", "DOWN",
+                                                "LEFT", "RIGHT", "TAB", "SHIFT+TAB", "F11", "F12"};
+            if (e.What == K::Key && e.Text.size() != 1 &&
+                std::find(std::begin(named), std::end(named), e.Text) == std::end(named))
                 return fail("unknown key " + e.Text);
+        } else if (verb == "pad") {
+            e.What = K::Pad;
+            static const char* const buttons[] = {"a",      "b",      "x",        "y",         "back",
+                                                  "start",  "guide",  "leftstick", "rightstick", "leftshoulder",
+                                                  "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+            auto isButton = [](const std::string& b) {
+                return std::find(std::begin(buttons), std::end(buttons), b) != std::end(buttons);
+            };
+            std::string what, name, extra;
+            if (!(ls >> what)) return fail("pad needs a button or an action");
+            if (what == "axis") {
+                std::string xs, ys;
+                if (!(ls >> xs >> ys)) return fail("pad axis needs X Y");
+                char* endX = nullptr;
+                char* endY = nullptr;
+                e.AxisX = std::strtod(xs.c_str(), &endX);
+                e.AxisY = std::strtod(ys.c_str(), &endY);
+                if (*endX || *endY || !(e.AxisX >= -1 && e.AxisX <= 1) || !(e.AxisY >= -1 && e.AxisY <= 1))
+                    return fail("pad axis needs X Y between -1 and 1");
+                e.Text = "axis";
+            } else if (what == "connect" || what == "disconnect") {
+                e.Text = what;
+            } else if (what == "hold" || what == "release") {
+                if (!(ls >> name) || !isButton(name)) return fail("pad " + what + " needs a pad button");
+                e.Text = what + " " + name;
+            } else {
+                if (!isButton(what)) return fail("unknown pad button " + what);
+                e.Text = "tap " + what;
+            }
+            if (ls >> extra) return fail("unexpected " + extra);
         } else if (verb == "type") {
             e.What = K::Type;
             std::string rest;

@@ -359,6 +359,7 @@ void TFormMain::FrameTick() {
     for (auto& hook : FrameStartHooks) hook();
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
+    for (auto& hook : FrameOverlayHooks) hook();
     if (FairyDust) FairyDust->Draw();
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
@@ -374,6 +375,7 @@ void TFormMain::ApplyCursor() {
 
 void TFormMain::FormMouseMove(int x, int y) {
     ResetRequestedCursor();
+    if (!SyntheticPointer) PointerMovedByHand();
     if (FairyDust) FairyDust->Report(x, y);
     if (SceneTransition->IsBlockingInput()) return;
     const TSceneHandlers& h = Scene(CurrentScene());
@@ -394,6 +396,7 @@ void TFormMain::FormMouseUp(int x, int y, TMouseButton button) {
 }
 
 void TFormMain::FormKeyPress(char key) {
+    if (KeyFilter && KeyFilter(key)) return;
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.KeyPress) h.KeyPress(key);
 }

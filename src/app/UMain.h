@@ -17,6 +17,7 @@
 
 #include "app/FormParts.h"
 #include "app/FrontEndParts.h"
+#include "app/KeyboardPlay.h"
 #include "progress/SavedProgressClass.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
@@ -234,6 +235,11 @@ public:
     void MouseDown(int x, int y, TMouseButton b) override { FormMouseDown(x, y, b); }
     void MouseUp(int x, int y, TMouseButton b) override { FormMouseUp(x, y, b); }
     void KeyPress(char key) override { FormKeyPress(key); }
+    void NavKey(TNavKey key) override { FormNavKey(key); }
+    void PadButton(const std::string& name, bool down) override { FormPadButton(name, down); }
+    void PadAxis(double x, double y) override { FormPadAxis(x, y); }
+    void PadConnected(const std::string& name, bool connected) override { FormPadConnected(name, connected); }
+    std::vector<std::string> PadMappingFiles() const override;
     bool CloseQuery() override;
     void WindowResized() override;
     bool Terminated() const override { return FTerminated; }
@@ -585,6 +591,24 @@ public:
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
     std::unique_ptr<TGlobalShine> GlobalShine;  // the board-wide sweep
     std::unique_ptr<TScreenDustEffect> ScreenDust;
+
+    // ---- play without a mouse (UMainKeyboard.cpp) -----------------------------------------
+    // The focus over the widgets, the board cursor, the game pads and the screenshot key.
+    // Arrows, Tab, the pad's buttons and stick arrive as TNavKey; Return, Space, Escape and the
+    // letter keys arrive as characters and meet KeyFilter before the scene sees them. What the
+    // focus chooses it chooses by a click made through FormMouseMove/Down/Up, so a key does
+    // exactly what the mouse does.
+    std::unique_ptr<TKeyboardPlay> Keyboard;
+    void FormNavKey(TNavKey key);
+    void FormPadButton(const std::string& name, bool down);  // "a", "b", "dpup", ... (SDL's names)
+    void FormPadAxis(double x, double y);                    // the left stick, -1..1 each
+    void FormPadConnected(const std::string& name, bool connected);
+    std::function<bool(char key)> KeyFilter;  // true: the key was taken
+    // Drawn over the scene every frame, before the fairy dust and the transition.
+    std::vector<std::function<void()>> FrameOverlayHooks;
+    // True while the keyboard's own pointer events run (a real mouse move hides the focus).
+    bool SyntheticPointer = false;
+    void PointerMovedByHand();
 
 private:
     void InstallDefaultSeams();
