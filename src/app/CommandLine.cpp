@@ -25,7 +25,7 @@ bool ParseTickFile(const std::string& s, long long& tick, std::string& file) {
 std::string UsageText() {
     return "usage: quintavo [--windowed | --fullscreen] [--seed N] [--save-dir DIR] [--content-dir DIR]\n"
            "                [--headless --ticks N [--input FILE] [--screenshot-at TICK:FILE.png]...\n"
-           "                 [--state-at TICK:FILE.json]...]\n"
+           "                 [--state-at TICK:FILE.json]... [--wiring FILE]]\n"
            "                [--start-level I-LL] [--start-scene NAME] [--nosound] [--version] [--help]\n";
 }
 
@@ -62,6 +62,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
             if (!value(o.ContentDir)) return false;
         } else if (a == "--input") {
             if (!value(o.InputFile)) return false;
+        } else if (a == "--wiring") {
+            if (!value(o.WiringFile)) return false;
         } else if (a == "--start-scene") {
             if (!value(o.StartScene)) return false;
         } else if (a == "--ticks") {
@@ -100,9 +102,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
         error = "--windowed and --fullscreen exclude each other";
         return false;
     }
-    const bool headlessOnly = o.Ticks >= 0 || !o.InputFile.empty() || !o.Screenshots.empty() || !o.States.empty();
+    const bool headlessOnly = o.Ticks >= 0 || !o.InputFile.empty() || !o.Screenshots.empty() || !o.States.empty() ||
+                              !o.WiringFile.empty();
     if (headlessOnly && !o.Headless) {
-        error = "--ticks, --input, --screenshot-at and --state-at need --headless";
+        error = "--ticks, --input, --screenshot-at, --state-at and --wiring need --headless";
         return false;
     }
     if (o.Headless && o.Ticks < 0) {

@@ -19,6 +19,7 @@ struct TLaunchOptions {
     std::string ContentDir;
     std::string InputFile;
     std::string StartScene;
+    std::string WiringFile;  // --wiring: the table of events and their subscribers
     long long Ticks = -1;
     std::vector<std::pair<long long, std::string>> Screenshots;  // after tick, PNG file
     std::vector<std::pair<long long, std::string>> States;       // after tick, JSON file

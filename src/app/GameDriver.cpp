@@ -220,6 +220,14 @@ int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const s
         return 2;
     }
     int failures = 0;
+    if (!o.WiringFile.empty()) {
+        std::ofstream out(o.WiringFile, std::ios::binary);
+        for (const std::string& line : driver.Form().WiringTable()) out << line << '\n';
+        if (!out) {
+            std::fprintf(stderr, "quintavo: cannot write the wiring table %s\n", o.WiringFile.c_str());
+            ++failures;
+        }
+    }
     for (long long t = 1; t <= o.Ticks && !driver.Closed() && !QuitSignalled(); ++t) {
         auto range = byTick.equal_range(t);
         for (auto it = range.first; it != range.second && !driver.Closed(); ++it) driver.Apply(*it->second);

@@ -18,6 +18,8 @@ TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move
     OmegaScreen1 = std::make_unique<TOmegaScreen>(this);
     OmegaImageList1 = std::make_unique<TOmegaImageList>(this);
     OmegaImageList1->Screen = OmegaScreen1.get();
+    for (std::size_t i = 0; i < Scenes.size(); ++i)
+        Scenes[i].SetNames(GameSceneName(static_cast<TGameSceneValues>(i)));
     InstallDefaultSeams();
 }
 
