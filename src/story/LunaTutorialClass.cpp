@@ -54,6 +54,7 @@ void TLunaTutorial::SetUpNarration() {
     FNarration.AlphaStep = ReducedEffects ? 55 : 12;
     FNarration.SetMaxAlpha(BalloonMaxAlpha);
     FNarration.AlphaUpdateRepeat = ReducedEffects ? 5 : 1;
+    FNarration.RevealAtOnce = true;  // the words fade in with the balloon, never after it
     FNarration.VanishingAlphaStep = ReducedEffects ? 5 * BalloonAlphaDec : BalloonAlphaDec;
 }
 
