@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps configure build run test bench content content-sheet campaign-report clean
+.PHONY: all deps configure build run test bench content content-sheet campaign-report screenshots package dist clean
 
 all: build
 
@@ -18,13 +18,16 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and its content only: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintavo content
 	./$(BUILD)/quintavo --windowed
 
 test: build
 	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintavo_bench quintavo
 	$(HEADLESS) ./$(BUILD)/quintavo_bench
 
 content: configure
@@ -38,6 +41,21 @@ content-sheet: configure
 campaign-report: configure
 	cmake --build $(BUILD) -j $(JOBS) --target levelbot content
 	$(HEADLESS) ./$(BUILD)/tools/levelbot --campaign-report $(BUILD)/campaign --jobs $(JOBS)
+
+# The screenshots named in the AppStream metadata, taken by the headless harness.
+screenshots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target screenshots
+
+# A Debian package of the installed layout (dependencies from the shared libraries it links).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quintavo content
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/*.deb
+
+# The source tarball: everything a build needs, nothing fetched while building.
+dist: configure
+	cd $(BUILD) && cpack --config CPackSourceConfig.cmake
+	@ls $(BUILD)/quintavo-*.tar.xz
 
 clean:
 	rm -rf $(BUILD)

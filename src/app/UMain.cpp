@@ -9,6 +9,7 @@
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
 #include "platform/MessageBox.h"
+#include "render/PictureFile.h"
 
 TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move(config)) {
     if (!Config.IsNewerWindows) Config.IsNewerWindows = DefaultNewerSystemQuery();
@@ -17,6 +18,8 @@ TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move
     OmegaScreen1 = std::make_unique<TOmegaScreen>(this);
     OmegaImageList1 = std::make_unique<TOmegaImageList>(this);
     OmegaImageList1->Screen = OmegaScreen1.get();
+    for (std::size_t i = 0; i < Scenes.size(); ++i)
+        Scenes[i].SetNames(GameSceneName(static_cast<TGameSceneValues>(i)));
     InstallDefaultSeams();
 }
 
@@ -76,7 +79,13 @@ void TFormMain::FormCreate() {
     // 10. The screen.
     OmegaScreen1->Attach(std::move(Config.Backend));
     OmegaScreen1->Initialize();
-    if (ICanvasBackend* b = OmegaScreen1->Backend()) b->SetTitle(Caption);
+    if (ICanvasBackend* b = OmegaScreen1->Backend()) {
+        b->SetTitle(Caption);
+        // The window's icon; without the file the desktop shows its own.
+        TPicture icon;
+        std::string error;
+        if (LoadPng(Folders.ExeFolder + "Icons/quintavo-128.png", icon, error)) b->SetIcon(icon);
+    }
     SetVisibleControlsSink(&VisibleControls);
     // 11. The language settings and the character set of the form's font.
     CreateSettingLoader();
@@ -352,6 +361,7 @@ void TFormMain::FrameTick() {
     for (auto& hook : FrameStartHooks) hook();
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
+    for (auto& hook : FrameOverlayHooks) hook();
     if (FairyDust) FairyDust->Draw();
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
@@ -367,6 +377,7 @@ void TFormMain::ApplyCursor() {
 
 void TFormMain::FormMouseMove(int x, int y) {
     ResetRequestedCursor();
+    if (!SyntheticPointer) PointerMovedByHand();
     if (FairyDust) FairyDust->Report(x, y);
     if (SceneTransition->IsBlockingInput()) return;
     const TSceneHandlers& h = Scene(CurrentScene());
@@ -387,6 +398,7 @@ void TFormMain::FormMouseUp(int x, int y, TMouseButton button) {
 }
 
 void TFormMain::FormKeyPress(char key) {
+    if (KeyFilter && KeyFilter(key)) return;
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.KeyPress) h.KeyPress(key);
 }

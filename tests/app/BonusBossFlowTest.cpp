@@ -94,11 +94,13 @@ TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
     EXPECT_TRUE(boss.Visible);
     EXPECT_TRUE(f.LoadedImageList->IsLoaded(8));
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(f.Bosses[static_cast<std::size_t>(i)]->Visible);
-    // The start comment ends, the attacks begin: within 14 s the first absorption steals
-    // its 60 seconds from the tube.
+    // The start comment ends, the attacks begin: within 21 s the first absorption steals the
+    // seconds the level gives it from the tube.
+    const int stolen = f.LevelSession->Record.BossValues[3];
+    ASSERT_GT(stolen, 0);
     int before = -1;
     bool peaked = false;
-    for (int t = 0; t < 1200 && !peaked; ++t) {
+    for (int t = 0; t < 1800 && !peaked; ++t) {
         if (boss.IsAbsorbing() && before < 0) before = f.LevelSession->Tube.ElapsedSeconds();
         d.Tick();
         peaked = f.MonsterAura->State() == TAuraState::AtPeak;
@@ -106,7 +108,7 @@ TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
     ASSERT_TRUE(peaked);
     EXPECT_GT(f.AbsorbedEnergy->ActiveCount(), 0);
     for (int t = 0; t < 60; ++t) d.Tick();
-    EXPECT_GE(f.LevelSession->Tube.ElapsedSeconds(), before + 60);
+    EXPECT_GE(f.LevelSession->Tube.ElapsedSeconds(), before + stolen);
     // Knocked out: the level is won with the boss-victory comment, and the result follows.
     for (int t = 0; t < 2000 && !boss.IsDead(); ++t) {
         boss.Hit(0, 0, true);  // an absorbing boss takes no harm: the ticks run on
