@@ -146,7 +146,7 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
             if (!(ls >> e.Text)) return fail(verb + " needs a name");
             if (ls >> extra) return fail("unexpected " + extra);
             if (e.What == K::Key && e.Text.size() != 1 && e.Text != "ESC" && e.Text != "SPACE" && e.Text != "RETURN" &&
-                e.Text != "BACKSPACE" && e.Text != "CLOSE")
+                e.Text != "BACKSPACE" && e.Text != "CLOSE" && e.Text != "F11")
                 return fail("unknown key " + e.Text);
         } else if (verb == "type") {
             e.What = K::Type;

@@ -45,7 +45,7 @@ public:
     void Press(int x, int y, TMouseButton b = TMouseButton::mbLeft) { FForm->FormMouseDown(x, y, b); }
     void Release(int x, int y, TMouseButton b = TMouseButton::mbLeft) { FForm->FormMouseUp(x, y, b); }
     void Click(int x, int y, TMouseButton b = TMouseButton::mbLeft);
-    // ESC, SPACE, RETURN, BACKSPACE, CLOSE or one character.
+    // ESC, SPACE, RETURN, BACKSPACE, CLOSE, F11 (the screen-mode key) or one character.
     void Key(const std::string& name);
     void Type(const std::string& text);
     // Clicks the middle of the visible, enabled button with that picture name (as last drawn);

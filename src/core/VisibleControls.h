@@ -31,7 +31,8 @@ public:
 // The registry that reports go to (the form sets its own; null drops reports).
 void SetVisibleControlsSink(TVisibleControls* sink);
 void ReportVisibleButton(const std::string& name, int left, int top, int width, int height, bool enabled);
-void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked);
+void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked,
+                           bool enabled = true);
 
 // The pointer shape the form sets after a mouse move: reset to the arrow first, then any
 // widget under the pointer may ask for the hand.

@@ -38,6 +38,13 @@ void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit, bool& closeAsk
     case SDL_MOUSEBUTTONDOWN: app.MouseDown(e.button.x, e.button.y, ButtonOf(e.button.button)); break;
     case SDL_MOUSEBUTTONUP: app.MouseUp(e.button.x, e.button.y, ButtonOf(e.button.button)); break;
     case SDL_KEYDOWN:
+        // The screen-mode keys come before the scenes and are never typed (held down, they
+        // switch once).
+        if (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.mod & KMOD_ALT) && (e.key.keysym.sym == SDLK_RETURN ||
+                                                                              e.key.keysym.sym == SDLK_KP_ENTER))) {
+            if (!e.key.repeat) app.ScreenModeKey();
+            break;
+        }
         switch (e.key.keysym.sym) {
         case SDLK_ESCAPE: app.KeyPress(KeyEscape); break;
         case SDLK_RETURN:
