@@ -87,10 +87,10 @@ TEST(FormScreenModes, WindowedOnlyNeverEntersFullScreen) {
 TEST(FormInput, TransitionBlocksInputAndTheCursorStays) {
     Form f;
     int downs = 0;
-    f.F().Scene(S::gsMenu).MouseDown = [&](int, int, TMouseButton) { ++downs; };
-    f.F().Scene(S::gsMenu).MouseMove = [](int x, int) {
+    auto down = AnswerAlone(f.F().Scene(S::gsMenu).MouseDown, [&](int, int, TMouseButton) { ++downs; });
+    auto move = AnswerAlone(f.F().Scene(S::gsMenu).MouseMove, [](int x, int) {
         if (x > 100) RequestHandCursor();
-    };
+    });
     f.Driver->Move(200, 10);
     EXPECT_EQ(f.Canvas().Cursor, TCursorKind::Hand);
     f.Driver->Move(50, 10);
@@ -103,7 +103,7 @@ TEST(FormInput, TransitionBlocksInputAndTheCursorStays) {
     EXPECT_EQ(downs, 0);
     f.Driver->Ticks(20);
     EXPECT_EQ(f.F().CurrentScene(), S::gsMap);
-    f.F().Scene(S::gsMap).MouseDown = [&](int, int, TMouseButton) { ++downs; };
+    auto mapDown = AnswerAlone(f.F().Scene(S::gsMap).MouseDown, [&](int, int, TMouseButton) { ++downs; });
     f.Driver->Ticks(16);
     f.Driver->Press(1, 1);
     EXPECT_EQ(downs, 0);  // the iris has not grown past 65% yet
@@ -115,11 +115,11 @@ TEST(FormInput, TransitionBlocksInputAndTheCursorStays) {
 TEST(FormInput, ButtonsReportedWhileDrawingAreClickedByName) {
     Form f;
     std::vector<std::pair<int, int>> clicks;
-    f.F().Scene(S::gsMenu).Frame = [] {
+    auto frame = AnswerAlone(f.F().Scene(S::gsMenu).Frame, [] {
         ReportVisibleButton("PlayButton", 300, 200, 100, 40, true);
         ReportVisibleButton("ExitButton", 300, 300, 100, 40, false);
-    };
-    f.F().Scene(S::gsMenu).MouseUp = [&](int x, int y, TMouseButton) { clicks.emplace_back(x, y); };
+    });
+    auto up = AnswerAlone(f.F().Scene(S::gsMenu).MouseUp, [&](int x, int y, TMouseButton) { clicks.emplace_back(x, y); });
     EXPECT_FALSE(f.Driver->ClickButton("PlayButton"));  // nothing drawn yet
     f.Driver->Tick();
     EXPECT_TRUE(f.Driver->ClickButton("PlayButton"));
@@ -148,7 +148,7 @@ TEST(FormFrame, MusicTicksEvenWhenTheScreenIsNotReady) {
     Form f;
     int music = 0, frames = 0;
     f.F().Audio.MusicTick = [&] { ++music; };
-    f.F().Scene(S::gsMenu).Frame = [&] { ++frames; };
+    auto frame = AnswerAlone(f.F().Scene(S::gsMenu).Frame, [&] { ++frames; });
     f.Driver->Tick();
     EXPECT_EQ(music, 1);
     EXPECT_EQ(frames, 1);

@@ -64,7 +64,8 @@ TEST(InputScript, EventsCommentsAndErrors) {
     EXPECT_EQ(events[2].Text, "HELLO WORLD");
     EXPECT_EQ(events[3].What, TInputEvent::Kind::Button);
     EXPECT_EQ(events[4].Line, 7);
-    for (const char* bad : {"x click 1 2", "5 click 1", "5 jump", "5 key F10", "5 type", "5 move 1 2 3"}) {
+    for (const char* bad : {"x click 1 2", "5 click 1", "5 jump", "5 key F10", "5 type", "5 move 1 2 3",
+                            "5 click 46341 0", "5 press 0 -3000000000", "5 move 99999999999999999999 1"}) {
         std::vector<TInputEvent> e;
         EXPECT_FALSE(ParseInputScript(bad, e, error)) << bad;
     }
@@ -80,6 +81,23 @@ TEST(Json, DumpsNestedValuesAndEscapes) {
     list.Push(nullptr);
     j["c"] = list;
     EXPECT_EQ(j.Dump(0), "{\"a\":2.5,\"b\":\"q\\\"\\n\",\"c\":[true, null]}\n");
+}
+
+// Names read from files may hold any byte; the state stays valid UTF-8.
+TEST(Json, StringsAreAlwaysValidUtf8) {
+    const struct {
+        std::string In, Out;
+    } cases[] = {
+        {"K\xC3\xA9M", "\"K\xC3\xA9M\""},           // well-formed: kept
+        {"K\xE9M", "\"K\\u00e9M\""},                 // a lone Latin-1 byte
+        {"\xC3", "\"\\u00c3\""},                     // cut short
+        {"\xED\xA0\x80", "\"\\u00ed\\u00a0\\u0080\""},  // a surrogate
+        {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},  // four bytes
+    };
+    for (const auto& c : cases) {
+        TJson j = c.In;
+        EXPECT_EQ(j.Dump(0), c.Out + "\n") << c.In;
+    }
 }
 
 namespace {

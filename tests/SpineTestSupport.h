@@ -5,6 +5,14 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include "core/Event.h"
+
+// A scene's frame or input answered by the test alone (whatever the game wired there).
+template <typename... A, typename Fn>
+[[nodiscard]] TSubscription AnswerAlone(TEvent<A...>& event, Fn fn) {
+    event.Clear();
+    return event.Subscribe("test", 0, std::move(fn));
+}
 
 namespace spine_test {
 namespace fs = std::filesystem;

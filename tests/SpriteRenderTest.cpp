@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "SpineTestSupport.h"
+#include "core/BinaryIO.h"
 #include "core/FatalError.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
@@ -178,6 +179,46 @@ TEST(PictureFiles, PngKeepsAlphaJpegAndBmpAreRead) {
     EXPECT_FALSE(LoadPictureFile(dir.Str() + "bad.png", false, back, error));
     EXPECT_FALSE(LoadPictureFile(dir.Str() + "bad.png", true, back, error));
     EXPECT_FALSE(LoadPictureFile(dir.Str() + "missing.png", false, back, error));
+}
+
+// Sizes are judged from the header: a small file that claims a huge picture is refused before
+// any pixel is decoded, and a garden cache is exactly one screen.
+TEST(PictureFiles, SizesOutsideTheirUseAreRefusedFromTheHeader) {
+    spine_test::TempDir dir;
+    TBytes jpeg;
+    ASSERT_TRUE(ReadFileBytes((spine_test::BuildContent() / "Images/Logo/WhiteRect.jpg").string(), jpeg));
+    std::size_t sof = 0;
+    for (std::size_t i = 2; i + 9 < jpeg.size() && !sof; ++i)
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) sof = i;
+    ASSERT_NE(sof, 0u);
+    for (std::size_t k : {sof + 5, sof + 7}) {  // height, width: 16384 each
+        jpeg[k] = 0x40;
+        jpeg[k + 1] = 0x00;
+    }
+    ASSERT_TRUE(WriteFileAtomic(dir.Str() + "huge.bmp", jpeg));
+    TPicture back = Solid(1, 1, 1, 2, 3, 4);
+    std::string error;
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "huge.bmp", false, back, error, TPictureBounds::Exactly(800, 600)));
+    EXPECT_NE(error.find("16384 x 16384, not 800 x 600"), std::string::npos) << error;
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "huge.bmp", true, back, error));
+    EXPECT_NE(error.find("larger than 4096 x 4096"), std::string::npos) << error;
+    EXPECT_EQ(back.Width, 1);
+
+    ASSERT_TRUE(SavePicturePng(Solid(801, 600, 0, 0, 0, 255), dir.Str() + "wide.png"));
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "wide.png", false, back, error, TPictureBounds::Exactly(800, 600)));
+    ASSERT_TRUE(SavePicturePng(Solid(800, 600, 0, 0, 0, 255), dir.Str() + "screen.png"));
+    EXPECT_TRUE(LoadPictureFile(dir.Str() + "screen.png", false, back, error, TPictureBounds::Exactly(800, 600)))
+        << error;
+
+    // A BMP whose height is -2^31 (top-down, with a size no number of ours can hold).
+    ASSERT_TRUE(SavePictureBmp(Solid(2, 2, 0, 0, 0, 255), dir.Str() + "b.bmp"));
+    TBytes bmp;
+    ASSERT_TRUE(ReadFileBytes(dir.Str() + "b.bmp", bmp));
+    bmp[22] = bmp[23] = bmp[24] = 0;
+    bmp[25] = 0x80;
+    ASSERT_TRUE(WriteFileAtomic(dir.Str() + "b.bmp", bmp));
+    EXPECT_FALSE(LoadPictureFile(dir.Str() + "b.bmp", false, back, error));
+    EXPECT_NE(error.find("2147483648"), std::string::npos) << error;
 }
 
 TEST(SpriteTileCount, CatalogueOrderAndLookups) {

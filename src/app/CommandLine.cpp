@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -24,7 +25,7 @@ bool ParseTickFile(const std::string& s, long long& tick, std::string& file) {
 std::string UsageText() {
     return "usage: quintavo [--windowed | --fullscreen] [--seed N] [--save-dir DIR] [--content-dir DIR]\n"
            "                [--headless --ticks N [--input FILE] [--screenshot-at TICK:FILE.png]...\n"
-           "                 [--state-at TICK:FILE.json]...]\n"
+           "                 [--state-at TICK:FILE.json]... [--wiring FILE]]\n"
            "                [--start-level I-LL] [--start-scene NAME] [--nosound] [--version] [--help]\n";
 }
 
@@ -61,6 +62,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
             if (!value(o.ContentDir)) return false;
         } else if (a == "--input") {
             if (!value(o.InputFile)) return false;
+        } else if (a == "--wiring") {
+            if (!value(o.WiringFile)) return false;
         } else if (a == "--start-scene") {
             if (!value(o.StartScene)) return false;
         } else if (a == "--ticks") {
@@ -99,9 +102,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
         error = "--windowed and --fullscreen exclude each other";
         return false;
     }
-    const bool headlessOnly = o.Ticks >= 0 || !o.InputFile.empty() || !o.Screenshots.empty() || !o.States.empty();
+    const bool headlessOnly = o.Ticks >= 0 || !o.InputFile.empty() || !o.Screenshots.empty() || !o.States.empty() ||
+                              !o.WiringFile.empty();
     if (headlessOnly && !o.Headless) {
-        error = "--ticks, --input, --screenshot-at and --state-at need --headless";
+        error = "--ticks, --input, --screenshot-at, --state-at and --wiring need --headless";
         return false;
     }
     if (o.Headless && o.Ticks < 0) {
@@ -138,6 +142,10 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
             long long x, y;
             if (!(ls >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y)) return fail(verb + " needs X Y");
             if (ls >> extra) return fail("unexpected " + extra);
+            // Far beyond any screen, and small enough for every distance the game works out.
+            constexpr long long Reach = 10000;
+            if (x < -Reach || x > Reach || y < -Reach || y > Reach)
+                return fail(verb + " X Y must lie within -10000..10000");
             e.X = static_cast<int>(x);
             e.Y = static_cast<int>(y);
         } else if (verb == "key" || verb == "button") {
@@ -145,9 +153,41 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
             std::string extra;
             if (!(ls >> e.Text)) return fail(verb + " needs a name");
             if (ls >> extra) return fail("unexpected " + extra);
-            if (e.What == K::Key && e.Text.size() != 1 && e.Text != "ESC" && e.Text != "SPACE" && e.Text != "RETURN" &&
-                e.Text != "BACKSPACE" && e.Text != "CLOSE" && e.Text != "F11")
+            static const char* const named[] = {"ESC", "SPACE", "RETURN", "BACKSPACE", "CLOSE", "UP", "DOWN",
+                                                "LEFT", "RIGHT", "TAB", "SHIFT+TAB", "F11", "F12"};
+            if (e.What == K::Key && e.Text.size() != 1 &&
+                std::find(std::begin(named), std::end(named), e.Text) == std::end(named))
                 return fail("unknown key " + e.Text);
+        } else if (verb == "pad") {
+            e.What = K::Pad;
+            static const char* const buttons[] = {"a",      "b",      "x",        "y",         "back",
+                                                  "start",  "guide",  "leftstick", "rightstick", "leftshoulder",
+                                                  "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+            auto isButton = [](const std::string& b) {
+                return std::find(std::begin(buttons), std::end(buttons), b) != std::end(buttons);
+            };
+            std::string what, name, extra;
+            if (!(ls >> what)) return fail("pad needs a button or an action");
+            if (what == "axis") {
+                std::string xs, ys;
+                if (!(ls >> xs >> ys)) return fail("pad axis needs X Y");
+                char* endX = nullptr;
+                char* endY = nullptr;
+                e.AxisX = std::strtod(xs.c_str(), &endX);
+                e.AxisY = std::strtod(ys.c_str(), &endY);
+                if (*endX || *endY || !(e.AxisX >= -1 && e.AxisX <= 1) || !(e.AxisY >= -1 && e.AxisY <= 1))
+                    return fail("pad axis needs X Y between -1 and 1");
+                e.Text = "axis";
+            } else if (what == "connect" || what == "disconnect") {
+                e.Text = what;
+            } else if (what == "hold" || what == "release") {
+                if (!(ls >> name) || !isButton(name)) return fail("pad " + what + " needs a pad button");
+                e.Text = what + " " + name;
+            } else {
+                if (!isButton(what)) return fail("unknown pad button " + what);
+                e.Text = "tap " + what;
+            }
+            if (ls >> extra) return fail("unexpected " + extra);
         } else if (verb == "type") {
             e.What = K::Type;
             std::string rest;

@@ -19,6 +19,7 @@ struct TLaunchOptions {
     std::string ContentDir;
     std::string InputFile;
     std::string StartScene;
+    std::string WiringFile;  // --wiring: the table of events and their subscribers
     long long Ticks = -1;
     std::vector<std::pair<long long, std::string>> Screenshots;  // after tick, PNG file
     std::vector<std::pair<long long, std::string>> States;       // after tick, JSON file
@@ -32,14 +33,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& out,
 std::string UsageText();
 
 struct TInputEvent {
-    enum class Kind : std::uint8_t { Click, RClick, Press, Move, Release, Key, Type, Button };
+    enum class Kind : std::uint8_t { Click, RClick, Press, Move, Release, Key, Type, Button, Pad };
     long long Tick = 0;
     Kind What = Kind::Click;
     int X = 0, Y = 0;
-    std::string Text;  // key name, typed text or button picture name
+    std::string Text;  // key name, typed text, button picture name or pad action (below)
+    // pad: Text is "tap NAME", "hold NAME", "release NAME", "axis" (AxisX, AxisY -1..1),
+    // "connect" or "disconnect".
+    double AxisX = 0, AxisY = 0;
     int Line = 0;
 };
 
 // One event per line: "TICK click X Y", "rclick", "press", "move", "release", "key NAME",
-// "type TEXT", "button NAME"; '#' starts a comment. False with the line's reason on error.
+// "type TEXT", "button NAME", "pad BUTTON", "pad hold|release BUTTON", "pad axis X Y",
+// "pad connect|disconnect"; '#' starts a comment. False with the line's reason on error.
 bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, std::string& error);

@@ -93,12 +93,37 @@ void TGameDriver::Key(const std::string& name) {
         if (FForm->FormCloseQuery()) FForm->Terminate();
         return;
     }
-    if (name == "F11") FForm->ScreenModeKey();
-    else if (name == "ESC") FForm->FormKeyPress(KeyEscape);
+    if (name == "ESC") FForm->FormKeyPress(KeyEscape);
     else if (name == "SPACE") FForm->FormKeyPress(' ');
     else if (name == "RETURN") FForm->FormKeyPress(KeyReturn);
     else if (name == "BACKSPACE") FForm->FormKeyPress(KeyBackspace);
+    else if (name == "UP") FForm->FormNavKey(TNavKey::Up);
+    else if (name == "DOWN") FForm->FormNavKey(TNavKey::Down);
+    else if (name == "LEFT") FForm->FormNavKey(TNavKey::Left);
+    else if (name == "RIGHT") FForm->FormNavKey(TNavKey::Right);
+    else if (name == "TAB") FForm->FormNavKey(TNavKey::Next);
+    else if (name == "SHIFT+TAB") FForm->FormNavKey(TNavKey::Prev);
+    else if (name == "F11") FForm->FormNavKey(TNavKey::FullScreen);
+    else if (name == "F12") FForm->FormNavKey(TNavKey::Screenshot);
     else if (name.size() == 1) FForm->FormKeyPress(name[0]);
+}
+
+void TGameDriver::Pad(const std::string& action, double x, double y) {
+    const std::size_t space = action.find(' ');
+    const std::string what = action.substr(0, space);
+    const std::string button = space == std::string::npos ? std::string() : action.substr(space + 1);
+    if (what == "axis") {
+        FForm->FormPadAxis(x, y);
+    } else if (what == "connect" || what == "disconnect") {
+        FForm->FormPadConnected("Test Pad", what == "connect");
+    } else if (what == "hold") {
+        FForm->FormPadButton(button, true);
+    } else if (what == "release") {
+        FForm->FormPadButton(button, false);
+    } else {
+        FForm->FormPadButton(button, true);
+        FForm->FormPadButton(button, false);
+    }
 }
 
 void TGameDriver::Type(const std::string& text) {
@@ -124,6 +149,7 @@ void TGameDriver::Apply(const TInputEvent& e) {
     case K::Release: Move(e.X, e.Y); Release(e.X, e.Y); break;
     case K::Key: Key(e.Text); break;
     case K::Type: Type(e.Text); break;
+    case K::Pad: Pad(e.Text, e.AxisX, e.AxisY); break;
     case K::Button:
         if (!ClickButton(e.Text))
             std::fprintf(stderr, "input line %d: no visible, enabled button %s at tick %lld\n", e.Line, e.Text.c_str(),
@@ -195,6 +221,14 @@ int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const s
         return 2;
     }
     int failures = 0;
+    if (!o.WiringFile.empty()) {
+        std::ofstream out(o.WiringFile, std::ios::binary);
+        for (const std::string& line : driver.Form().WiringTable()) out << line << '\n';
+        if (!out) {
+            std::fprintf(stderr, "quintavo: cannot write the wiring table %s\n", o.WiringFile.c_str());
+            ++failures;
+        }
+    }
     for (long long t = 1; t <= o.Ticks && !driver.Closed() && !QuitSignalled(); ++t) {
         auto range = byTick.equal_range(t);
         for (auto it = range.first; it != range.second && !driver.Closed(); ++it) driver.Apply(*it->second);

@@ -45,8 +45,12 @@ public:
     void Press(int x, int y, TMouseButton b = TMouseButton::mbLeft) { FForm->FormMouseDown(x, y, b); }
     void Release(int x, int y, TMouseButton b = TMouseButton::mbLeft) { FForm->FormMouseUp(x, y, b); }
     void Click(int x, int y, TMouseButton b = TMouseButton::mbLeft);
-    // ESC, SPACE, RETURN, BACKSPACE, CLOSE, F11 (the screen-mode key) or one character.
+    // ESC, SPACE, RETURN, BACKSPACE, CLOSE, UP, DOWN, LEFT, RIGHT, TAB, SHIFT+TAB, F11 (the screen-mode key), F12 or
+    // one character.
     void Key(const std::string& name);
+    // A game pad: "tap NAME", "hold NAME", "release NAME" (SDL's button names), "axis" with the
+    // left stick's X and Y, "connect", "disconnect".
+    void Pad(const std::string& action, double x = 0, double y = 0);
     void Type(const std::string& text);
     // Clicks the middle of the visible, enabled button with that picture name (as last drawn);
     // false when there is none.

@@ -18,6 +18,8 @@ TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move
     OmegaScreen1 = std::make_unique<TOmegaScreen>(this);
     OmegaImageList1 = std::make_unique<TOmegaImageList>(this);
     OmegaImageList1->Screen = OmegaScreen1.get();
+    for (std::size_t i = 0; i < Scenes.size(); ++i)
+        Scenes[i].SetNames(GameSceneName(static_cast<TGameSceneValues>(i)));
     InstallDefaultSeams();
 }
 
@@ -359,6 +361,7 @@ void TFormMain::FrameTick() {
     for (auto& hook : FrameStartHooks) hook();
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
+    for (auto& hook : FrameOverlayHooks) hook();
     if (FairyDust) FairyDust->Draw();
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
@@ -374,6 +377,7 @@ void TFormMain::ApplyCursor() {
 
 void TFormMain::FormMouseMove(int x, int y) {
     ResetRequestedCursor();
+    if (!SyntheticPointer) PointerMovedByHand();
     if (FairyDust) FairyDust->Report(x, y);
     if (SceneTransition->IsBlockingInput()) return;
     const TSceneHandlers& h = Scene(CurrentScene());
@@ -394,6 +398,7 @@ void TFormMain::FormMouseUp(int x, int y, TMouseButton button) {
 }
 
 void TFormMain::FormKeyPress(char key) {
+    if (KeyFilter && KeyFilter(key)) return;
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.KeyPress) h.KeyPress(key);
 }

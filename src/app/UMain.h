@@ -17,6 +17,7 @@
 
 #include "app/FormParts.h"
 #include "app/FrontEndParts.h"
+#include "app/KeyboardPlay.h"
 #include "progress/SavedProgressClass.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
@@ -42,6 +43,7 @@
 #include "play/MagicKeyClass.h"
 #include "play/WebEffectClass.h"
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/SettingLoaderClass.h"
 #include "core/TextStringsClass.h"
@@ -100,12 +102,33 @@ struct TFormConfig {
 
 // What a scene does: its frame procedure, its input handlers and the work of entering and
 // leaving it. Unset handlers do nothing. Several subsystems may add entering and leaving work.
+// The frame and the input are events: the scene's owner answers at order 0, parts that draw
+// or take input before it at a negative order, after it at a positive one.
 struct TSceneHandlers {
-    std::function<void()> Frame;
-    std::function<void(int x, int y)> MouseMove;
-    std::function<void(int x, int y, TMouseButton button)> MouseDown;
-    std::function<void(int x, int y, TMouseButton button)> MouseUp;
-    std::function<void(char key)> KeyPress;
+    TEvent<> Frame;
+    TEvent<int, int> MouseMove;  // x, y
+    TEvent<int, int, TMouseButton> MouseDown;
+    TEvent<int, int, TMouseButton> MouseUp;
+    TEvent<char> KeyPress;
+    void SetNames(const std::string& scene) {
+        Frame.SetName(scene + ".Frame");
+        MouseMove.SetName(scene + ".MouseMove");
+        MouseDown.SetName(scene + ".MouseDown");
+        MouseUp.SetName(scene + ".MouseUp");
+        KeyPress.SetName(scene + ".KeyPress");
+    }
+    // Drops every subscriber and every entering and leaving work (a development scene that
+    // replaces a whole scene).
+    void Clear() {
+        Frame.Clear();
+        MouseMove.Clear();
+        MouseDown.Clear();
+        MouseUp.Clear();
+        KeyPress.Clear();
+        OnLeave.clear();
+        OnEnter.clear();
+        OnStartToLeave.clear();
+    }
     std::vector<std::function<void(TGameSceneValues newScene)>> OnLeave;
     std::vector<std::function<void(TGameSceneValues oldScene)>> OnEnter;
     // Sliding out the panels of this scene when a transition starts to leave it.
@@ -226,6 +249,9 @@ public:
 
     // ---- state for the harness (UMainState.cpp) -------------------------------------------
     TJson StateJson(long long tick);
+    // Who answers which event, in order: one line per event ("event: subscriber@order ..."),
+    // sorted by event (--wiring FILE writes it).
+    std::vector<std::string> WiringTable() const;
 
     // ---- IAppEvents ------------------------------------------------------------------------
     bool FrameTimerEnabled() const override { return FrameTimerOn; }
@@ -234,6 +260,11 @@ public:
     void MouseDown(int x, int y, TMouseButton b) override { FormMouseDown(x, y, b); }
     void MouseUp(int x, int y, TMouseButton b) override { FormMouseUp(x, y, b); }
     void KeyPress(char key) override { FormKeyPress(key); }
+    void NavKey(TNavKey key) override { FormNavKey(key); }
+    void PadButton(const std::string& name, bool down) override { FormPadButton(name, down); }
+    void PadAxis(double x, double y) override { FormPadAxis(x, y); }
+    void PadConnected(const std::string& name, bool connected) override { FormPadConnected(name, connected); }
+    std::vector<std::string> PadMappingFiles() const override;
     bool CloseQuery() override;
     void WindowResized() override;
     // Alt+Enter and F11 (UMainOptions.cpp): nothing under --windowed or while the screen-mode
@@ -288,6 +319,9 @@ public:
     std::unique_ptr<TSplashBlinks> SplashBlinks;  // the splash's water blinks
 
     // ---- seams and hooks that the subsystems fill ------------------------------------------
+    // Every subscription of the parts to an event, kept for the form's life; its table (event,
+    // then its subscribers in order) is what the harness writes with --wiring.
+    TWiring Wiring;
     std::array<TSceneHandlers, GameSceneCount> Scenes;
     TAudioSeam Audio;
     TPlayersSeam Players;
@@ -301,8 +335,9 @@ public:
     std::vector<std::function<void()>> SplashDustHooks;        // splash: over the loading bar
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;
-    // --start-level I-LL: starts that level (until the level session exists: gsMainGame).
-    std::function<void(int island, int level)> StartLevel;
+    // --start-level I-LL and Play on the map: starts that level (island, level); the level
+    // session starts it, the bonus stage loads its pictures after it.
+    TEvent<int, int> StartLevel{"Form.StartLevel"};
     // True while the game may be paused (the level session answers).
     std::function<bool()> CanPause;
     // The quit question of a close request during a level (the confirm window answers).
@@ -513,8 +548,11 @@ public:
     void RecordClearedTime(int seconds);
     // After a cleared level's results: back to the level selection, the map or the final ending.
     void ContinueAfterClear();
+    // The result window of a cleared level has gone (or the casino round after it ended): the
+    // map flow goes on when the level was chosen on the map (true); false: it was not.
+    bool ContinueAfterResult();
     // Marks the trophies of the all-cleared test mode (the trophies part answers).
-    std::function<void()> MarkAllClearedTrophies;
+    TEvent<> MarkAllClearedTrophies{"Form.MarkAllClearedTrophies"};
     // The garden island and its shop (UMainGarden.cpp).
     std::unique_ptr<TGardenScreen> Garden;
     // Opens the garden from the map (gsMap), the story (gsStory), the level selection
@@ -588,6 +626,24 @@ public:
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
     std::unique_ptr<TGlobalShine> GlobalShine;  // the board-wide sweep
     std::unique_ptr<TScreenDustEffect> ScreenDust;
+
+    // ---- play without a mouse (UMainKeyboard.cpp) -----------------------------------------
+    // The focus over the widgets, the board cursor, the game pads and the screenshot key.
+    // Arrows, Tab, the pad's buttons and stick arrive as TNavKey; Return, Space, Escape and the
+    // letter keys arrive as characters and meet KeyFilter before the scene sees them. What the
+    // focus chooses it chooses by a click made through FormMouseMove/Down/Up, so a key does
+    // exactly what the mouse does.
+    std::unique_ptr<TKeyboardPlay> Keyboard;
+    void FormNavKey(TNavKey key);
+    void FormPadButton(const std::string& name, bool down);  // "a", "b", "dpup", ... (SDL's names)
+    void FormPadAxis(double x, double y);                    // the left stick, -1..1 each
+    void FormPadConnected(const std::string& name, bool connected);
+    std::function<bool(char key)> KeyFilter;  // true: the key was taken
+    // Drawn over the scene every frame, before the fairy dust and the transition.
+    std::vector<std::function<void()>> FrameOverlayHooks;
+    // True while the keyboard's own pointer events run (a real mouse move hides the focus).
+    bool SyntheticPointer = false;
+    void PointerMovedByHand();
 
 private:
     void InstallDefaultSeams();

@@ -238,29 +238,19 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     l.BonusStageBack.push_back([f] { DrawBack(*f); });
     l.BonusStageFront.push_back([f] { DrawFront(*f); });
     l.BonusStagePlaying = [f] { return f->BonusStageManager->Playing(); };
-    auto commentFinished = l.Comment.OnWavingFinished;
-    l.Comment.OnWavingFinished = [f, commentFinished](TComponent* sender, TGameCommentType kind) {
-        if (commentFinished) commentFinished(sender, kind);
+    Form.Wiring.Connect(l.Comment.OnWavingFinished, "BonusStage", 10, [f](TComponent*, TGameCommentType kind) {
         if (kind == TGameCommentType::coBonusRoundClear && IsBonusLevel(*f)) FinishBonusStage(*f);
-    };
-    auto shown = l.ResultWindow.OnShowingComplete;
-    l.ResultWindow.OnShowingComplete = [f, shown](TComponent* sender) {
-        if (IsBonusLevel(*f)) f->LevelSession->Result.WindowShown(f->AcquiredBonusLetters->AllAcquired());
-        else if (shown) shown(sender);
-    };
-    auto paused = l.OnPauseApplied;
-    l.OnPauseApplied = [f, paused](bool p) {
-        if (paused) paused(p);
+    });
+    l.AllBonusLettersCaught = [f] { return f->AcquiredBonusLetters->AllAcquired(); };
+    Form.Wiring.Connect(l.OnPauseApplied, "BonusStage", 40, [f](bool p) {
         f->BonusStageTimer->SetPaused(p || !f->BonusStageManager->Playing());
         f->BonusAnimals->Visible = !p;
-    };
+    });
     // The bonus pictures load when a stage begins (the objective panel shows the field
-    // already) and go when the level is left.
-    auto startLevel = Form.StartLevel;
-    Form.StartLevel = [f, startLevel](int island, int level) {
-        if (startLevel) startLevel(island, level);
+    // already: after the level session has started it, 0) and go when the level is left.
+    Form.Wiring.Connect(Form.StartLevel, "BonusStage", 10, [f](int, int) {
         if (IsBonusLevel(*f) && !f->LoadedImageList->IsLoaded(BonusGroup)) f->LoadGroupPngs(BonusGroup);
-    };
+    });
     for (S sc : {S::gsBonusStage, S::gsStageResult, S::gsObjectiveInfo})
         Form.Scene(sc).OnLeave.push_back([f](S next) {
             if (next == S::gsBonusStage || next == S::gsStageResult || next == S::gsObjectiveInfo ||
@@ -271,16 +261,16 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
         });
 
     TSceneHandlers& scene = Form.Scene(S::gsBonusStage);
-    const TSceneHandlers& game = Form.Scene(S::gsMainGame);
-    scene.Frame = [f] { f->LevelSession->DrawGameScene(); };
-    scene.MouseDown = [f](int x, int y, TMouseButton b) {
+    Form.Wiring.Connect(scene.Frame, "BonusStage", 0, [f] { f->LevelSession->DrawGameScene(); });
+    Form.Wiring.Connect(scene.MouseDown, "BonusStage", 0, [f](int x, int y, TMouseButton b) {
         TLevelSession& s = *f->LevelSession;
         if (s.Comment.Kind() == TGameCommentType::coGo) s.Comment.CutShort();
         s.MenuButton.MouseDown(x, y, b);
         if (f->BonusStageManager->Playing() && !s.Paused) f->BonusAnimals->Click(x, y, b);
-    };
-    scene.MouseMove = [f](int x, int y) { f->LevelSession->MenuButton.MouseMove(x, y); };
-    scene.MouseUp = [f](int x, int y, TMouseButton) { f->LevelSession->MenuButton.MouseUp(x, y); };
-    scene.KeyPress = game.KeyPress;
+    });
+    Form.Wiring.Connect(scene.MouseMove, "BonusStage", 0, [f](int x, int y) { f->LevelSession->MenuButton.MouseMove(x, y); });
+    Form.Wiring.Connect(scene.MouseUp, "BonusStage", 0, [f](int x, int y, TMouseButton) { f->LevelSession->MenuButton.MouseUp(x, y); });
+    // Keys work as in the game scene (pause, the menu).
+    Form.Wiring.Connect(scene.KeyPress, "BonusStage", 0, [f](char key) { f->Scene(S::gsMainGame).KeyPress(key); });
     Form.StateHooks.push_back([f](TJson& state) { state["bonus"] = BonusJson(*f); });
 }

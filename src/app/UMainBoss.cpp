@@ -174,23 +174,17 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     // The life of a level: reset, the record, the start comment, pause, the round clear.
     l.ResetHooks.push_back([f] { ResetBosses(*f); });
     Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) { StartBoss(*f, rec); });
-    auto goFinished = l.OnGoFinished;
-    l.OnGoFinished = [f, goFinished] {
-        if (goFinished) goFinished();
+    Form.Wiring.Connect(l.OnGoFinished, "Bosses", 10, [f] {
         if (IsBossLevel(*f)) f->IslandBoss().SetAttacks(true);
-    };
-    auto paused = l.OnPauseApplied;
-    l.OnPauseApplied = [f, paused](bool p) {
-        if (paused) paused(p);
+    });
+    Form.Wiring.Connect(l.OnPauseApplied, "Bosses", 50, [f](bool p) {
         if (!IsBossLevel(*f)) return;
         TMonsterBoss& boss = f->IslandBoss();
         if (!boss.IsDead()) boss.Visible = !p;
         f->MonsterAura->Visible = !p;
         f->AbsorbedEnergy->Visible = !p;
-    };
-    auto roundClearLeave = l.OnRoundClearLeave;
-    l.OnRoundClearLeave = [f, roundClearLeave] {
-        if (roundClearLeave) roundClearLeave();
+    });
+    Form.Wiring.Connect(l.OnRoundClearLeave, "Bosses", 40, [f] {
         if (!IsBossLevel(*f)) return;
         // The beaten boss and its stars sink away with the lockers.
         TMonsterBoss& boss = f->IslandBoss();
@@ -198,7 +192,7 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
         boss.Leave();
         f->KOStars->DisappearMoveStep = boss.DisappearMoveStep;
         f->KOStars->Leave();
-    };
+    });
     l.Layers[static_cast<std::size_t>(TGameLayer::Bosses)].push_back([f] {
         if (!IsBossLevel(*f)) return;
         for (auto& b : f->Bosses) b->Update();

@@ -109,21 +109,21 @@ void OpenCasinoScene(TFormMain& f, int game) {
     f.CurrentIsland = 1;
     f.CurrentLevel = LevelOfGame(game);
     TSceneHandlers& scene = f.Scene(S::gsStageResult);
-    scene = TSceneHandlers{};
+    scene.Clear();
     TFormMain* p = &f;
-    scene.Frame = [p] {
+    f.Wiring.Connect(scene.Frame, "CasinoScene", 0, [p] {
         p->DrawLateImage("GameBG" + std::to_string(p->CurrentIsland), 0, 0, true);
         p->ScreenDarkener->Draw();
         p->CasinoFrame();
-    };
-    scene.MouseDown = [p](int x, int y, TMouseButton b) { p->CasinoMouseDown(x, y, b); };
-    scene.MouseMove = [p](int x, int y) { p->CasinoMouseMove(x, y); };
-    scene.MouseUp = [p](int x, int y, TMouseButton) { p->CasinoMouseUp(x, y); };
-    scene.KeyPress = [p](char key) {
+    });
+    f.Wiring.Connect(scene.MouseDown, "CasinoScene", 0, [p](int x, int y, TMouseButton b) { p->CasinoMouseDown(x, y, b); });
+    f.Wiring.Connect(scene.MouseMove, "CasinoScene", 0, [p](int x, int y) { p->CasinoMouseMove(x, y); });
+    f.Wiring.Connect(scene.MouseUp, "CasinoScene", 0, [p](int x, int y, TMouseButton) { p->CasinoMouseUp(x, y); });
+    f.Wiring.Connect(scene.KeyPress, "CasinoScene", 0, [p](char key) {
         if (key != ' ' || p->CasinoRoundActive) return;
         p->ResetCasinoGames();
         p->StartCasinoRoundIfAny();
-    };
+    });
     f.OnCasinoRoundEnded = [] {};
     f.SetScene(S::gsStageResult);
     f.ResetCasinoGames();
@@ -289,39 +289,27 @@ FORM_PART(Casino, PartOrder::Casino) {
     // starts again when it was not played from the map). A level without a game goes on at once.
     if (Form.LevelSession) {
         TLevelSession& level = *Form.LevelSession;
-        const std::function<bool()> afterClear = level.OnResultClosed;
-        Form.OnCasinoRoundEnded = [f, afterClear] {
+        Form.OnCasinoRoundEnded = [f] {
             TLevelSession& s = *f->LevelSession;
             s.Money.Snap();
-            if (!(afterClear && afterClear())) s.StartLevel(s.Island, s.Level);
+            if (!f->ContinueAfterResult()) s.StartLevel(s.Island, s.Level);
         };
-        level.OnResultClosed = [f, afterClear] {
-            if (CasinoGameOfLevel(f->CurrentIsland, f->CurrentLevel) == 0) return afterClear && afterClear();
+        // Before the map flow (30): a level with a game takes over with its round.
+        Form.Wiring.Connect(level.OnResultClosed, "Casino", 20, [f](bool& takenOver) {
+            if (takenOver || CasinoGameOfLevel(f->CurrentIsland, f->CurrentLevel) == 0) return;
             f->StartCasinoRoundIfAny();
-            return true;
-        };
+            takenOver = true;
+        });
     }
 
     Form.FrameStartHooks.push_back([f] { ++f->CasinoTick; });
 
     // The round plays over the stage result: after its own drawing and pointer handling.
     TSceneHandlers& result = Form.Scene(S::gsStageResult);
-    result.Frame = [f, before = result.Frame] {
-        if (before) before();
-        f->CasinoFrame();
-    };
-    result.MouseDown = [f, before = result.MouseDown](int x, int y, TMouseButton b) {
-        if (before) before(x, y, b);
-        f->CasinoMouseDown(x, y, b);
-    };
-    result.MouseMove = [f, before = result.MouseMove](int x, int y) {
-        if (before) before(x, y);
-        f->CasinoMouseMove(x, y);
-    };
-    result.MouseUp = [f, before = result.MouseUp](int x, int y, TMouseButton b) {
-        if (before) before(x, y, b);
-        f->CasinoMouseUp(x, y);
-    };
+    Form.Wiring.Connect(result.Frame, "Casino", 10, [f] { f->CasinoFrame(); });
+    Form.Wiring.Connect(result.MouseDown, "Casino", 10, [f](int x, int y, TMouseButton b) { f->CasinoMouseDown(x, y, b); });
+    Form.Wiring.Connect(result.MouseMove, "Casino", 10, [f](int x, int y) { f->CasinoMouseMove(x, y); });
+    Form.Wiring.Connect(result.MouseUp, "Casino", 10, [f](int x, int y, TMouseButton) { f->CasinoMouseUp(x, y); });
     result.OnEnter.push_back([f](S) { f->ResetCasinoGames(); });
 
     for (int game = 1; game <= CasinoGameCount; ++game)

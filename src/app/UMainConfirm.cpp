@@ -25,10 +25,10 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
     Form.AfterLoadingHooks.push_back([&Form] { Form.ConfirmWindow->TakeSizes(); });
 
     TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsConfirmWindow);
-    scene.Frame = [&Form] { Form.ConfirmWindowFrame(); };
-    scene.MouseMove = [&Form](int x, int y) { Form.ConfirmWindow->MouseMove(x, y); };
-    scene.MouseDown = [&Form](int x, int y, TMouseButton b) { Form.ConfirmWindow->MouseDown(x, y, b); };
-    scene.MouseUp = [&Form](int x, int y, TMouseButton) { Form.ConfirmWindow->MouseUp(x, y); };
+    Form.Wiring.Connect(scene.Frame, "ConfirmWindow", 0, [&Form] { Form.ConfirmWindowFrame(); });
+    Form.Wiring.Connect(scene.MouseMove, "ConfirmWindow", 0, [&Form](int x, int y) { Form.ConfirmWindow->MouseMove(x, y); });
+    Form.Wiring.Connect(scene.MouseDown, "ConfirmWindow", 0, [&Form](int x, int y, TMouseButton b) { Form.ConfirmWindow->MouseDown(x, y, b); });
+    Form.Wiring.Connect(scene.MouseUp, "ConfirmWindow", 0, [&Form](int x, int y, TMouseButton) { Form.ConfirmWindow->MouseUp(x, y); });
 
     Form.AskQuit = [&Form] { Form.AskConfirm(TConfirmKind::ckCloseInLevel); };
     Form.ScreenModeQuestionOpen = [&Form] {

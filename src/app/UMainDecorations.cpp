@@ -57,13 +57,9 @@ constexpr TPoint LevelSelDidozPlace{440, 498};
 // The middle of the main menu's Play button, from its top-left corner.
 constexpr TPoint PlayShineOffset{93, 39};
 
-void AfterFrame(TFormMain& f, S scene, std::function<void()> extra) {
-    TSceneHandlers& h = f.Scene(scene);
-    auto frame = h.Frame;
-    h.Frame = [frame, extra] {
-        if (frame) frame();
-        extra();
-    };
+// Draws over the scene's own picture (order 10 and on: after the scene's owner at 0).
+void AfterFrame(TFormMain& f, S scene, int order, std::function<void()> extra) {
+    f.Wiring.Connect(f.Scene(scene).Frame, "Decorations", order, std::move(extra));
 }
 
 }  // namespace
@@ -101,22 +97,22 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     // The map and the level selection draw their own dust; the general shine comes last.
     for (S scene : {S::gsMap, S::gsLevelSel}) {
         Form.Scene(scene).OnEnter.push_back([general](S) { general->Place(CornerShinePlace, 25); });
-        AfterFrame(Form, scene, [general] { general->Draw(); });
+        AfterFrame(Form, scene, 10, [general] { general->Draw(); });
     }
     // The level selection: small Didoz stands on the grass below the dots, Luna on her left.
     if (Form.Garden) {
         Form.Scene(S::gsLevelSel).OnEnter.push_back([f](S) { f->Garden->Figures.Place(LevelSelDidozPlace, true); });
-        AfterFrame(Form, S::gsLevelSel, [f] { f->Garden->Figures.Draw(f->OmegaImageList1.get()); });
+        AfterFrame(Form, S::gsLevelSel, 11, [f] { f->Garden->Figures.Draw(f->OmegaImageList1.get()); });
     }
     Form.Scene(S::gsDidozIsland).OnEnter.push_back([general](S from) {
         if (from == S::gsShopItems || from == S::gsNewTrophy) return;
         general->Place(GardenShinePlace, 25);
     });
-    AfterFrame(Form, S::gsDidozIsland, [f, general] {
+    AfterFrame(Form, S::gsDidozIsland, 20, [f, general] {
         general->Draw();
         if (f->ScreenDust) f->ScreenDust->Draw();
     });
-    AfterFrame(Form, S::gsTrophies, [f] {
+    AfterFrame(Form, S::gsTrophies, 10, [f] {
         if (f->ScreenDust) f->ScreenDust->Draw();
     });
 }

@@ -79,12 +79,9 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     };
     sp.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y - 35, 3); };
     board.OnWebEffectRequest = [f](TPoint cell) { f->WebEffect->Start(cell); };
-    board.OnEnemiesBanned = [f](const TSimpleObjectArray& marks) { f->CrawlingSpiders->HitOnMarkedCells(marks); };
-    auto statesBefore = session.OnCellStatesChanged;
-    session.OnCellStatesChanged = [f, statesBefore](const TTileStates& states) {
-        if (statesBefore) statesBefore(states);
-        f->CrawlingSpiders->HitOnFallingCells(states);
-    };
+    Form.Wiring.Connect(board.OnEnemiesBanned, "Enemies", 10,
+                        [f](const TSimpleObjectArray& marks) { f->CrawlingSpiders->HitOnMarkedCells(marks); });
+    session.OnCellStatesChanged = [f](const TTileStates& states) { f->CrawlingSpiders->HitOnFallingCells(states); };
 
     // ---- the level's life ----
     l.ResetHooks.push_back([f] {
@@ -93,35 +90,20 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->Visible = true;
         f->WebEffect->Visible = true;
     });
-    auto counted = l.OnFruitCounted;
-    l.OnFruitCounted = [f, counted](int kind) {
-        if (counted) counted(kind);
-        f->CrawlingSpiders->CountFruit();
-    };
-    auto filled = session.OnFillerFinished;
-    session.OnFillerFinished = [f, filled](TComponent* sender) {
-        if (filled) filled(sender);
+    Form.Wiring.Connect(l.OnFruitCounted, "Enemies", 10, [f](int) { f->CrawlingSpiders->CountFruit(); });
+    // A spider hunt starts once the lockers are in (before the fairy enters, 20).
+    Form.Wiring.Connect(session.OnFillerFinished, "Enemies", 10, [f](TComponent*) {
         if (f->LevelSession->CurrentObjective == O::goSpiderHunt && !f->LevelSession->LevelOver) {
             f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
             f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
         }
-    };
-    auto completed = l.OnLevelCompleted;
-    l.OnLevelCompleted = [f, completed] {
-        f->CrawlingSpiders->StopEntering();
-        if (completed) completed();
-    };
-    auto leave = l.OnRoundClearLeave;
-    l.OnRoundClearLeave = [f, leave] {
-        if (leave) leave();
-        f->CrawlingSpiders->KnockAllOff();
-    };
-    auto paused = l.OnPauseApplied;
-    l.OnPauseApplied = [f, paused](bool p) {
-        if (paused) paused(p);
+    });
+    Form.Wiring.Connect(l.OnLevelCompleted, "Enemies", 30, [f] { f->CrawlingSpiders->StopEntering(); });
+    Form.Wiring.Connect(l.OnRoundClearLeave, "Enemies", 10, [f] { f->CrawlingSpiders->KnockAllOff(); });
+    Form.Wiring.Connect(l.OnPauseApplied, "Enemies", 10, [f](bool p) {
         f->CrawlingSpiders->Visible = !p;
         f->WebEffect->Visible = !p;
-    };
+    });
     Layer(l, TGameLayer::Spiders, [f] {
         // The level's values (the island-1 lessons raise and restore two of them).
         TCrawlingSpiders& c = *f->CrawlingSpiders;
@@ -212,11 +194,8 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
         if (f->TrophyScreen) f->TrophyScreen->Manager.WormHit();
         for (const auto& hook : f->WormHitHooks) hook();
     };
-    auto banned = board.OnEnemiesBanned;
-    board.OnEnemiesBanned = [f, banned](const TSimpleObjectArray& m) {
-        if (banned) banned(m);
-        f->FruitWorms->HitOnMarkedCells(m);
-    };
+    Form.Wiring.Connect(board.OnEnemiesBanned, "FairyAndWorms", 20,
+                        [f](const TSimpleObjectArray& m) { f->FruitWorms->HitOnMarkedCells(m); });
     Form.BeforeShuffleHooks.push_back([f] { f->FruitWorms->KnockAllOff(); });
     Form.SprayHooks.push_back([f](const TRect& r) { f->FruitWorms->HitInRect(r); });
 
@@ -241,11 +220,8 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
         else
             ShuffleNow(*f);
     };
-    auto noMoves = board.OnNoMoreMoves;
-    board.OnNoMoreMoves = [f, noMoves](TComponent* sender) {
-        f->Fairy->AvoidBoard();
-        if (noMoves) noMoves(sender);
-    };
+    // A board without a move: the fairy steps aside first (the comment and the shuffle follow).
+    Form.Wiring.Connect(board.OnNoMoreMoves, "FairyAndWorms", 10, [f](TComponent*) { f->Fairy->AvoidBoard(); });
 
     // ---- the level's life ----
     l.ResetHooks.push_back([f] {
@@ -258,27 +234,21 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
         f->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
         f->Fairy->Visible = f->FairyBelongs;
     });
-    auto filled = session.OnFillerFinished;
-    session.OnFillerFinished = [f, filled](TComponent* sender) {
-        if (filled) filled(sender);
+    Form.Wiring.Connect(session.OnFillerFinished, "FairyAndWorms", 20, [f](TComponent*) {
         const TLevelSession& ls = *f->LevelSession;
         if (f->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
-    };
+    });
     l.Info.OnShowing = [f](TComponent*) {
         if (f->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
     };
-    auto leave = l.OnRoundClearLeave;
-    l.OnRoundClearLeave = [f, leave] {
-        if (leave) leave();
+    Form.Wiring.Connect(l.OnRoundClearLeave, "FairyAndWorms", 20, [f] {
         f->FruitWorms->KnockAllOff();
         f->Fairy->Leave();
-    };
-    auto paused = l.OnPauseApplied;
-    l.OnPauseApplied = [f, paused](bool p) {
-        if (paused) paused(p);
+    });
+    Form.Wiring.Connect(l.OnPauseApplied, "FairyAndWorms", 20, [f](bool p) {
         f->Fairy->Visible = !p && f->FairyBelongs;
         f->FruitWorms->Visible = !p;
-    };
+    });
     Form.GamePressHooks.push_back([f](int x, int y, TMouseButton b) {
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
     });

@@ -198,11 +198,6 @@ void InGameMenuClosed(TFormMain& f) {
     if (tag == "RESTART_GAME" && f.StartLevel) f.StartLevel(f.CurrentIsland, f.CurrentLevel);
 }
 
-void LevelKey(TFormMain& f, char key) {
-    if (key == KeyEscape) f.OpenInGameMenu();
-    else if (key == ' ' && f.CanPause && f.CanPause()) f.Paused = !f.Paused;
-}
-
 }  // namespace
 
 // ---- the form's front-end operations -------------------------------------------------------------
@@ -329,10 +324,10 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     m.Exit.OnClick = [f](TComponent*) { f->AskConfirm(K::ckExitGame); };
 
     TSceneHandlers& menu = Form.Scene(S::gsMenu);
-    menu.Frame = [f] { f->DrawMenuPicture(true); };
-    menu.MouseMove = [f](int x, int y) { MenuMouseMove(*f, x, y); };
-    menu.MouseDown = [f](int x, int y, TMouseButton b) { MenuMouseDown(*f, x, y, b); };
-    menu.MouseUp = [f](int x, int y, TMouseButton) { MenuMouseUp(*f, x, y); };
+    Form.Wiring.Connect(menu.Frame, "FrontEnd", 0, [f] { f->DrawMenuPicture(true); });
+    Form.Wiring.Connect(menu.MouseMove, "FrontEnd", 0, [f](int x, int y) { MenuMouseMove(*f, x, y); });
+    Form.Wiring.Connect(menu.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) { MenuMouseDown(*f, x, y, b); });
+    Form.Wiring.Connect(menu.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) { MenuMouseUp(*f, x, y); });
     menu.OnEnter.push_back([f](S from) {
         switch (from) {
         case S::gsConfirmWindow:
@@ -379,10 +374,10 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
             f->FrontEnd->Info.HighScoreWindow.Hide();
     };
     TSceneHandlers& scores = Form.Scene(S::gsHighScores);
-    scores.Frame = [f] { HighScoresFrame(*f); };
-    scores.MouseMove = [f](int x, int y) { f->FrontEnd->Info.HighScoreOK.MouseMove(x, y); };
-    scores.MouseDown = [f](int x, int y, TMouseButton b) { f->FrontEnd->Info.HighScoreOK.MouseDown(x, y, b); };
-    scores.MouseUp = [f](int x, int y, TMouseButton) { f->FrontEnd->Info.HighScoreOK.MouseUp(x, y); };
+    Form.Wiring.Connect(scores.Frame, "FrontEnd", 0, [f] { HighScoresFrame(*f); });
+    Form.Wiring.Connect(scores.MouseMove, "FrontEnd", 0, [f](int x, int y) { f->FrontEnd->Info.HighScoreOK.MouseMove(x, y); });
+    Form.Wiring.Connect(scores.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) { f->FrontEnd->Info.HighScoreOK.MouseDown(x, y, b); });
+    Form.Wiring.Connect(scores.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) { f->FrontEnd->Info.HighScoreOK.MouseUp(x, y); });
 
     // Credits.
     SetupWindow(Form, info.CreditsWindow, "InfoWindow", 232, 145, -400, -350, TShowDir::sdToDown, 45);
@@ -408,10 +403,10 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
             f->FrontEnd->Info.CreditsWindow.Hide();
     };
     TSceneHandlers& credits = Form.Scene(S::gsCredits);
-    credits.Frame = [f] { CreditsFrame(*f); };
-    credits.MouseMove = [f](int x, int y) { f->FrontEnd->Info.CreditsDone.MouseMove(x, y); };
-    credits.MouseDown = [f](int x, int y, TMouseButton b) { f->FrontEnd->Info.CreditsDone.MouseDown(x, y, b); };
-    credits.MouseUp = [f](int x, int y, TMouseButton) { f->FrontEnd->Info.CreditsDone.MouseUp(x, y); };
+    Form.Wiring.Connect(credits.Frame, "FrontEnd", 0, [f] { CreditsFrame(*f); });
+    Form.Wiring.Connect(credits.MouseMove, "FrontEnd", 0, [f](int x, int y) { f->FrontEnd->Info.CreditsDone.MouseMove(x, y); });
+    Form.Wiring.Connect(credits.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) { f->FrontEnd->Info.CreditsDone.MouseDown(x, y, b); });
+    Form.Wiring.Connect(credits.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) { f->FrontEnd->Info.CreditsDone.MouseUp(x, y); });
 
     // Help.
     SetupButton(Form, info.HelpPrev, "HelpPrevButton");
@@ -425,19 +420,19 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.HelpNext.OnClick = [f](TComponent*) { f->HelpPages->NextPage(); };
     info.HelpDone.OnClick = [f](TComponent*) { HelpDone(*f); };
     TSceneHandlers& help = Form.Scene(S::gsHelp);
-    help.Frame = [f] { HelpFrame(*f); };
-    help.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(help.Frame, "FrontEnd", 0, [f] { HelpFrame(*f); });
+    Form.Wiring.Connect(help.MouseMove, "FrontEnd", 0, [f](int x, int y) {
         TInfoParts& p = f->FrontEnd->Info;
         ButtonsMove(x, y, p.HelpPrev, p.HelpDone, p.HelpNext);
-    };
-    help.MouseDown = [f](int x, int y, TMouseButton b) {
+    });
+    Form.Wiring.Connect(help.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) {
         TInfoParts& p = f->FrontEnd->Info;
         ButtonsDown(x, y, b, p.HelpPrev, p.HelpDone, p.HelpNext);
-    };
-    help.MouseUp = [f](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(help.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) {
         TInfoParts& p = f->FrontEnd->Info;
         ButtonsUp(x, y, p.HelpPrev, p.HelpDone, p.HelpNext);
-    };
+    });
     help.OnEnter.push_back([f](S) {
         f->HelpPages->LoadImages();
         f->HelpPages->Reset();
@@ -457,19 +452,19 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.ExtrasLink2.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 2); };
     info.ExtrasDone.OnClick = [f](TComponent*) { f->StartTransition(S::gsMenu); };
     TSceneHandlers& extras = Form.Scene(S::gsExtras);
-    extras.Frame = [f] { ExtrasFrame(*f); };
-    extras.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(extras.Frame, "FrontEnd", 0, [f] { ExtrasFrame(*f); });
+    Form.Wiring.Connect(extras.MouseMove, "FrontEnd", 0, [f](int x, int y) {
         TInfoParts& p = f->FrontEnd->Info;
         ButtonsMove(x, y, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
-    };
-    extras.MouseDown = [f](int x, int y, TMouseButton b) {
+    });
+    Form.Wiring.Connect(extras.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) {
         TInfoParts& p = f->FrontEnd->Info;
         ButtonsDown(x, y, b, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
-    };
-    extras.MouseUp = [f](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(extras.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) {
         TInfoParts& p = f->FrontEnd->Info;
         ButtonsUp(x, y, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
-    };
+    });
 
     // The in-game menu.
     TInGameMenuParts& ig = Form.FrontEnd->InGame;
@@ -515,22 +510,19 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         if (InGameMenuOpen(*f)) f->AskConfirm(K::ckLeaveLevel);
     };
     TSceneHandlers& igs = Form.Scene(S::gsInGameMenu);
-    igs.Frame = [f] { InGameMenuFrame(*f); };
-    igs.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(igs.Frame, "FrontEnd", 0, [f] { InGameMenuFrame(*f); });
+    Form.Wiring.Connect(igs.MouseMove, "FrontEnd", 0, [f](int x, int y) {
         TInGameMenuParts& p = f->FrontEnd->InGame;
         ButtonsMove(x, y, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
-    };
-    igs.MouseDown = [f](int x, int y, TMouseButton b) {
+    });
+    Form.Wiring.Connect(igs.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) {
         TInGameMenuParts& p = f->FrontEnd->InGame;
         ButtonsDown(x, y, b, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
-    };
-    igs.MouseUp = [f](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(igs.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) {
         TInGameMenuParts& p = f->FrontEnd->InGame;
         ButtonsUp(x, y, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
-    };
-    // Escape opens it from the level; Space pauses (the level session may take these keys over).
-    for (S s : {S::gsMainGame, S::gsBonusStage})
-        if (!Form.Scene(s).KeyPress) Form.Scene(s).KeyPress = [f](char key) { LevelKey(*f, key); };
+    });
 
     // Leaving the level for the map, and closing the window during a level.
     Form.ConfirmAnswers.SetActions(

@@ -15,12 +15,12 @@ FORM_PART(WidgetGallery, PartOrder::Late) {
         g->Start();
 
         TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsTimeUp);
-        scene = TSceneHandlers{};
-        scene.Frame = [&Form] { Form.WidgetGallery->FrameProc(); };
-        scene.MouseMove = [&Form](int x, int y) { Form.WidgetGallery->MouseMove(x, y); };
-        scene.MouseDown = [&Form](int x, int y, TMouseButton b) { Form.WidgetGallery->MouseDown(x, y, b); };
-        scene.MouseUp = [&Form](int x, int y, TMouseButton) { Form.WidgetGallery->MouseUp(x, y); };
-        scene.KeyPress = [&Form](char key) { Form.WidgetGallery->KeyPress(key); };
+        scene.Clear();
+        Form.Wiring.Connect(scene.Frame, "WidgetGallery", 0, [&Form] { Form.WidgetGallery->FrameProc(); });
+        Form.Wiring.Connect(scene.MouseMove, "WidgetGallery", 0, [&Form](int x, int y) { Form.WidgetGallery->MouseMove(x, y); });
+        Form.Wiring.Connect(scene.MouseDown, "WidgetGallery", 0, [&Form](int x, int y, TMouseButton b) { Form.WidgetGallery->MouseDown(x, y, b); });
+        Form.Wiring.Connect(scene.MouseUp, "WidgetGallery", 0, [&Form](int x, int y, TMouseButton) { Form.WidgetGallery->MouseUp(x, y); });
+        Form.Wiring.Connect(scene.KeyPress, "WidgetGallery", 0, [&Form](char key) { Form.WidgetGallery->KeyPress(key); });
         Form.SetScene(TGameSceneValues::gsTimeUp);
 
         Form.StateHooks.push_back([&Form](TJson& s) {

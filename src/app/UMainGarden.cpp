@@ -277,8 +277,12 @@ void LeaveGarden(TFormMain& f) {
     switch (g.GardenReturn) {
     case 1:
         // On as the result window's OK would have gone.
-        if (!f.LevelSession || !f.LevelSession->OnResultClosed || !f.LevelSession->OnResultClosed())
-            f.ContinueAfterClear();
+        if (f.LevelSession) {
+            bool takenOver = false;
+            f.LevelSession->OnResultClosed(takenOver);
+            if (takenOver) break;
+        }
+        f.ContinueAfterClear();
         break;
     case 2: f.StartTransition(S::gsLevelSel); break;
     default: f.StartTransition(S::gsMap); break;
@@ -492,19 +496,19 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
 
     // The garden scene.
     TSceneHandlers& garden = Form.Scene(S::gsDidozIsland);
-    garden.Frame = [f] { DrawGardenScene(*f, true); };
-    garden.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(garden.Frame, "Garden", 0, [f] { DrawGardenScene(*f, true); });
+    Form.Wiring.Connect(garden.MouseMove, "Garden", 0, [f](int x, int y) {
         f->Garden->BackButton.MouseMove(x, y);
         f->Garden->ShopButton.MouseMove(x, y);
-    };
-    garden.MouseDown = [f](int x, int y, TMouseButton b) {
+    });
+    Form.Wiring.Connect(garden.MouseDown, "Garden", 0, [f](int x, int y, TMouseButton b) {
         f->Garden->BackButton.MouseDown(x, y, b);
         f->Garden->ShopButton.MouseDown(x, y, b);
-    };
-    garden.MouseUp = [f](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(garden.MouseUp, "Garden", 0, [f](int x, int y, TMouseButton) {
         f->Garden->BackButton.MouseUp(x, y);
         f->Garden->ShopButton.MouseUp(x, y);
-    };
+    });
     garden.OnEnter.push_back([f](S old) { EnterGardenScene(*f, old); });
     garden.OnStartToLeave.push_back([f](S to) {
         if (to == S::gsShopItems) return;
@@ -517,14 +521,14 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
 
     // The shop scene: only the window's controls answer.
     TSceneHandlers& shop = Form.Scene(S::gsShopItems);
-    shop.Frame = [f] { DrawShop(*f); };
+    Form.Wiring.Connect(shop.Frame, "Garden", 0, [f] { DrawShop(*f); });
     auto shopButtons = [f] {
         TGardenScreen& gs = *f->Garden;
         std::vector<TGameButton*> v = {&gs.ShopClose, &gs.ScrollUp, &gs.ScrollDown};
         for (TGameButton& b : gs.Buy) v.push_back(&b);
         return v;
     };
-    shop.MouseMove = [f, shopButtons](int x, int y) {
+    Form.Wiring.Connect(shop.MouseMove, "Garden", 0, [f, shopButtons](int x, int y) {
         for (TGameButton* b : shopButtons()) b->MouseMove(x, y);
         f->Garden->HoveredTab = 0;
         for (int p = 1; p <= 4; ++p) {
@@ -532,8 +536,8 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
             const int tx = TabX[p - 1], ty = f->Garden->ShopWindow.Pos().Y + TabTopOffset;
             if (PointInRect(x, y, {tx + r.Left, ty + r.Top, tx + r.Right, ty + r.Bottom})) f->Garden->HoveredTab = p;
         }
-    };
-    shop.MouseDown = [f, shopButtons](int x, int y, TMouseButton b) {
+    });
+    Form.Wiring.Connect(shop.MouseDown, "Garden", 0, [f, shopButtons](int x, int y, TMouseButton b) {
         if (f->Garden->ShopWindow.State() != TGameMenuWindow::TState::Shown) return;
         // The window's buttons come first: the close button sits inside the last tab's reach.
         const std::vector<TGameButton*> buttons = shopButtons();
@@ -548,10 +552,10 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
             }
         }
         for (TGameButton* btn : shopButtons()) btn->MouseDown(x, y, b);
-    };
-    shop.MouseUp = [shopButtons](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(shop.MouseUp, "Garden", 0, [shopButtons](int x, int y, TMouseButton) {
         for (TGameButton* b : shopButtons()) b->MouseUp(x, y);
-    };
+    });
 
     Form.StartScenes["garden"] = [f] {
         if (f->Players.LoadCurrentProgress) f->Players.LoadCurrentProgress();
@@ -582,30 +586,22 @@ FORM_PART(GardenWays, PartOrder::Late + 50) {
     // The ways in: a garden island on the map and a garden button on the level selection.
     auto wrapScene = [f](S scene, TGameButton TGardenScreen::*button, std::function<TPoint()> place) {
         TSceneHandlers& h = f->Scene(scene);
-        auto frame = h.Frame;
-        h.Frame = [f, frame, button, place] {
-            if (frame) frame();
+        f->Wiring.Connect(h.Frame, "GardenWays", 20, [f, button, place] {
             TGameButton& b = f->Garden.get()->*button;
             const TPoint p = place();
             b.Left = p.X;
             b.Top = p.Y;
             b.Draw();
-        };
-        auto move = h.MouseMove;
-        h.MouseMove = [f, move, button](int x, int y) {
-            if (move) move(x, y);
+        });
+        f->Wiring.Connect(h.MouseMove, "GardenWays", 20, [f, button](int x, int y) {
             (f->Garden.get()->*button).MouseMove(x, y);
-        };
-        auto down = h.MouseDown;
-        h.MouseDown = [f, down, button](int x, int y, TMouseButton b) {
-            if (down) down(x, y, b);
+        });
+        f->Wiring.Connect(h.MouseDown, "GardenWays", 20, [f, button](int x, int y, TMouseButton b) {
             (f->Garden.get()->*button).MouseDown(x, y, b);
-        };
-        auto up = h.MouseUp;
-        h.MouseUp = [f, up, button](int x, int y, TMouseButton b) {
-            if (up) up(x, y, b);
+        });
+        f->Wiring.Connect(h.MouseUp, "GardenWays", 20, [f, button](int x, int y, TMouseButton) {
             (f->Garden.get()->*button).MouseUp(x, y);
-        };
+        });
     };
     // The result window of a clear that brought a new item: the news and the way to the garden.
     if (Form.LevelSession) {
@@ -617,27 +613,18 @@ FORM_PART(GardenWays, PartOrder::Late + 50) {
             if (gs.VisitQuestion) gs.VisitYes.Draw();
         });
         l.ResetHooks.push_back([f] { f->Garden->VisitQuestion = false; });
-        auto closed = l.OnResultClosed;
-        l.OnResultClosed = [f, closed] {
-            f->Garden->VisitQuestion = false;
-            return closed ? closed() : false;
-        };
+        // First of the result's subscribers: the question goes whoever takes over.
+        Form.Wiring.Connect(l.OnResultClosed, "GardenWays", 10, [f](bool&) { f->Garden->VisitQuestion = false; });
         TSceneHandlers& result = Form.Scene(S::gsStageResult);
-        auto move = result.MouseMove;
-        result.MouseMove = [f, move](int x, int y) {
-            if (move) move(x, y);
+        Form.Wiring.Connect(result.MouseMove, "GardenWays", 20, [f](int x, int y) {
             f->Garden->VisitYes.MouseMove(x, y);
-        };
-        auto down = result.MouseDown;
-        result.MouseDown = [f, down](int x, int y, TMouseButton b) {
-            if (down) down(x, y, b);
+        });
+        Form.Wiring.Connect(result.MouseDown, "GardenWays", 20, [f](int x, int y, TMouseButton b) {
             f->Garden->VisitYes.MouseDown(x, y, b);
-        };
-        auto up = result.MouseUp;
-        result.MouseUp = [f, up](int x, int y, TMouseButton b) {
-            if (up) up(x, y, b);
+        });
+        Form.Wiring.Connect(result.MouseUp, "GardenWays", 20, [f](int x, int y, TMouseButton) {
             f->Garden->VisitYes.MouseUp(x, y);
-        };
+        });
     }
     wrapScene(S::gsMap, &TGardenScreen::MapGardenButton, [] { return TPoint{636, 26}; });
     wrapScene(S::gsLevelSel, &TGardenScreen::LevelSelGardenButton, [f] {

@@ -35,7 +35,9 @@ void TFormMain::LoadImageFile(int group, const std::string& fileName, bool lateL
     const std::string path = GroupFolder(group, lateLoad) + fileName;
     TPicture picture;
     std::string error;
-    if (!LoadPictureFile(path, isJpeg, picture, error))
+    // The save folder's one picture is a player's garden cache: a screen, nothing else.
+    const TPictureBounds bounds = group == 4 ? TPictureBounds::Exactly(800, 600) : TPictureBounds{};
+    if (!LoadPictureFile(path, isJpeg, picture, error, bounds))
         throw TFatalError("Error", "Error loading picture " + path + ": " + error);
     const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
     int columns = 1, rows = 1;

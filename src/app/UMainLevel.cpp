@@ -126,6 +126,12 @@ bool IsMapSelection(const TFormMain& f, int island, int level) {
 
 }  // namespace
 
+bool TFormMain::ContinueAfterResult() {
+    if (!LevelSession || !IsMapSelection(*this, LevelSession->Island, LevelSession->Level)) return false;
+    ContinueAfterClear();
+    return true;
+}
+
 FORM_PART(LevelSession, PartOrder::Play) {
     TFormMain* f = &Form;
     Form.LevelSession = std::make_unique<TLevelSession>(Form.OmegaImageList1.get(), Form.BoardSession.get(), &Form);
@@ -155,22 +161,17 @@ FORM_PART(LevelSession, PartOrder::Play) {
     l.OnRecordApplied = [f](const TLevelRecord& rec) {
         for (const auto& hook : f->BoardLevelStartHooks) hook(rec);
     };
-    l.OnFruitCounted = [f](int) { f->ShuffleButton->FruitLanded(); };
-    l.OnPauseApplied = [f](bool paused) { f->ShuffleButton->Enabled = !paused; };
+    // Every landed fruit charges the shuffle button (first: the spiders, the tutorial and the
+    // trophies count after it); the pause disables it (first of the pause's subscribers).
+    Form.Wiring.Connect(l.OnFruitCounted, "LevelSession", 0, [f](int) { f->ShuffleButton->FruitLanded(); });
+    Form.Wiring.Connect(l.OnPauseApplied, "LevelSession", 0, [f](bool paused) { f->ShuffleButton->Enabled = !paused; });
     board.OnLockerFrameCleared = [f](TPoint cell) { f->LevelSession->LockerFrameCleared(cell); };
-    board.OnFillerFinished = [](TComponent*) {};  // the fairy enters here
-    l.OnGoFinished = [f] { f->GlobalShine->ShineNow(); };
-    // The game comments of a board without a move (8) and of the shuffle button (7).
-    auto noMoves = board.Board().OnNoMoreMoves;
-    board.Board().OnNoMoreMoves = [f, noMoves](TComponent* sender) {
+    Form.Wiring.Connect(l.OnGoFinished, "LevelSession", 0, [f] { f->GlobalShine->ShineNow(); });
+    // The game comment of a board without a move: after the fairy steps aside (10), before the
+    // shuffle starts (30).
+    Form.Wiring.Connect(board.Board().OnNoMoreMoves, "LevelSession", 20, [f](TComponent*) {
         if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
-        if (noMoves) noMoves(sender);
-    };
-    auto fullClick = Form.ShuffleButton->OnFullClick;
-    Form.ShuffleButton->OnFullClick = [f, fullClick](TComponent* sender) {
-        if (fullClick) fullClick(sender);
-        if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coShuffling);
-    };
+    });
     l.StartLockersAway = [f](const TBoardData&) { f->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
@@ -188,11 +189,11 @@ FORM_PART(LevelSession, PartOrder::Play) {
     });
     l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)].push_back([f] { f->ScreenDust->Draw(); });
 
-    Form.StartLevel = [f](int island, int level) {
+    Form.Wiring.Connect(Form.StartLevel, "LevelSession", 0, [f](int island, int level) {
         if (!f->LevelSession->StartLevel(island, level)) return;
         f->CurrentIsland = island;
         f->CurrentLevel = level;
-    };
+    });
     Form.CanPause = [f] { return f->LevelSession->CanPause(); };
     // The form's own copies of the pause and the level's end, for the parts that read them.
     // The in-game windows pause and resume the level through the form's flag.
@@ -224,7 +225,9 @@ FORM_PART(LevelSession, PartOrder::Play) {
         r.TotalScore = f->LevelSession->Score.Value();
         r.Money = f->LevelSession->Money.Value();
     });
-    l.OnLevelCompleted = [f] { f->LevelResultsBooked(); };
+    // The score offered and the profile saved: after the trophies (10), the tools (20) and the
+    // spiders (30) have booked their part, before the tutorial puts its balloon away (50).
+    Form.Wiring.Connect(l.OnLevelCompleted, "LevelSession", 40, [f] { f->LevelResultsBooked(); });
     l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
     Form.LeaveLevelHooks.push_back([f] { f->LevelSession->AbandonLevel(); });
 
@@ -245,43 +248,41 @@ FORM_PART(LevelSession, PartOrder::Play) {
         kind = f->LevelDots->SelLevelKind();
         return true;
     };
-    l.OnResultClosed = [f] {
-        TLevelSession& s = *f->LevelSession;
-        if (!IsMapSelection(*f, s.Island, s.Level)) return false;
-        f->ContinueAfterClear();
-        return true;
-    };
+    // Last of the result's subscribers: unless the casino took over (20), the map flow does.
+    Form.Wiring.Connect(l.OnResultClosed, "LevelSession", 30, [f](bool& takenOver) {
+        if (!takenOver) takenOver = f->ContinueAfterResult();
+    });
 
     auto gameInput = [f](TSceneHandlers& h) {
-        h.MouseDown = [f](int x, int y, TMouseButton b) {
+        f->Wiring.Connect(h.MouseDown, "LevelSession", 0, [f](int x, int y, TMouseButton b) {
             if (!f->LevelSession->LevelOver) f->ShuffleButton->MouseDown(x, y, b);
             f->LevelSession->GameMouseDown(x, y, b);
-        };
-        h.MouseMove = [f](int x, int y) {
+        });
+        f->Wiring.Connect(h.MouseMove, "LevelSession", 0, [f](int x, int y) {
             f->ShuffleButton->MouseMove(x, y);
             f->LevelSession->GameMouseMove(x, y);
-        };
-        h.MouseUp = [f](int x, int y, TMouseButton) {
+        });
+        f->Wiring.Connect(h.MouseUp, "LevelSession", 0, [f](int x, int y, TMouseButton) {
             f->ShuffleButton->MouseUp(x, y);
             f->LevelSession->GameMouseUp(x, y);
-        };
-        h.KeyPress = [f](char key) { KeyInLevel(*f, key); };
+        });
+        f->Wiring.Connect(h.KeyPress, "LevelSession", 0, [f](char key) { KeyInLevel(*f, key); });
     };
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
-    game.Frame = [f] { f->LevelSession->DrawGameScene(); };
+    Form.Wiring.Connect(game.Frame, "LevelSession", 0, [f] { f->LevelSession->DrawGameScene(); });
     gameInput(game);
     TSceneHandlers& info = Form.Scene(S::gsObjectiveInfo);
-    info.Frame = [f] { f->LevelSession->ObjectiveInfoFrame(); };
+    Form.Wiring.Connect(info.Frame, "LevelSession", 0, [f] { f->LevelSession->ObjectiveInfoFrame(); });
     gameInput(info);
-    Form.Scene(S::gsRoundClear).Frame = [f] { f->LevelSession->DrawGameScene(); };
+    Form.Wiring.Connect(Form.Scene(S::gsRoundClear).Frame, "LevelSession", 0, [f] { f->LevelSession->DrawGameScene(); });
     TSceneHandlers& result = Form.Scene(S::gsStageResult);
-    result.Frame = [f] {
+    Form.Wiring.Connect(result.Frame, "LevelSession", 0, [f] {
         f->LevelSession->StageResultFrame();
         if (f->ScreenDarkener) f->ScreenDarkener->Draw();
-    };
-    result.MouseDown = [f](int x, int y, TMouseButton b) { f->LevelSession->ResultMouseDown(x, y, b); };
-    result.MouseMove = [f](int x, int y) { f->LevelSession->ResultMouseMove(x, y); };
-    result.MouseUp = [f](int x, int y, TMouseButton) { f->LevelSession->ResultMouseUp(x, y); };
+    });
+    Form.Wiring.Connect(result.MouseDown, "LevelSession", 0, [f](int x, int y, TMouseButton b) { f->LevelSession->ResultMouseDown(x, y, b); });
+    Form.Wiring.Connect(result.MouseMove, "LevelSession", 0, [f](int x, int y) { f->LevelSession->ResultMouseMove(x, y); });
+    Form.Wiring.Connect(result.MouseUp, "LevelSession", 0, [f](int x, int y, TMouseButton) { f->LevelSession->ResultMouseUp(x, y); });
     result.OnLeave.push_back([f](S) {
         if (f->ScreenDarkener && f->ScreenDarkener->Active()) f->ScreenDarkener->Lighten();
     });

@@ -358,10 +358,10 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     m.LevelSelPlayButton.OnClick = [f](TComponent*) { PlaySelectedLevel(*f); };
 
     TSceneHandlers& map = Form.Scene(S::gsMap);
-    map.Frame = [f] { MapFrame(*f); };
-    map.MouseMove = [f](int x, int y) { MapMouseMove(*f, x, y); };
-    map.MouseDown = [f](int x, int y, TMouseButton b) { MapMouseDown(*f, x, y, b); };
-    map.MouseUp = [f](int x, int y, TMouseButton) { MapMouseUp(*f, x, y); };
+    Form.Wiring.Connect(map.Frame, "Map", 0, [f] { MapFrame(*f); });
+    Form.Wiring.Connect(map.MouseMove, "Map", 0, [f](int x, int y) { MapMouseMove(*f, x, y); });
+    Form.Wiring.Connect(map.MouseDown, "Map", 0, [f](int x, int y, TMouseButton b) { MapMouseDown(*f, x, y, b); });
+    Form.Wiring.Connect(map.MouseUp, "Map", 0, [f](int x, int y, TMouseButton) { MapMouseUp(*f, x, y); });
     map.OnEnter.push_back([f](TGameSceneValues) { EnterMapScene(*f); });
     map.OnStartToLeave.push_back([f](TGameSceneValues) {
         f->MapScreen->MapTop.Hide();
@@ -370,10 +370,10 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     });
 
     TSceneHandlers& sel = Form.Scene(S::gsLevelSel);
-    sel.Frame = [f] { LevelSelFrame(*f); };
-    sel.MouseMove = [f](int x, int y) { LevelSelMouseMove(*f, x, y); };
-    sel.MouseDown = [f](int x, int y, TMouseButton b) { LevelSelMouseDown(*f, x, y, b); };
-    sel.MouseUp = [f](int x, int y, TMouseButton) { LevelSelMouseUp(*f, x, y); };
+    Form.Wiring.Connect(sel.Frame, "Map", 0, [f] { LevelSelFrame(*f); });
+    Form.Wiring.Connect(sel.MouseMove, "Map", 0, [f](int x, int y) { LevelSelMouseMove(*f, x, y); });
+    Form.Wiring.Connect(sel.MouseDown, "Map", 0, [f](int x, int y, TMouseButton b) { LevelSelMouseDown(*f, x, y, b); });
+    Form.Wiring.Connect(sel.MouseUp, "Map", 0, [f](int x, int y, TMouseButton) { LevelSelMouseUp(*f, x, y); });
     sel.OnEnter.push_back([f](TGameSceneValues) { EnterLevelSelScene(*f); });
     sel.OnStartToLeave.push_back([f](TGameSceneValues) {
         TMapScreen& s = *f->MapScreen;
@@ -386,12 +386,12 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     Form.EnterMap = [f] { EnterMap(*f); };
     // Until the trophies have a manager of their own, the all-cleared test mode marks its
     // trophies straight in the record.
-    Form.MarkAllClearedTrophies = [f] {
+    Form.Wiring.Connect(Form.MarkAllClearedTrophies, "Map", 0, [f] {
         using T = TTrophyKind;
         for (T t : {T::tk20GoldMedals, T::tk50GoldMedals, T::tkIsland1AllGold, T::tkIsland2AllGold, T::tkIsland3AllGold,
                     T::tkIsland4AllGold, T::tkIsland5AllGold, T::tkAllGoldMedals, T::tkAllLevelsCompleted})
             f->Progress.TrophiesEarned[static_cast<std::size_t>(Ord(t) - 1)] = true;
-    };
+    });
     // The map's fields of the progress record: best times first (the dots recompute their
     // medals and unlocked dots), then the islands' flags and the last island and levels.
     Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {

@@ -214,20 +214,20 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
 
     for (S s : {S::gsOptions, S::gsInGameOptions}) {
         TSceneHandlers& h = Form.Scene(s);
-        h.Frame = [f] { OptionsFrame(*f); };
-        h.MouseMove = [f](int x, int y) {
+        Form.Wiring.Connect(h.Frame, "OptionsWindow", 0, [f] { OptionsFrame(*f); });
+        Form.Wiring.Connect(h.MouseMove, "OptionsWindow", 0, [f](int x, int y) {
             for (TGameButton* b : Buttons(f->FrontEnd->Options)) b->MouseMove(x, y);
             for (TGameCheckBox* c : Boxes(f->FrontEnd->Options)) c->MouseMove(x, y);
-        };
-        h.MouseDown = [f](int x, int y, TMouseButton m) {
+        });
+        Form.Wiring.Connect(h.MouseDown, "OptionsWindow", 0, [f](int x, int y, TMouseButton m) {
             for (TGameButton* b : Buttons(f->FrontEnd->Options)) b->MouseDown(x, y, m);
             // The boxes answer only while the window stands still.
             if (OptionsOpen(*f))
                 for (TGameCheckBox* c : Boxes(f->FrontEnd->Options)) c->MouseDown(x, y, m);
-        };
-        h.MouseUp = [f](int x, int y, TMouseButton) {
+        });
+        Form.Wiring.Connect(h.MouseUp, "OptionsWindow", 0, [f](int x, int y, TMouseButton) {
             for (TGameButton* b : Buttons(f->FrontEnd->Options)) b->MouseUp(x, y);
-        };
+        });
     }
 
     // The screen-mode question from the in-game options returns to the level as it was.

@@ -379,21 +379,21 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
 
     // The player list.
     TSceneHandlers& list = Form.Scene(S::gsPlayerSelect);
-    list.Frame = [f] { PlayerSelectFrame(*f); };
-    list.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(list.Frame, "PlayerScreens", 0, [f] { PlayerSelectFrame(*f); });
+    Form.Wiring.Connect(list.MouseMove, "PlayerScreens", 0, [f](int x, int y) {
         TPlayerListParts& q = f->FrontEnd->Players;
         f->NameList->MouseMove(x, y);
         for (TGameButton* b : {&q.New, &q.Delete, &q.OK}) b->MouseMove(x, y);
-    };
-    list.MouseDown = [f](int x, int y, TMouseButton b) {
+    });
+    Form.Wiring.Connect(list.MouseDown, "PlayerScreens", 0, [f](int x, int y, TMouseButton b) {
         TPlayerListParts& q = f->FrontEnd->Players;
         if (q.ListWindow.State() == TGameMenuWindow::TState::Shown) f->NameList->MouseDown(x, y, b);
         for (TGameButton* btn : {&q.New, &q.Delete, &q.OK}) btn->MouseDown(x, y, b);
-    };
-    list.MouseUp = [f](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(list.MouseUp, "PlayerScreens", 0, [f](int x, int y, TMouseButton) {
         TPlayerListParts& q = f->FrontEnd->Players;
         for (TGameButton* b : {&q.New, &q.Delete, &q.OK}) b->MouseUp(x, y);
-    };
+    });
     // Going to the menu with another player: the menu's panels slide out first.
     list.OnStartToLeave.push_back([f](S to) {
         if (to == S::gsMenu) {
@@ -405,20 +405,20 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     // The name entry, first player or another one.
     for (S s : {S::gsAddPlayer, S::gsAddInitialPlayer}) {
         TSceneHandlers& entry = Form.Scene(s);
-        entry.Frame = [f] { NameEntryFrame(*f); };
-        entry.MouseMove = [f](int x, int y) {
+        Form.Wiring.Connect(entry.Frame, "PlayerScreens", 0, [f] { NameEntryFrame(*f); });
+        Form.Wiring.Connect(entry.MouseMove, "PlayerScreens", 0, [f](int x, int y) {
             f->FrontEnd->Players.EntryOK.MouseMove(x, y);
             f->FrontEnd->Players.EntryCancel.MouseMove(x, y);
-        };
-        entry.MouseDown = [f](int x, int y, TMouseButton b) {
+        });
+        Form.Wiring.Connect(entry.MouseDown, "PlayerScreens", 0, [f](int x, int y, TMouseButton b) {
             f->FrontEnd->Players.EntryOK.MouseDown(x, y, b);
             f->FrontEnd->Players.EntryCancel.MouseDown(x, y, b);
-        };
-        entry.MouseUp = [f](int x, int y, TMouseButton) {
+        });
+        Form.Wiring.Connect(entry.MouseUp, "PlayerScreens", 0, [f](int x, int y, TMouseButton) {
             f->FrontEnd->Players.EntryOK.MouseUp(x, y);
             f->FrontEnd->Players.EntryCancel.MouseUp(x, y);
-        };
-        entry.KeyPress = [f](char key) {
+        });
+        Form.Wiring.Connect(entry.KeyPress, "PlayerScreens", 0, [f](char key) {
             if (key == KeyEscape) {
                 if (f->CurrentScene() == S::gsAddPlayer &&
                     f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown)
@@ -428,7 +428,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
             if (f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown ||
                 f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Showing)
                 f->NameInput->HandleChar(key);
-        };
+        });
     }
 
     // The questions about players.

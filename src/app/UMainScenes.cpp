@@ -88,10 +88,10 @@ FORM_PART(SplashClouds, PartOrder::SplashClouds) {
 
 FORM_PART(ShellScenes, PartOrder::SceneHolder + 1) {
     TFormMain* f = &Form;
-    f->Scene(S::gsCompanyLogos).Frame = [f] { f->CompanyLogosFrame(); };
-    f->Scene(S::gsCompanyLogos).MouseDown = [f](int x, int y, TMouseButton b) { f->CompanyLogosMouseDown(x, y, b); };
-    f->Scene(S::gsSplash).Frame = [f] { f->SplashFrame(); };
-    f->Scene(S::gsSplash).MouseDown = [f](int x, int y, TMouseButton b) { f->SplashMouseDown(x, y, b); };
+    Form.Wiring.Connect(f->Scene(S::gsCompanyLogos).Frame, "ShellScenes", 0, [f] { f->CompanyLogosFrame(); });
+    Form.Wiring.Connect(f->Scene(S::gsCompanyLogos).MouseDown, "ShellScenes", 0, [f](int x, int y, TMouseButton b) { f->CompanyLogosMouseDown(x, y, b); });
+    Form.Wiring.Connect(f->Scene(S::gsSplash).Frame, "ShellScenes", 0, [f] { f->SplashFrame(); });
+    Form.Wiring.Connect(f->Scene(S::gsSplash).MouseDown, "ShellScenes", 0, [f](int x, int y, TMouseButton b) { f->SplashMouseDown(x, y, b); });
 
     f->Scene(S::gsSplash).OnLeave.push_back([f](TGameSceneValues) {
         for (const char* name : {"CompanyLogo1", "CompanyLogo2", "CompanyLogo3", "LoadingBarBG", "LoadingBarFill",
@@ -141,11 +141,4 @@ FORM_PART(ShellScenes, PartOrder::SceneHolder + 1) {
             if (f->Audio.RequestMusic) f->Audio.RequestMusic(MenuTrack);
         });
 
-    // Start-up scenes of the harness.
-    if (!f->StartLevel)
-        f->StartLevel = [f](int island, int level) {
-            f->CurrentIsland = island;
-            f->CurrentLevel = level;
-            f->SetScene(S::gsMainGame);
-        };
 }

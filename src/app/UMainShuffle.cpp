@@ -64,23 +64,16 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
     });
 
     // A board without a move: the game comment and the fairy join here with their parts.
-    s.Board().OnNoMoreMoves = [f](TComponent*) { f->Shuffle(); };
+    Form.Wiring.Connect(s.Board().OnNoMoreMoves, "Shuffle", 30, [f](TComponent*) { f->Shuffle(); });
     s.OnShuffleFinished = [f](TComponent*) {
         for (const auto& hook : f->AfterShuffleHooks) hook();
     };
-    // The button fills with every fruit that lands (the level session takes this event over
-    // and charges the button from its own fruit count).
-    s.OnFruitCollected = [f](int, int) { f->ShuffleButton->FruitLanded(); };
-    button.OnFull = [f](TComponent*) {
+    // The button fills with every fruit the level session counts (its OnFruitCounted); a click
+    // on the full button belongs to the fairy's part (she casts the shuffle).
+    Form.Wiring.Connect(button.OnFull, "Shuffle", 0, [f](TComponent*) {
         PlaySound("ShuffleNotify");
         f->ShuffleButtonShine->Start(ShuffleShineX, ShuffleShineY);
-    };
-    button.OnFullClick = [f](TComponent*) {
-        f->ShuffleButton->ResetFill();
-        // The fairy casts the shuffle when she is about; without her it runs at once.
-        PlaySound("Shuffle");
-        f->Shuffle();
-    };
+    });
     s.DrawExtraShines = [f] {
         f->FairyShine->Draw();
         f->AnimalShine->Draw();
@@ -88,8 +81,6 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
     Form.GlobalShine->OnCanDrawConfirm = [f](TComponent*, bool& canDraw) {
         canDraw = f->BoardSession->Board().CanDraw;
     };
-    // The sweep flashes once the lockers are in (the start comment of a level takes this over).
-    s.OnFillerFinished = [f](TComponent*) { f->GlobalShine->ShineNow(); };
     Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) {
         f->ShuffleButton->FullRequiredFruits = rec.ShuffleFillCount;
         f->ShuffleButton->ResetAll();

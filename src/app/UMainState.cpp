@@ -22,6 +22,17 @@ TJson ControlsJson(const std::vector<TVisibleControl>& controls, bool checkBoxes
 }
 }  // namespace
 
+std::vector<std::string> TFormMain::WiringTable() const {
+    std::vector<std::string> lines = Wiring.Table();
+    if (LevelSession) {
+        const std::vector<std::string> own = LevelSession->Wiring.Table();
+        lines.insert(lines.end(), own.begin(), own.end());
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
 TJson TFormMain::StateJson(long long tick) {
     TJson s = TJson::Object();
     s["tick"] = tick;

@@ -113,19 +113,19 @@ FORM_PART(Story, PartOrder::Story) {
     };
 
     TSceneHandlers& story = Form.Scene(S::gsStory);
-    story.Frame = [f] { StoryFrame(*f); };
-    story.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(story.Frame, "Story", 0, [f] { StoryFrame(*f); });
+    Form.Wiring.Connect(story.MouseMove, "Story", 0, [f](int x, int y) {
         ForButtons({&f->StoryScreen->StorySkipButton, &f->StoryScreen->StoryDoneButton},
                    [x, y](TGameButton& b) { b.MouseMove(x, y); });
-    };
-    story.MouseDown = [f](int x, int y, TMouseButton button) {
+    });
+    Form.Wiring.Connect(story.MouseDown, "Story", 0, [f](int x, int y, TMouseButton button) {
         ForButtons({&f->StoryScreen->StorySkipButton, &f->StoryScreen->StoryDoneButton},
                    [x, y, button](TGameButton& b) { b.MouseDown(x, y, button); });
-    };
-    story.MouseUp = [f](int x, int y, TMouseButton) {
+    });
+    Form.Wiring.Connect(story.MouseUp, "Story", 0, [f](int x, int y, TMouseButton) {
         ForButtons({&f->StoryScreen->StorySkipButton, &f->StoryScreen->StoryDoneButton},
                    [x, y](TGameButton& b) { b.MouseUp(x, y); });
-    };
+    });
     story.OnEnter.push_back([f](TGameSceneValues) {
         TStoryScreen& t = *f->StoryScreen;
         if (!t.Comic.Running()) f->StartOpeningStory();
@@ -136,10 +136,10 @@ FORM_PART(Story, PartOrder::Story) {
     story.OnStartToLeave.push_back([f](TGameSceneValues) { f->StoryScreen->StoryCorner.Hide(); });
 
     TSceneHandlers& ending = Form.Scene(S::gsFinalEnding);
-    ending.Frame = [f] { FinalEndingFrame(*f); };
-    ending.MouseMove = [f](int x, int y) { f->StoryScreen->FinalDoneButton.MouseMove(x, y); };
-    ending.MouseDown = [f](int x, int y, TMouseButton b) { f->StoryScreen->FinalDoneButton.MouseDown(x, y, b); };
-    ending.MouseUp = [f](int x, int y, TMouseButton) { f->StoryScreen->FinalDoneButton.MouseUp(x, y); };
+    Form.Wiring.Connect(ending.Frame, "Story", 0, [f] { FinalEndingFrame(*f); });
+    Form.Wiring.Connect(ending.MouseMove, "Story", 0, [f](int x, int y) { f->StoryScreen->FinalDoneButton.MouseMove(x, y); });
+    Form.Wiring.Connect(ending.MouseDown, "Story", 0, [f](int x, int y, TMouseButton b) { f->StoryScreen->FinalDoneButton.MouseDown(x, y, b); });
+    Form.Wiring.Connect(ending.MouseUp, "Story", 0, [f](int x, int y, TMouseButton) { f->StoryScreen->FinalDoneButton.MouseUp(x, y); });
     ending.OnEnter.push_back([f](TGameSceneValues) {
         if (f->StoryScreen->FinalCorner.State() == TPanelMover::TState::Hidden) f->StoryScreen->FinalCorner.Show();
     });

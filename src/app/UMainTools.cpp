@@ -141,10 +141,9 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     board.OnAcquiredAerosolsQuestion = [f](int& n) { n = f->Aerosol->Stock(); };
     session.OnHammerRequest = [f](TPoint cell) { f->HammerEffect->Start(cell); };
     Form.HammerEffect->OnHit = [f](TPoint cell) { f->BoardSession->HammerHitReported(cell); };
-    auto blocked = session.IsInputBlockedExternally;
-    session.IsInputBlockedExternally = [f, blocked] {
-        return (blocked && blocked()) || f->AnyToolHeld() || f->HammerEffect->Running();
-    };
+    Form.Wiring.Connect(session.IsInputBlockedExternally, "Tools", 10, [f](bool& blocked) {
+        if (f->AnyToolHeld() || f->HammerEffect->Running()) blocked = true;
+    });
 
     // ---- the level's life ----
     l.ResetHooks.push_back([f] {
@@ -176,51 +175,41 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         for (TWallTool* t : Tools(*f)) t->Update();
         for (auto& ft : f->FlowingTools) ft->Update();
     });
-    auto completed = l.OnLevelCompleted;
-    l.OnLevelCompleted = [f, completed] {
+    Form.Wiring.Connect(l.OnLevelCompleted, "Tools", 20, [f] {
         f->PutToolsBack();
         f->IncentiveManager->MarkLevel(f->LevelSession->Island, f->LevelSession->Level);
         f->IncentiveManager->UpdateStage(f->LevelSession->Island, f->LevelSession->Level);
-        if (completed) completed();
-    };
-    auto leave = l.OnRoundClearLeave;
-    l.OnRoundClearLeave = [f, leave] {
-        if (leave) leave();
-        f->PutToolsBack();
-    };
-    auto paused = l.OnPauseApplied;
-    l.OnPauseApplied = [f, paused](bool p) {
-        if (paused) paused(p);
+    });
+    Form.Wiring.Connect(l.OnRoundClearLeave, "Tools", 30, [f] { f->PutToolsBack(); });
+    Form.Wiring.Connect(l.OnPauseApplied, "Tools", 30, [f](bool p) {
         for (TWallTool* t : Tools(*f)) t->Enabled = !p;
-    };
+    });
 
     // ---- the mouse in the game scene: fairy, tools, then the board ----
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
-    auto down = game.MouseDown;
-    game.MouseDown = [f, down](int x, int y, TMouseButton b) {
+    Form.Wiring.Connect(game.MouseDown, "Tools", -10, [f](int x, int y, TMouseButton b) {
         for (const auto& hook : f->GamePressHooks) hook(x, y, b);
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) {
             if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseDown(x, y, b);
             if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseDown(x, y, b);
             if (!f->MagicKey->IsHeld() && !f->Broom->IsHeld()) f->Aerosol->MouseDown(x, y, b);
         }
-        // The shuffle button, the menu button and the comment take the press as ever; the
-        // board refuses it while a tool is held (IsInputBlockedExternally above).
-        if (down) down(x, y, b);
-    };
-    auto move = game.MouseMove;
-    game.MouseMove = [f, move](int x, int y) {
+        // The shuffle button, the menu button and the comment take the press next (order 0);
+        // the board refuses it while a tool is held (IsInputBlockedExternally above).
+    });
+    Form.Wiring.Connect(game.MouseMove, "Tools", -10, [f](int x, int y) {
         if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseMove(x, y);
         if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseMove(x, y);
         if (!f->MagicKey->IsHeld() && !f->Broom->IsHeld()) f->Aerosol->MouseMove(x, y);
-        if (move) move(x, y);  // the board's hover is blocked while a tool is held
-        // The hand over a tool that can be picked up, no pointer while one is carried, the
-        // default one while it flies back.
+    });
+    // After the board's hover (order 0, blocked while a tool is held): the hand over a tool
+    // that can be picked up, no pointer while one is carried, the default one while it flies back.
+    Form.Wiring.Connect(game.MouseMove, "ToolCursor", 10, [f](int, int) {
         for (TWallTool* t : Tools(*f)) {
             if (t->Phase() == TToolPhase::tpCarried || t->Phase() == TToolPhase::tpUsing) RequestNoCursor();
             else if (t->CanPickUpHere()) RequestHandCursor();
         }
-    };
+    });
 
     Form.StateHooks.push_back([f](TJson& state) {
         TJson tools = TJson::Object();

@@ -175,19 +175,19 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
     });
 
     TSceneHandlers& nt = Form.Scene(S::gsNewTrophy);
-    nt.Frame = [f] { NewTrophyFrame(*f); };
-    nt.MouseMove = [f](int x, int y) { f->TrophyScreen->Announcer.MouseMove(x, y); };
-    nt.MouseDown = [f](int x, int y, TMouseButton b) { f->TrophyScreen->Announcer.MouseDown(x, y, b); };
-    nt.MouseUp = [f](int x, int y, TMouseButton) { f->TrophyScreen->Announcer.MouseUp(x, y); };
+    Form.Wiring.Connect(nt.Frame, "Trophies", 0, [f] { NewTrophyFrame(*f); });
+    Form.Wiring.Connect(nt.MouseMove, "Trophies", 0, [f](int x, int y) { f->TrophyScreen->Announcer.MouseMove(x, y); });
+    Form.Wiring.Connect(nt.MouseDown, "Trophies", 0, [f](int x, int y, TMouseButton b) { f->TrophyScreen->Announcer.MouseDown(x, y, b); });
+    Form.Wiring.Connect(nt.MouseUp, "Trophies", 0, [f](int x, int y, TMouseButton) { f->TrophyScreen->Announcer.MouseUp(x, y); });
 
     TSceneHandlers& cab = Form.Scene(S::gsTrophies);
-    cab.Frame = [f] { TrophiesFrame(*f); };
-    cab.MouseMove = [f](int x, int y) {
+    Form.Wiring.Connect(cab.Frame, "Trophies", 0, [f] { TrophiesFrame(*f); });
+    Form.Wiring.Connect(cab.MouseMove, "Trophies", 0, [f](int x, int y) {
         f->TrophyScreen->Cabinet.MouseMove(x, y);
         f->TrophyScreen->CabinetButton.MouseMove(x, y);
-    };
-    cab.MouseDown = [f](int x, int y, TMouseButton b) { f->TrophyScreen->CabinetButton.MouseDown(x, y, b); };
-    cab.MouseUp = [f](int x, int y, TMouseButton) { f->TrophyScreen->CabinetButton.MouseUp(x, y); };
+    });
+    Form.Wiring.Connect(cab.MouseDown, "Trophies", 0, [f](int x, int y, TMouseButton b) { f->TrophyScreen->CabinetButton.MouseDown(x, y, b); });
+    Form.Wiring.Connect(cab.MouseUp, "Trophies", 0, [f](int x, int y, TMouseButton) { f->TrophyScreen->CabinetButton.MouseUp(x, y); });
     cab.OnEnter.push_back([f](S) {
         EnsureTrophyImages(*f);
         SyncCabinet(*f);
@@ -242,63 +242,40 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
 // the level session and the front end built before.
 FORM_PART(TrophyWays, PartOrder::Late + 60) {
     TFormMain* f = &Form;
-    auto markTest = Form.MarkAllClearedTrophies;
-    Form.MarkAllClearedTrophies = [f, markTest] {
-        if (markTest) markTest();
-        f->TrophyScreen->Manager.MarkTestTrophies();
-    };
+    Form.Wiring.Connect(Form.MarkAllClearedTrophies, "TrophyWays", 10, [f] { f->TrophyScreen->Manager.MarkTestTrophies(); });
     if (Form.LevelSession) {
         TLevelSession& l = *Form.LevelSession;
-        auto fruit = l.OnFruitCounted;
-        l.OnFruitCounted = [f, fruit](int kind) {
-            if (fruit) fruit(kind);
-            f->TrophyScreen->Manager.FruitCollected();
-        };
-        auto frame = l.OnLockerFrameBroken;
-        l.OnLockerFrameBroken = [f, frame](TPoint tile) {
-            if (frame) frame(tile);
-            f->TrophyScreen->Manager.LockerFrameCleared();
-        };
-        auto completed = l.OnLevelCompleted;
-        l.OnLevelCompleted = [f, completed] {
+        Form.Wiring.Connect(l.OnFruitCounted, "TrophyWays", 30, [f](int) { f->TrophyScreen->Manager.FruitCollected(); });
+        l.OnLockerFrameBroken = [f](TPoint) { f->TrophyScreen->Manager.LockerFrameCleared(); };
+        // First of the level's completion: the medal and clear trophies and the garden's news
+        // are in before the profile is saved (40).
+        Form.Wiring.Connect(l.OnLevelCompleted, "TrophyWays", 10, [f] {
             TTrophyManager& m = f->TrophyScreen->Manager;
             m.ScoreChanged(f->LevelSession->Score.Value());
             f->CheckMedalTrophies();
             if (f->GardenAfterClear(f->CurrentIsland, f->CurrentLevel)) f->OfferGardenVisit();
-            if (completed) completed();
-        };
+        });
         l.ResetHooks.push_back([f] { f->TrophyScreen->Manager.ResetForLevel(); });
     }
     if (Form.BoardSession) {
-        auto flower = Form.BoardSession->OnFlowerAcquired;
-        Form.BoardSession->OnFlowerAcquired = [f, flower](TPoint p) {
-            if (flower) flower(p);
-            f->TrophyScreen->Manager.FlowerFound();
-        };
+        Form.Wiring.Connect(Form.BoardSession->OnFlowerAcquired, "TrophyWays", 10,
+                            [f](TPoint) { f->TrophyScreen->Manager.FlowerFound(); });
     }
     TSceneHandlers& menu = Form.Scene(S::gsMenu);
-    auto frame = menu.Frame;
-    menu.Frame = [f, frame] {
-        if (frame) frame();
+    Form.Wiring.Connect(menu.Frame, "TrophyWays", 20, [f] {
         if (f->Garden) f->Garden->Figures.Draw(f->OmegaImageList1.get());
         TGameButton& b = f->TrophyScreen->MenuTrophiesButton;
         b.Left = MenuTrophiesPlace.X;
         b.Top = MenuTrophiesPlace.Y;
         b.Draw();
-    };
-    auto move = menu.MouseMove;
-    menu.MouseMove = [f, move](int x, int y) {
-        if (move) move(x, y);
+    });
+    Form.Wiring.Connect(menu.MouseMove, "TrophyWays", 20, [f](int x, int y) {
         f->TrophyScreen->MenuTrophiesButton.MouseMove(x, y);
-    };
-    auto down = menu.MouseDown;
-    menu.MouseDown = [f, down](int x, int y, TMouseButton b) {
-        if (down) down(x, y, b);
+    });
+    Form.Wiring.Connect(menu.MouseDown, "TrophyWays", 20, [f](int x, int y, TMouseButton b) {
         f->TrophyScreen->MenuTrophiesButton.MouseDown(x, y, b);
-    };
-    auto up = menu.MouseUp;
-    menu.MouseUp = [f, up](int x, int y, TMouseButton b) {
-        if (up) up(x, y, b);
+    });
+    Form.Wiring.Connect(menu.MouseUp, "TrophyWays", 20, [f](int x, int y, TMouseButton) {
         f->TrophyScreen->MenuTrophiesButton.MouseUp(x, y);
-    };
+    });
 }

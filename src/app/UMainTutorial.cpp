@@ -77,16 +77,6 @@ TJson TutorialState(TFormMain& f) {
     return s;
 }
 
-// Adds work after what an event already does.
-template <typename Event, typename Fn>
-void Chain(Event& event, Fn fn) {
-    Event before = event;
-    event = [before, fn](auto&&... args) {
-        if (before) before(args...);
-        fn(args...);
-    };
-}
-
 }  // namespace
 
 bool TFormMain::FairyFreeOfMagic() const { return !FairySeam.IsFreeOfMagic || FairySeam.IsFreeOfMagic(); }
@@ -200,7 +190,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     fairy.OnDisplayingClickNeedHintTutorialQuestion = [f](bool& open) {
         open = f->LunaTutorial->IsShowingHintRequest();
     };
-    Chain(fairy.OnPerformMagicOrder, [f](TComponent*) { f->LunaTutorial->CloseBalloon(); });
+    fairy.OnPerformMagicOrder = [f](TComponent*) { f->LunaTutorial->CloseBalloon(); };
 
     // The spiders of level 4's lessons.
     Form.SpiderWaveHooks.push_back([f] { f->OfferTutorialStep(1); });
@@ -211,18 +201,18 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     // no-match timer shows and takes back the hint.
     TBoardSession& bs = *Form.BoardSession;
     TGameBoard& board = bs.Board();
-    Chain(board.OnObjectTileClick, [f](TComponent*) { f->TutorialClickHere->NextSpot(); });
-    Chain(board.OnFruitBubbleAdded, [f](TComponent*) { f->OfferTutorialStep(11); });
-    Chain(board.OnFruitBlasterAdded, [f](TComponent*) { f->OfferTutorialStep(12); });
-    Chain(board.OnFruitBombAdded, [f](TComponent*) { f->OfferTutorialStep(13); });
-    Chain(board.OnHammerAdded, [f](TComponent*) { f->OfferTutorialStep(14); });
-    Chain(board.OnNoMatchHint, [f](TComponent*) {
+    board.OnObjectTileClick = [f](TComponent*) { f->TutorialClickHere->NextSpot(); };
+    board.OnFruitBubbleAdded = [f](TComponent*) { f->OfferTutorialStep(11); };
+    board.OnFruitBlasterAdded = [f](TComponent*) { f->OfferTutorialStep(12); };
+    board.OnFruitBombAdded = [f](TComponent*) { f->OfferTutorialStep(13); };
+    board.OnHammerAdded = [f](TComponent*) { f->OfferTutorialStep(14); };
+    board.OnNoMatchHint = [f](TComponent*) {
         if (f->FairyPresent()) f->LunaTutorial->ShowNoMatchHint();
-    });
-    Chain(board.OnNoMatchTimerReset, [f](TComponent*) {
+    };
+    board.OnNoMatchTimerReset = [f](TComponent*) {
         if (f->LunaTutorial->IsShowingHintRequest()) f->LunaTutorial->CloseBalloon();
-    });
-    Chain(Form.ShuffleButton->OnFull, [f](TComponent*) { f->OfferTutorialStep(7); });
+    };
+    Form.Wiring.Connect(Form.ShuffleButton->OnFull, "Tutorial", 10, [f](TComponent*) { f->OfferTutorialStep(7); });
     // While the pointer shows, only presses on its cell reach the board, never the right
     // button, and no drag starts.
     bs.InputGate.Active = [f] { return f->TutorialClickHere->IsActive(); };
@@ -242,7 +232,8 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->TutorialClickHere->Visible = true;
         f->PlaceTutorial(S::gsMainGame);
     });
-    Chain(l.Info.OnStartHiding, [f](TComponent*) {
+    // After the level session's "GO!" (0).
+    Form.Wiring.Connect(l.Info.OnStartHiding, "Tutorial", 10, [f](TComponent*) {
         TLevelSession& ls = *f->LevelSession;
         TLunaTutorial& tut = *f->LunaTutorial;
         if (ls.CurrentObjective == TGameObjective::goBonusStage) return;
@@ -250,12 +241,12 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->TutorialClickHere->StartPointing();
         f->BoardSession->Board().StartTutorialBoard();
     });
-    Chain(l.OnFruitCounted, [f](int) {
+    Form.Wiring.Connect(l.OnFruitCounted, "Tutorial", 20, [f](int) {
         if (!f->FairyPresent()) return;
         for (int step : {8, 9, 10}) f->OfferTutorialStep(step);
     });
-    Chain(l.OnGoFinished, [f] { f->OfferTutorialStep(17); });
-    Chain(l.OnPauseApplied, [f](bool paused) {
+    Form.Wiring.Connect(l.OnGoFinished, "Tutorial", 20, [f] { f->OfferTutorialStep(17); });
+    Form.Wiring.Connect(l.OnPauseApplied, "Tutorial", 60, [f](bool paused) {
         f->LunaTutorial->Visible = !paused;
         f->TutorialClickHere->Visible = !paused;
     });
@@ -263,7 +254,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->LunaTutorial->CloseBalloon();
         f->TutorialClickHere->StopPointing();
     };
-    Chain(l.OnLevelCompleted, putAway);
+    Form.Wiring.Connect(l.OnLevelCompleted, "Tutorial", 50, putAway);
     Form.LeaveLevelHooks.push_back(putAway);
     auto& overlay = l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)];
     overlay.insert(overlay.begin(), [f] {
@@ -274,17 +265,13 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     // The game scenes hand presses to the close button and moves to the balloon and the pointer.
     for (S scene : {S::gsMainGame, S::gsObjectiveInfo}) {
         TSceneHandlers& h = Form.Scene(scene);
-        auto down = h.MouseDown;
-        h.MouseDown = [f, down](int x, int y, TMouseButton b) {
+        Form.Wiring.Connect(h.MouseDown, "Tutorial", -20, [f](int x, int y, TMouseButton b) {
             f->LunaTutorial->MouseDown(x, y, b);
-            if (down) down(x, y, b);
-        };
-        auto move = h.MouseMove;
-        h.MouseMove = [f, move](int x, int y) {
+        });
+        Form.Wiring.Connect(h.MouseMove, "Tutorial", -20, [f](int x, int y) {
             f->LunaTutorial->MouseMove(x, y);
             f->TutorialClickHere->MouseMove(x, y);
-            if (move) move(x, y);
-        };
+        });
     }
 
     // The garden: the balloon stands by the shop and gives the garden tip on the first visit,
@@ -308,21 +295,11 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     });
     garden.OnStartToLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
     garden.OnLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
-    auto gardenFrame = garden.Frame;
-    garden.Frame = [f, gardenFrame] {
-        if (gardenFrame) gardenFrame();
-        f->LunaTutorial->Draw();
-    };
-    auto gardenDown = garden.MouseDown;
-    garden.MouseDown = [f, gardenDown](int x, int y, TMouseButton b) {
+    Form.Wiring.Connect(garden.Frame, "Tutorial", 10, [f] { f->LunaTutorial->Draw(); });
+    Form.Wiring.Connect(garden.MouseDown, "Tutorial", -10, [f](int x, int y, TMouseButton b) {
         f->LunaTutorial->MouseDown(x, y, b);
-        if (gardenDown) gardenDown(x, y, b);
-    };
-    auto gardenMove = garden.MouseMove;
-    garden.MouseMove = [f, gardenMove](int x, int y) {
-        f->LunaTutorial->MouseMove(x, y);
-        if (gardenMove) gardenMove(x, y);
-    };
+    });
+    Form.Wiring.Connect(garden.MouseMove, "Tutorial", -10, [f](int x, int y) { f->LunaTutorial->MouseMove(x, y); });
 
     Form.StateHooks.push_back([f](TJson& s) { s["tutorial"] = TutorialState(*f); });
 }

@@ -196,7 +196,9 @@ bool TBoardSession::StartLevel(const std::string& levelFile, TLevelRecord& rec, 
 bool TBoardSession::InputBlocked() const {
     if (FHammerSwing > 0 || FHammeredFrames > 0 || FHammeredObjects->IsBusy()) return true;
     if (FBlaster->IsBlocking() || FBoard->IsBlasterRingBlocking()) return true;
-    return IsInputBlockedExternally && IsInputBlockedExternally();
+    bool blocked = false;
+    IsInputBlockedExternally(blocked);
+    return blocked;
 }
 
 void TBoardSession::MouseDown(int x, int y, TMouseButton button) {

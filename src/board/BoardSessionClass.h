@@ -22,6 +22,7 @@
 #include "board/OpeningLockersClass.h"
 #include "board/SwapEffectClass.h"
 #include "core/AnimDataClass.h"
+#include "core/Event.h"
 #include "effects/BlasterEffectClass.h"
 #include "effects/BombEffectClass.h"
 #include "effects/BounceDustEffectClass.h"
@@ -73,20 +74,21 @@ public:
     // ---- events for the rest of the game (raised only when assigned) ----
     std::function<void(int fruitCode, int column)> OnFruitCollected;   // a fruit reached the ground
     std::function<void(TPoint pos, int toolCode)> OnToolAcquired;      // after its cell was emptied
-    std::function<void(TPoint pos)> OnFlowerAcquired;                  // after its cell was emptied
+    TEvent<TPoint> OnFlowerAcquired{"BoardSession.OnFlowerAcquired"};  // pos, after its cell was emptied
     std::function<void(const TBoardData& board, const TSimpleObjectArray& mask, bool checkCombos,
                        TPoint swappedTilePos)>
         OnFruitsGrouped;                                               // combos, spiders and worms hit
     std::function<void(const TTileStates& states)> OnCellStatesChanged;  // cells were emptied
     std::function<void(const TBoardData& board, const TSimpleObjectArray& cell)> OnPiecesRequest;
-    TNotifyEvent OnFillerFinished;
+    TEvent<TComponent*> OnFillerFinished{"BoardSession.OnFillerFinished"};
     // The hammer swing and the hammered-objects effect belong to the tools. While these are
     // unassigned the session plays a short swing of its own so that the board never stalls;
     // once assigned, the tools call HammerHitReported and HammeredObjectsFinished.
     std::function<void(TPoint pos)> OnHammerRequest;
     std::function<void(const TBoardData& board, const TSimpleObjectArray& tiles)> OnHammeredObjectsRequest;
-    // Extra input blockers of the form (a tool in use, the tutorial pointer...).
-    std::function<bool()> IsInputBlockedExternally;
+    // Extra input blockers (the level's pause and end, a tool in use...): a subscriber sets
+    // blocked to refuse the board's input.
+    TEvent<bool&> IsInputBlockedExternally{"BoardSession.IsInputBlockedExternally"};
     // A pointer that guides the player's clicks (the first lesson): while Active answers true a
     // press starts no drag and reaches the board only when AllowsPress says so; a drag move
     // only when AllowsMove does. Unset: no gate.

@@ -191,7 +191,7 @@ void TGameBoard::CheckNoMoreMoves() {
     FNoMoreMovesTimer = 0;
     if (FNoMoreMoves || !CanMatch || HasMoves()) return;
     FNoMoreMoves = true;
-    RaiseNotify(OnNoMoreMoves);
+    OnNoMoreMoves(this);
 }
 
 // ---- drawing -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "board/BoardTypes.h"
 #include "core/Component.h"
+#include "core/Event.h"
 
 class TOmegaImageList;
 
@@ -59,7 +60,7 @@ public:
     TBoardMaskEvent OnFallingFruitsEffectRequest;
     TPosEvent OnHammerEffectRequest;
     TBoardMaskEvent OnHammeredObjectsEffectRequest;
-    TMaskEvent OnEnemiesBanned;
+    TEvent<const TSimpleObjectArray&> OnEnemiesBanned{"Board.OnEnemiesBanned"};
     TPosEvent OnStarsEffectRequest;
     TPosEvent OnFruitRestoreEffectRequest;
     std::function<void(TPoint pos, int multiBubbleIdx)> OnMultiBubbleClicked;
@@ -69,7 +70,7 @@ public:
     std::function<void(bool& canAddFlower)> OnCanAddFlowerQuestion;
     TMaskEvent OnRemoveLockerFrames;
     TPosEvent OnWebEffectRequest;
-    TNotifyEvent OnNoMoreMoves;
+    TEvent<TComponent*> OnNoMoreMoves{"Board.OnNoMoreMoves"};
     std::function<void(TFlowerIdxSet& set)> OnUnobtainedFlowerIdxSetRequest;
     TNotifyEvent OnFruitBubbleAdded, OnFruitBlasterAdded, OnFruitBombAdded, OnHammerAdded;
     TNotifyEvent OnNoMatchTimerReset;

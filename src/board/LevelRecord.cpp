@@ -86,6 +86,46 @@ std::string CheckLevelRecord(const TLevelRecord& rec) {
         return "unknown level kind " + std::to_string(Ord(rec.LevelKind));
     if (rec.OneFlowerPerLockersMax < rec.OneFlowerPerLockersMin)
         return "the flower bounds are reversed";
+    // Every number the game counts, multiplies or divides with stays far from overflow.
+    struct TRange {
+        const char* Name;
+        std::int64_t Value, Low, High;
+    };
+    constexpr std::int64_t Big = 1000000;
+    const TRange ranges[] = {
+        {"TimeLimit", rec.TimeLimit, 1, 3600},
+        {"ShuffleFillCount", rec.ShuffleFillCount, 0, Big},
+        {"OneUniFruitEveryProb", rec.OneUniFruitEveryProb, 0, Big},
+        {"OneMultiBubbleEveryProb", rec.OneMultiBubbleEveryProb, 0, Big},
+        {"OneFruitBombEveryProb", rec.OneFruitBombEveryProb, 0, Big},
+        {"OneHammerEveryProb", rec.OneHammerEveryProb, 0, Big},
+        {"OneMagicKeyEveryProb", rec.OneMagicKeyEveryProb, 0, Big},
+        {"OneBroomEveryProb", rec.OneBroomEveryProb, 0, Big},
+        {"OneAerosolEveryProb", rec.OneAerosolEveryProb, 0, Big},
+        {"OneWebEveryProb", rec.OneWebEveryProb, 0, Big},
+        {"FruitCountTarget", rec.FruitCountTarget, 0, Big},
+        {"TargetSpidersToHunt", rec.TargetSpidersToHunt, 0, 10000},
+        {"FlowerSlots", rec.FlowerSlots, 0, 100},
+        {"OneFlowerPerLockersMin", rec.OneFlowerPerLockersMin, 0, 10000},
+        {"OneFlowerPerLockersMax", rec.OneFlowerPerLockersMax, 0, 10000},
+        {"SpiderFruitsInterval", rec.SpiderFruitsInterval, 0, Big},
+        {"MaxSpidersOnBoard", rec.MaxSpidersOnBoard, 0, 100},
+        {"MaxWebs", rec.MaxWebs, 0, 100},
+    };
+    for (const TRange& r : ranges)
+        if (r.Value < r.Low || r.Value > r.High)
+            return std::string(r.Name) + " " + std::to_string(r.Value) + " is outside " + std::to_string(r.Low) +
+                   ".." + std::to_string(r.High);
+    for (std::size_t i = 0; i < rec.FruitTargets.size(); ++i)
+        if (rec.FruitTargets[i] < 0 || rec.FruitTargets[i] > Big)
+            return "FruitTargets[" + std::to_string(i + 1) + "] " + std::to_string(rec.FruitTargets[i]) +
+                   " is outside 0..1000000";
+    static const char* const bossNames[7] = {"BossEnergy",        "BossRefTimeForAbsorbAttempt",
+                                             "BossHitsToCancelAbsorbAttempt", "BossOneAbsorbedTime",
+                                             "BossPreparingTime", "BossFinishingTime", "BossReserved"};
+    for (std::size_t i = 0; i < rec.BossValues.size(); ++i)
+        if (rec.BossValues[i] < 0 || rec.BossValues[i] > Big)
+            return std::string(bossNames[i]) + " " + std::to_string(rec.BossValues[i]) + " is outside 0..1000000";
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const TBoardTile& t = rec.Board(x, y);
@@ -98,6 +138,8 @@ std::string CheckLevelRecord(const TLevelRecord& rec) {
             if (t.WormState > 2) return "unknown WormState " + std::to_string(t.WormState) + at;
             if (t.DropOffset < 0 || t.DropOffset >= TilePixels)
                 return "DropOffset " + std::to_string(t.DropOffset) + " is outside 0..45" + at;
+            if (t.WormTime < 0 || t.WormTime > 1000000)
+                return "WormTime " + std::to_string(t.WormTime) + " is outside 0..1000000" + at;
         }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "core/AnimDataClass.h"
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/GeneralDataClass.h"
 
 class TOmegaImageList;
@@ -23,7 +24,8 @@ public:
     int MaxPixelProgress = 62;
     int TempCounterIncDivFactor = 200;
     int TempCounterDecDivFactor = 20;
-    TNotifyEvent OnFull, OnFullClick, OnNotFullClick;
+    TEvent<TComponent*> OnFull{"ShuffleButton.OnFull"};
+    TNotifyEvent OnFullClick, OnNotFullClick;
 
     void TakeImageSizes();
     void FruitLanded();

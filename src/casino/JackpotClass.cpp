@@ -58,6 +58,9 @@ void TJackpot::Draw() {
                   255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "Jackpot", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "JackpotHandle", HandleX, HandleY, FPressed ? 1 : 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    if (Responsive())
+        ReportFocusSpot("JackpotHandle", HandleRect.Left, HandleRect.Top, HandleRect.Right - HandleRect.Left,
+                        HandleRect.Bottom - HandleRect.Top);
     if (FHovered)
         DrawImageBlend(OmgImgList, "JackpotHandle", HandleX, HandleY, 2, FPressed ? 1 : 0, Alpha(70), 255, 255, 0, 1,
                        1, 0, 0, 0);

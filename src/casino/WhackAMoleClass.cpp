@@ -109,6 +109,18 @@ void TWhackAMole::Draw() {
         if (!FChosen && FHoveredIcon == i)
             DrawImageBlend(OmgImgList, "ToolsWall", p.X, p.Y, 2, i - 1, Alpha(85), 255, 255, 255, 1, 1, 0, 0, 0);
     }
+    // What the keys can choose: a prize first, then the holes.
+    if (Responsive()) {
+        if (!FChosen)
+            for (int i = 1; i <= 3; ++i) {
+                const TRect r = IconRect(i);
+                ReportFocusSpot("WhackAMoleIcon", r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+            }
+        else if (FRunning)
+            for (const THole& h : FHoles)
+                ReportFocusSpot("WhackAMoleHole", h.HitRect.Left, h.HitRect.Top, h.HitRect.Right - h.HitRect.Left,
+                                h.HitRect.Bottom - h.HitRect.Top);
+    }
     if (FChosen) DrawImage(OmgImgList, "WhackAMoleSelect", 186 + FChosenPrize * 86, 403, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     for (const THole& h : FHoles)
         if (h.State != 0)

@@ -23,6 +23,10 @@ void ReportVisibleCheckBox(const std::string& name, int left, int top, int width
     if (GSink) GSink->CheckBoxes.push_back({name, TRect{left, top, left + width, top + height}, enabled, checked});
 }
 
+void ReportFocusSpot(const std::string& name, int left, int top, int width, int height) {
+    if (GSink) GSink->Spots.push_back({name, TRect{left, top, left + width, top + height}, true, false});
+}
+
 void ResetRequestedCursor() { GHand = false; GNoCursor = false; }
 void RequestHandCursor() { GHand = true; }
 bool HandCursorRequested() { return GHand; }

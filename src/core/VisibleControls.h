@@ -20,9 +20,13 @@ class TVisibleControls {
 public:
     std::vector<TVisibleControl> Buttons;
     std::vector<TVisibleControl> CheckBoxes;
+    // Other places the keyboard focus can rest on (list entries, level dots, islands, sliders,
+    // targets of a game): a click in their middle is what choosing them does.
+    std::vector<TVisibleControl> Spots;
     void Clear() {
         Buttons.clear();
         CheckBoxes.clear();
+        Spots.clear();
     }
     // The first visible, enabled button with that picture name, or null.
     const TVisibleControl* FindEnabledButton(const std::string& name) const;
@@ -33,6 +37,7 @@ void SetVisibleControlsSink(TVisibleControls* sink);
 void ReportVisibleButton(const std::string& name, int left, int top, int width, int height, bool enabled);
 void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked,
                            bool enabled = true);
+void ReportFocusSpot(const std::string& name, int left, int top, int width, int height);
 
 // The pointer shape the form sets after a mouse move: reset to the arrow first, then any
 // widget under the pointer may ask for the hand.

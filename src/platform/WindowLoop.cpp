@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/OpenLink.h"
 #include "platform/QuitSignals.h"
 
@@ -37,20 +40,64 @@ void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit, bool& closeAsk
     case SDL_MOUSEMOTION: app.MouseMove(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN: app.MouseDown(e.button.x, e.button.y, ButtonOf(e.button.button)); break;
     case SDL_MOUSEBUTTONUP: app.MouseUp(e.button.x, e.button.y, ButtonOf(e.button.button)); break;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+        // Held arrows repeat (the system's repeat); the other keys act once per press.
+        const bool repeat = e.key.repeat != 0;
+        const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
         // The screen-mode keys come before the scenes and are never typed (held down, they
         // switch once).
         if (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.mod & KMOD_ALT) && (e.key.keysym.sym == SDLK_RETURN ||
                                                                               e.key.keysym.sym == SDLK_KP_ENTER))) {
-            if (!e.key.repeat) app.ScreenModeKey();
+            if (!repeat) app.ScreenModeKey();
             break;
         }
         switch (e.key.keysym.sym) {
-        case SDLK_ESCAPE: app.KeyPress(KeyEscape); break;
+        case SDLK_ESCAPE:
+            if (!repeat) app.KeyPress(KeyEscape);
+            break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: app.KeyPress(KeyReturn); break;
+        case SDLK_KP_ENTER:
+            if (!repeat) app.KeyPress(KeyReturn);
+            break;
         case SDLK_BACKSPACE: app.KeyPress(KeyBackspace); break;
+        case SDLK_UP: app.NavKey(TNavKey::Up); break;
+        case SDLK_DOWN: app.NavKey(TNavKey::Down); break;
+        case SDLK_LEFT: app.NavKey(TNavKey::Left); break;
+        case SDLK_RIGHT: app.NavKey(TNavKey::Right); break;
+        case SDLK_TAB: app.NavKey(shift ? TNavKey::Prev : TNavKey::Next); break;
+        case SDLK_F12:
+            if (!repeat) app.NavKey(TNavKey::Screenshot);
+            break;
         default: break;  // F10 and the other keys without characters are swallowed
+        }
+        break;
+    }
+    // Game pads by SDL's controller mapping; plugged in and out while the game runs.
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+            const char* name = SDL_GameControllerName(pad);
+            app.PadConnected(name ? name : "Game pad", true);
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+            const char* name = SDL_GameControllerName(pad);
+            app.PadConnected(name ? name : "Game pad", false);
+            SDL_GameControllerClose(pad);
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            app.PadButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which)) {
+                const double x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0;
+                const double y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0;
+                app.PadAxis(std::clamp(x, -1.0, 1.0), std::clamp(y, -1.0, 1.0));
+            }
         }
         break;
     case SDL_TEXTINPUT:
@@ -74,6 +121,16 @@ bool PumpWindowEvents(IAppEvents& app) {
 }
 
 int RunWindowLoop(IAppEvents& app) {
+    // Game pads: SDL's own mapping list, and a mapping file of the player's when there is one
+    // (pads already plugged in arrive as "added" events).
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        for (const std::string& file : app.PadMappingFiles()) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0)
+                SDL_Log("game pad mappings %s: %s", file.c_str(), SDL_GetError());
+        }
+    }
     SDL_StartTextInput();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double tickSeconds = 1.0 / TicksPerSecond;

@@ -3,8 +3,11 @@
 // frame tick 33 times per second while the frame timer is on.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/GeneralDataClass.h"
+#include "core/NavKeys.h"
 
 // What the loop drives; the main form implements it.
 class IAppEvents {
@@ -18,6 +21,15 @@ public:
     virtual void MouseDown(int x, int y, TMouseButton button) = 0;
     virtual void MouseUp(int x, int y, TMouseButton button) = 0;
     virtual void KeyPress(char key) = 0;
+    // The arrows, Tab, Shift+Tab and the function keys.
+    virtual void NavKey(TNavKey) {}
+    // A game pad's button by SDL's name ("a", "b", "dpup", "start", ...), pressed or released;
+    // its left stick; a pad plugged in or out (its name).
+    virtual void PadButton(const std::string&, bool) {}
+    virtual void PadAxis(double, double) {}
+    virtual void PadConnected(const std::string&, bool) {}
+    // Files of extra pad mappings to read when present (SDL's list is used anyway).
+    virtual std::vector<std::string> PadMappingFiles() const { return {}; }
     // The window's close request; true when the form lets it close.
     virtual bool CloseQuery() = 0;
     virtual void AppDeactivate() = 0;

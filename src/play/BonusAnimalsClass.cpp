@@ -5,6 +5,7 @@
 
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
+#include "core/VisibleControls.h"
 
 namespace {
 // Frame of a sequence letter: "A" frame 0, "B" 1 ...; "1".."9" frames 0..8.
@@ -268,6 +269,13 @@ void TBonusAnimals::DrawAnimal(const TBonusAnimal& a) {
 
 void TBonusAnimals::Draw() {
     if (!OmgImgList || !Visible) return;
-    for (const TBonusAnimal& a : FAnimals)
-        if (a.State != TBonusAnimalState::Free) DrawAnimal(a);
+    for (const TBonusAnimal& a : FAnimals) {
+        if (a.State == TBonusAnimalState::Free) continue;
+        DrawAnimal(a);
+        // An animal the keys can aim at.
+        if (a.State == TBonusAnimalState::Alive && FRunning) {
+            const TRect r = HitBox(a);
+            ReportFocusSpot("BonusAnimal", r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        }
+    }
 }

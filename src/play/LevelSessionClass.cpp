@@ -147,7 +147,7 @@ void TLevelSession::Wire() {
         if (!LevelOver) Flowers.FlowerFound(FlowerFx.AcquiredFlowerIdx);
     };
     Info.OnShowing = [](TComponent*) {};  // the fairy enters here on the very first level
-    Info.OnStartHiding = [this](TComponent*) { Comment.ShowComment(TGameCommentType::coGo); };
+    Wiring.Connect(Info.OnStartHiding, "LevelSession", 0, [this](TComponent*) { Comment.ShowComment(TGameCommentType::coGo); });
     Info.OnHidingComplete = [this](TComponent*) {
         if (CurrentObjective == O::goBonusStage && OnBonusStageStart) {
             OnBonusStageStart(CurrentObjective);
@@ -156,7 +156,8 @@ void TLevelSession::Wire() {
         if (Host.SetScene) Host.SetScene(S::gsMainGame);
         Tube.Paused = Paused;
     };
-    Comment.OnWavingFinished = [this](TComponent*, TGameCommentType kind) { CommentWavingFinished(kind); };
+    Wiring.Connect(Comment.OnWavingFinished, "LevelSession", 0,
+                   [this](TComponent*, TGameCommentType kind) { CommentWavingFinished(kind); });
     LeftPanel.OnPosUpdate = [this](TComponent*, TPoint p) { LeftPanelPosUpdate(p); };
     ResultWindow.OnPosUpdate = [this](TComponent*, TPoint p) {
         Result.WindowMoved(p.X, p.Y);
@@ -164,7 +165,11 @@ void TLevelSession::Wire() {
         ResultOK.Left = ok.X;
         ResultOK.Top = ok.Y;
     };
-    ResultWindow.OnShowingComplete = [this](TComponent*) { Result.WindowShown(false); };
+    // A bonus stage's result sparkles when its letters were all caught.
+    ResultWindow.OnShowingComplete = [this](TComponent*) {
+        Result.WindowShown(CurrentObjective == TGameObjective::goBonusStage && AllBonusLettersCaught &&
+                           AllBonusLettersCaught());
+    };
     ResultWindow.OnHidingComplete = [this](TComponent*) { ResultClosed(); };
     MenuButton.OnClick = [this](TComponent* sender) {
         if (OnMenuButtonClick && !LevelOver) OnMenuButtonClick(sender);
@@ -179,12 +184,14 @@ void TLevelSession::Wire() {
         FBoard->OnFruitsGrouped = [this](const TBoardData& b, const TSimpleObjectArray& m, bool combos, TPoint sw) {
             FruitsGrouped(b, m, combos, sw);
         };
-        FBoard->OnFlowerAcquired = [this](TPoint pos) { FlowerAcquired(pos); };
+        Wiring.Connect(FBoard->OnFlowerAcquired, "LevelSession", 0, [this](TPoint pos) { FlowerAcquired(pos); });
         FBoard->Board().OnCanAddFlowerQuestion = [this](bool& can) { can = !FlowerFx.IsBusy() && !Flowers.IsFull(); };
         FBoard->Board().OnUnobtainedFlowerIdxSetRequest = [this](TFlowerIdxSet& set) {
             set = Flowers.UnobtainedFlowers();
         };
-        FBoard->IsInputBlockedExternally = [this] { return Paused || LevelOver; };
+        Wiring.Connect(FBoard->IsInputBlockedExternally, "LevelSession", 0, [this](bool& blocked) {
+            if (Paused || LevelOver) blocked = true;
+        });
     }
 }
 
@@ -531,7 +538,9 @@ void TLevelSession::ShowStageResult() {
 
 void TLevelSession::ResultClosed() {
     Money.Snap();
-    if (OnResultClosed && OnResultClosed()) {
+    bool takenOver = false;
+    OnResultClosed(takenOver);
+    if (takenOver) {
         FAfterResult = "map";
         return;
     }

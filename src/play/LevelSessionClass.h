@@ -7,8 +7,8 @@
 // (scenes, music, messages) through Host, and draws its scenes.
 //
 // The game's later pieces (spiders, worms, tools, bosses, the fairy, trophies) plug in through
-// the On... events and the hook lists, which are raised at their moments in the level whether
-// anyone answers or not.
+// the On... events (TEvent: each subscriber names itself and its order) and the hook lists,
+// which are raised at their moments in the level whether anyone answers or not.
 
 #include <array>
 #include <functional>
@@ -18,6 +18,7 @@
 
 #include "board/LevelRecord.h"
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/GeneralDataClass.h"
 #include "effects/ConfettiFireworksClass.h"
 #include "play/CombosClass.h"
@@ -199,22 +200,22 @@ public:
     std::function<bool(int island, int level, int seconds)> RecordLevelTime;
     std::function<bool(int island, int level, TLevelKind& kind)> LevelKindOf;
     // CompleteLevel's last step: the high-score table and the profile save.
-    std::function<void()> OnLevelCompleted;
-    // The result window has gone: the casino or the map flow takes over (true). Unset or
-    // false: the level starts again.
-    std::function<bool()> OnResultClosed;
+    TEvent<> OnLevelCompleted{"LevelSession.OnLevelCompleted"};
+    // The result window has gone: a subscriber that takes over (the casino, the map flow) sets
+    // takenOver. Nobody: the level starts again.
+    TEvent<bool&> OnResultClosed{"LevelSession.OnResultClosed"};
     // Starts the lockers-away effect on the board; it calls LockersAboutToSpread and then
     // ShowStageResult. Unset: the panels leave at once and the result follows
     // LockersAwayFallbackTicks later.
     std::function<void(const TBoardData& board)> StartLockersAway;
     std::function<void(TPoint tile)> OnLockerFrameBroken;  // the trophies' tile counter
-    std::function<void(int fruitKind)> OnFruitCounted;     // trophies, spiders, worms, shuffle charge
+    TEvent<int> OnFruitCounted{"LevelSession.OnFruitCounted"};  // trophies, spiders, worms, shuffle charge
     std::function<void(const TLevelRecord& rec)> OnRecordApplied;  // bosses, spiders, worms, shuffle
     std::function<void(TGameObjective objective)> OnBonusStageStart;
-    std::function<void()> OnGoFinished;      // board shine flash, boss attacks, tutorial step 17
-    std::function<void()> OnRoundClearLeave;  // spiders, worms, tools and fairy leave
+    TEvent<> OnGoFinished{"LevelSession.OnGoFinished"};  // board shine flash, boss attacks, tutorial step 17
+    TEvent<> OnRoundClearLeave{"LevelSession.OnRoundClearLeave"};  // spiders, worms, tools and fairy leave
     TNotifyEvent OnMenuButtonClick;            // the in-game menu
-    std::function<void(bool paused)> OnPauseApplied;
+    TEvent<bool> OnPauseApplied{"LevelSession.OnPauseApplied"};  // paused
     std::vector<std::function<void()>> ResetHooks;  // ResetLevelComponents
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> Layers;
     std::vector<std::function<void()>> LeftPanelHooks;    // tools, shuffle button (before the score)
@@ -226,6 +227,10 @@ public:
     void DrawBonusStageScene();
     // True while the bonus stage is shooting (pausing is allowed then).
     std::function<bool()> BonusStagePlaying;
+    // True when the bonus stage's letters were all caught (its result window shows the sparkle).
+    std::function<bool()> AllBonusLettersCaught;
+    // The session's own subscriptions to its components' events.
+    TWiring Wiring;
     // A bonus stage played to its end: booked as cleared with the stage's length as its time
     // (the medal and the map follow from it), the profile saved; no round clear.
     void CompleteBonusStage(int seconds);

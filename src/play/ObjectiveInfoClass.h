@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/GeneralDataClass.h"
 #include "story/SpritePopperClass.h"
 
@@ -27,7 +28,7 @@ public:
     int PictureAdjX = 253;
     int PictureAdjY = 282;
     TNotifyEvent OnShowing;
-    TNotifyEvent OnStartHiding;
+    TEvent<TComponent*> OnStartHiding{"ObjectiveInfo.OnStartHiding"};
     TNotifyEvent OnHidingComplete;
 
     // How long the panel stays: 3000 ms, longer on the first levels of island 1 (3750 ms on

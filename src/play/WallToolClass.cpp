@@ -31,6 +31,12 @@ bool TWallTool::CanPickUpHere() const {
     return Available && Enabled && FPhase == TToolPhase::tpOnWall && FHover && FStock >= 1;
 }
 
+TPoint TWallTool::PickUpPoint() const {
+    if (HoverAreas.empty()) return {HangingPosX, HangingPosY};
+    const TRect& r = HoverAreas.front();
+    return {HangingPosX + (r.Left + r.Right) / 2, HangingPosY + (r.Top + r.Bottom) / 2};
+}
+
 TPoint TWallTool::MouseCell() const {
     return {(FMouseX - BoardOriginX + 46) / 46, (FMouseY - BoardOriginY + 46) / 46};
 }

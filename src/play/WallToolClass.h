@@ -51,6 +51,8 @@ public:
     // The mouse is over the tool on its wall and it could be picked up (hand cursor).
     bool CanPickUpHere() const;
     bool Hovered() const { return FHover; }
+    // Where a click picks the tool up from its wall (the middle of its first hover area).
+    TPoint PickUpPoint() const;
     TFloatPoint Point() const { return {FX, FY}; }
     // Moves the wall place (the left panel slides); a tool on the wall moves with it.
     void MoveWall(int dx, int dy);

@@ -33,8 +33,20 @@ void JpegErrorExit(j_common_ptr cinfo) {
 void JpegSilence(j_common_ptr, int) {}
 }  // namespace
 
-bool LoadPictureFile(const std::string& path, bool isJpeg, TPicture& out, std::string& error) {
-    if (isJpeg) return LoadJpeg(path, out, error);
+std::string CheckPictureSize(long long w, long long h, const TPictureBounds& b) {
+    const std::string size = std::to_string(w) + " x " + std::to_string(h);
+    if (w <= 0 || h <= 0) return "bad picture size " + size;
+    if (b.ExactWidth > 0 && (w != b.ExactWidth || h != b.ExactHeight))
+        return "the picture is " + size + ", not " + std::to_string(b.ExactWidth) + " x " + std::to_string(b.ExactHeight);
+    if (w > b.MaxWidth || h > b.MaxHeight)
+        return "the picture is " + size + ", larger than " + std::to_string(b.MaxWidth) + " x " +
+               std::to_string(b.MaxHeight);
+    return "";
+}
+
+bool LoadPictureFile(const std::string& path, bool isJpeg, TPicture& out, std::string& error,
+                     const TPictureBounds& bounds) {
+    if (isJpeg) return LoadJpeg(path, out, error, bounds);
     FilePtr f(std::fopen(path.c_str(), "rb"));
     if (!f) {
         error = "cannot open the file";
@@ -43,14 +55,14 @@ bool LoadPictureFile(const std::string& path, bool isJpeg, TPicture& out, std::s
     unsigned char sig[8] = {};
     const std::size_t n = std::fread(sig, 1, sizeof sig, f.get());
     f.reset();
-    if (n >= 8 && png_sig_cmp(sig, 0, 8) == 0) return LoadPng(path, out, error);
-    if (n >= 2 && sig[0] == 'B' && sig[1] == 'M') return LoadBmp(path, out, error);
-    if (n >= 3 && sig[0] == 0xFF && sig[1] == 0xD8 && sig[2] == 0xFF) return LoadJpeg(path, out, error);
+    if (n >= 8 && png_sig_cmp(sig, 0, 8) == 0) return LoadPng(path, out, error, bounds);
+    if (n >= 2 && sig[0] == 'B' && sig[1] == 'M') return LoadBmp(path, out, error, bounds);
+    if (n >= 3 && sig[0] == 0xFF && sig[1] == 0xD8 && sig[2] == 0xFF) return LoadJpeg(path, out, error, bounds);
     error = "not a PNG, BMP or JPEG picture";
     return false;
 }
 
-bool LoadPng(const std::string& path, TPicture& out, std::string& error) {
+bool LoadPng(const std::string& path, TPicture& out, std::string& error, const TPictureBounds& bounds) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -59,9 +71,9 @@ bool LoadPng(const std::string& path, TPicture& out, std::string& error) {
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    error = CheckPictureSize(image.width, image.height, bounds);
+    if (!error.empty()) {
         png_image_free(&image);
-        error = "bad picture size";
         return false;
     }
     TPicture pic;
@@ -75,7 +87,7 @@ bool LoadPng(const std::string& path, TPicture& out, std::string& error) {
     return true;
 }
 
-bool LoadJpeg(const std::string& path, TPicture& out, std::string& error) {
+bool LoadJpeg(const std::string& path, TPicture& out, std::string& error, const TPictureBounds& bounds) {
     FilePtr f(std::fopen(path.c_str(), "rb"));
     if (!f) {
         error = "cannot open the file";
@@ -96,9 +108,16 @@ bool LoadJpeg(const std::string& path, TPicture& out, std::string& error) {
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, f.get());
     jpeg_read_header(&cinfo, TRUE);
+    // Judged from the header: a small file claiming a huge picture is refused at once.
+    error = CheckPictureSize(cinfo.image_width, cinfo.image_height, bounds);
+    if (!error.empty()) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_components != 3 || cinfo.output_width > 16384 || cinfo.output_height > 16384) {
+    if (cinfo.output_components != 3 || cinfo.output_width != cinfo.image_width ||
+        cinfo.output_height != cinfo.image_height) {
         jpeg_destroy_decompress(&cinfo);
         error = "unsupported JPEG layout";
         return false;
@@ -123,7 +142,7 @@ bool LoadJpeg(const std::string& path, TPicture& out, std::string& error) {
     return true;
 }
 
-bool LoadBmp(const std::string& path, TPicture& out, std::string& error) {
+bool LoadBmp(const std::string& path, TPicture& out, std::string& error, const TPictureBounds& bounds) {
     TBytes data;
     if (!ReadFileBytes(path, data)) {
         error = "cannot read the file";
@@ -135,17 +154,20 @@ bool LoadBmp(const std::string& path, TPicture& out, std::string& error) {
     }
     const TByteReader r(data);
     const std::int32_t offset = r.I32(10);
-    const std::int32_t width = r.I32(18);
-    std::int32_t height = r.I32(22);
+    const std::int64_t wide = r.I32(18);
+    std::int64_t high = r.I32(22);  // negative: rows top-down (64 bits: -2^31 turns positive)
     const int bpp = r.U8(28) | (r.U8(29) << 8);
     const std::int32_t compression = r.I32(30);
-    const bool topDown = height < 0;
-    if (topDown) height = -height;
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || (bpp != 24 && bpp != 32) ||
-        (compression != 0 && !(compression == 3 && bpp == 32))) {
+    const bool topDown = high < 0;
+    if (topDown) high = -high;
+    if ((bpp != 24 && bpp != 32) || (compression != 0 && !(compression == 3 && bpp == 32))) {
         error = "only uncompressed 24-bit and 32-bit BMP files are read";
         return false;
     }
+    error = CheckPictureSize(wide, high, bounds);
+    if (!error.empty()) return false;
+    const int width = static_cast<int>(wide);
+    const int height = static_cast<int>(high);
     const std::size_t rowBytes = bpp == 24 ? ((static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3})
                                            : static_cast<std::size_t>(width) * 4;
     if (offset < 0 || static_cast<std::size_t>(offset) + rowBytes * static_cast<std::size_t>(height) > data.size()) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/GeneralDataClass.h"
 
 class TOmegaImageList;
@@ -54,7 +55,7 @@ public:
     TGameCommentAlignment Alignment = TGameCommentAlignment::alCenter;
     int DefinedLeft = 0;
     int DefinedTop = 0;
-    TGameCommentFinishedEvent OnWavingFinished;
+    TEvent<TComponent*, TGameCommentType> OnWavingFinished{"Comment.OnWavingFinished"};
 
     // The comment of a kind: its line of the comment texts (1 go, 2 round clear, 3 shuffling,
     // 4 no more moves, 5 boss victory, 6 bonus round clear). Kinds without a line start

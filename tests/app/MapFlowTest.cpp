@@ -65,13 +65,13 @@ TEST(MapFlow, TheStoryPlaysOnceAndItsSkipLeadsToTheMap) {
 
 TEST(MapFlow, TheStorysDoneButtonLeadsToTheGardenOnceItHasAScene) {
     MapGame g("story");
-    g.F().Scene(S::gsDidozIsland).Frame = nullptr;  // a build without the garden scene
+    g.F().Scene(S::gsDidozIsland).Frame.Clear();  // a build without the garden scene
     g.F().StoryScreen->StoryDoneButton.Visible = true;  // the story keeps it hidden
     g.Driver->Tick();
     ASSERT_TRUE(g.Press("StoryDoneButton"));
     EXPECT_EQ(g.F().SceneTransition->Target(), S::gsMap);  // no garden scene yet: the map
     ASSERT_TRUE(g.Settle(S::gsMap));
-    g.F().Scene(S::gsDidozIsland).Frame = [] {};
+    auto garden = g.F().Scene(S::gsDidozIsland).Frame.Subscribe("test", 0, [] {});
     g.F().SetScene(S::gsStory);
     g.F().StoryScreen->StoryDoneButton.Visible = true;
     g.Driver->Tick();

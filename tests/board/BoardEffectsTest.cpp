@@ -132,7 +132,7 @@ TEST(LockerFiller, DropsInASnakeFromTheBottomRightAndFinishes) {
     h.Session->PrepareBoard(rec);
     h.Board().CanDraw = false;
     int finished = 0;
-    h.Session->OnFillerFinished = [&](TComponent*) { ++finished; };
+    auto subOnFillerFinished = h.Session->OnFillerFinished.Subscribe("test", 0, [&](TComponent*) { ++finished; });
     h.AddImage("Lockers", 58, 50, 9, 1);
     h.Canvas->RecordCalls = true;
     h.Session->Filler().StartWithBoard(board);

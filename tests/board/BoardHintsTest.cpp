@@ -225,7 +225,7 @@ TEST(BoardHints, AHintAfterNineIdleSecondsShowsForTwoAndAHalfAndAClickHidesIt) {
 TEST(BoardHints, NoMoreMovesIsRaisedOnceABoardHasBeenIdleForASecond) {
     TBoardHarness h;
     int raised = 0;
-    h.Board().OnNoMoreMoves = [&](TComponent*) { ++raised; };
+    auto subOnNoMoreMoves = h.Board().OnNoMoreMoves.Subscribe("test", 0, [&](TComponent*) { ++raised; });
     h.Load(BoardFrom(Stripes()));
     h.Frames(33);  // 990 ms
     EXPECT_EQ(raised, 0);

@@ -252,7 +252,7 @@ TEST(BoardMatch, RevealedToolsAndFlowersAreCollectedWithoutAGroup) {
     std::vector<std::pair<TPoint, int>> tools;
     std::vector<TPoint> flowers;
     h.Session->OnToolAcquired = [&](TPoint p, int code) { tools.push_back({p, code}); };
-    h.Session->OnFlowerAcquired = [&](TPoint p) { flowers.push_back(p); };
+    auto subOnFlowerAcquired = h.Session->OnFlowerAcquired.Subscribe("test", 0, [&](TPoint p) { flowers.push_back(p); });
     std::vector<int> collected;
     h.Session->OnFruitCollected = [&](int code, int) { collected.push_back(code); };
     h.Board().GroupMatchedFruits();

@@ -171,7 +171,7 @@ TEST(BoardSpecials, ABombInTheCornerBlastsOnlyInsideTheBoard) {
     h.Load(d);
     TSimpleObjectArray banned{}, blown{};
     int explosions = 0;
-    h.Board().OnEnemiesBanned = [&](const TSimpleObjectArray& m) { banned = m; };
+    auto subOnEnemiesBanned = h.Board().OnEnemiesBanned.Subscribe("test", 0, [&](const TSimpleObjectArray& m) { banned = m; });
     h.Board().OnFallingFruitsEffectRequest = [&](const TBoardData&, const TSimpleObjectArray& m) { blown = m; };
     h.Board().OnExplossionEffectRequest = [&](TPoint) { ++explosions; };
     const TSimpleObjectArray grouped = MaskOf({{1, 1}});

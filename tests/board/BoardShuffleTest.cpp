@@ -121,10 +121,10 @@ TEST(BoardShuffle, ABoardWithoutAMoveFliesOutAndComesBackShuffledWithAMove) {
     h.AddImage("Lockers", 58, 52, 3, 3);
     h.Load(BoardFrom(Stripes()));
     int raised = 0;
-    h.Board().OnNoMoreMoves = [&](TComponent*) {
+    auto subOnNoMoreMoves = h.Board().OnNoMoreMoves.Subscribe("test", 0, [&](TComponent*) {
         ++raised;
         h.Session->StartShuffle();
-    };
+    });
     int finished = 0;
     h.Session->OnShuffleFinished = [&](TComponent*) { ++finished; };
     h.Frames(34);  // one idle second
@@ -184,7 +184,7 @@ TEST(BoardShuffle, TheButtonFillsWithLandedFruitsAndReportsFullOncePerFilling) {
     b.Top = 363;
 
     int full = 0, fullClicks = 0, notFullClicks = 0;
-    b.OnFull = [&](TComponent*) { ++full; };
+    auto subOnFull = b.OnFull.Subscribe("test", 0, [&](TComponent*) { ++full; });
     b.OnFullClick = [&](TComponent*) {
         ++fullClicks;
         b.ResetFill();

@@ -19,6 +19,9 @@ fs::path TempDir() {
     fs::create_directories(d);
     return d;
 }
+void PutI32(TBytes& b, std::size_t off, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
 std::int32_t I32At(const TBytes& b, std::size_t off) {
     return static_cast<std::int32_t>(b[off] | (b[off + 1] << 8) | (b[off + 2] << 16) | (static_cast<std::uint32_t>(b[off + 3]) << 24));
 }
@@ -78,6 +81,13 @@ TEST(LevelFile, UnplayableFilesAreRefusedWithAMessageNamingThem) {
         {"kind9", [](TBytes& b) { b[4 + 20 * 3] = 9; }, "unknown ObjectKind 9"},
         {"objective", [](TBytes& b) { b[0] = 7; }, "objective"},
         {"short", [](TBytes& b) { b.resize(2000); }, "too short"},
+        // Numbers that would never time out or would overflow the clock, the tube or the boss.
+        {"time0", [](TBytes& b) { PutI32(b, 2108, 0); }, "TimeLimit 0 is outside 1..3600"},
+        {"timeNeg", [](TBytes& b) { PutI32(b, 2108, -5); }, "TimeLimit -5"},
+        {"timeMax", [](TBytes& b) { PutI32(b, 2108, 2147483647); }, "TimeLimit 2147483647"},
+        {"absorb", [](TBytes& b) { PutI32(b, 2212, 2147483647); }, "BossOneAbsorbedTime 2147483647"},
+        {"prob", [](TBytes& b) { PutI32(b, 2156, -1); }, "OneMagicKeyEveryProb -1"},
+        {"worm", [](TBytes& b) { PutI32(b, 4 + 44 * 20 + 8, -3); }, "WormTime -3 is outside 0..1000000 at (5, 5)"},
     };
     TLevelRecord good;
     good.Board(5, 5).LockerColor = 2;

@@ -199,7 +199,9 @@ TEST(CasinoRoundFlow, TheResultWindowOfAClearedLevelLeadsThroughTheRound) {
     for (int i = 0; i < 100 && (f.SceneTransition->Active() || f.CurrentScene() != S::gsObjectiveInfo); ++i)
         run.Driver->Tick();
     f.SetScene(S::gsStageResult);
-    ASSERT_TRUE(f.LevelSession->OnResultClosed());
+    bool takenOver = false;
+    f.LevelSession->OnResultClosed(takenOver);
+    ASSERT_TRUE(takenOver);
     EXPECT_TRUE(f.Roulette->Visible);
     EXPECT_TRUE(f.CasinoRoundActive);
     run.Driver->Ticks(25);
@@ -216,7 +218,8 @@ TEST(CasinoRoundFlow, TheResultWindowOfAClearedLevelLeadsThroughTheRound) {
 
     f.StartLevel(1, 10);
     f.SetScene(S::gsStageResult);
-    f.LevelSession->OnResultClosed();
+    takenOver = false;
+    f.LevelSession->OnResultClosed(takenOver);
     for (int g = 1; g <= CasinoGameCount; ++g) EXPECT_FALSE(f.CasinoGame(g)->Visible);
     EXPECT_FALSE(f.CasinoRoundActive);
 }

@@ -211,7 +211,7 @@ TEST(LevelSession, EventsAfterTheLevelIsWonAndASecondCompletionChangeNothing) {
     LevelGame g(rec, 9, 1);
     TLevelSession& l = g.L();
     int saves = 0, times = 0;
-    l.OnLevelCompleted = [&] { ++saves; };
+    auto saved = l.OnLevelCompleted.Subscribe("test", 0, [&] { ++saves; });
     l.RecordLevelTime = [&](int, int, int) { return ++times > 0; };
     l.BestTimeOf = [](int, int, int& best) { return (best = 0) == 0; };
     // A grouped move of five bananas starts a match-5 item.

@@ -400,7 +400,7 @@ TEST(ObjectiveInfo, EntersShowsAndLeavesOnTime) {
     std::vector<std::string> events;
     int tick = 0;
     info.OnShowing = [&](TComponent*) { events.push_back("showing@" + std::to_string(tick)); };
-    info.OnStartHiding = [&](TComponent*) { events.push_back("hiding@" + std::to_string(tick)); };
+    auto subOnStartHiding = info.OnStartHiding.Subscribe("test", 0, [&](TComponent*) { events.push_back("hiding@" + std::to_string(tick)); });
     info.OnHidingComplete = [&](TComponent*) { events.push_back("gone@" + std::to_string(tick)); };
     info.ShowingTime = 3000;
     info.ShowObjective(TGameObjective::goFindFlowers);

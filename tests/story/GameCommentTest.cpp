@@ -37,11 +37,12 @@ struct CommentFixture : ::testing::Test {
         comment.CenterAdjustX = 50;
         comment.CenterAdjustY = -32;
         comment.TakeLetterSize();
-        comment.OnWavingFinished = [this](TComponent*, TGameCommentType k) {
+        waving = comment.OnWavingFinished.Subscribe("test", 0, [this](TComponent*, TGameCommentType k) {
             reports.push_back(k);
             reportTick = tick;
-        };
+        });
     }
+    TSubscription waving;
     // The letters drawn in the last frame (white), without their dark copies.
     std::vector<TDrawn> Letters() const {
         std::vector<TDrawn> out;
