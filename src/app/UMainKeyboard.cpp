@@ -504,7 +504,7 @@ void TFormMain::FormNavKey(TNavKey key) {
         return;
     }
     if (key == TNavKey::FullScreen) {
-        ToggleScreenMode();
+        ScreenModeKey();
         return;
     }
     Keyboard->Focus.Shown = true;

@@ -232,7 +232,8 @@ void TSdlCanvas::SetFullScreen(bool full) {
         if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     } else {
         SDL_SetWindowFullscreen(FWindow, 0);
-        SDL_SetWindowSize(FWindow, CanvasWidth, CanvasHeight);
+        // Back to the window's own size, as it was before full screen.
+        SDL_SetWindowSize(FWindow, FWindowedW > 0 ? FWindowedW : CanvasWidth, FWindowedH > 0 ? FWindowedH : CanvasHeight);
         SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     FFullScreen = full;
@@ -242,6 +243,44 @@ void TSdlCanvas::SetFullScreen(bool full) {
 void TSdlCanvas::WindowResized() {
     // Letterboxed: the canvas keeps its shape, scaled to the largest size that fits.
     if (FMode == TSdlCanvasMode::Window && FRenderer) SDL_RenderSetLogicalSize(FRenderer, CanvasWidth, CanvasHeight);
+    // A size the player gave the window is kept for the return from full screen and the next start.
+    if (FMode != TSdlCanvasMode::Window || !FWindow || FFullScreen) return;
+    const Uint32 flags = SDL_GetWindowFlags(FWindow);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowSize(FWindow, &FWindowedW, &FWindowedH);
+}
+
+bool TSdlCanvas::WindowedSize(int& w, int& h) const {
+    if (FMode != TSdlCanvasMode::Window || !FWindow) return false;
+    if (FWindowedW > 0 && FWindowedH > 0) {
+        w = FWindowedW;
+        h = FWindowedH;
+    } else {
+        SDL_GetWindowSize(FWindow, &w, &h);
+    }
+    return true;
+}
+
+void TSdlCanvas::SetWindowedSize(int w, int h) {
+    if (FMode != TSdlCanvasMode::Window || !FWindow || w <= 0 || h <= 0) return;
+    FWindowedW = w;
+    FWindowedH = h;
+    if (FFullScreen) return;
+    SDL_SetWindowSize(FWindow, w, h);
+    SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool TSdlCanvas::DesktopArea(int& w, int& h) const {
+    if (FMode != TSdlCanvasMode::Window || !FWindow) return false;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(FWindow), &r) != 0) return false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // The frame is known once a window manager has put it round the window; a title bar's room
+    // is kept free until then.
+    if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0) top = 40;
+    w = r.w - left - right;
+    h = r.h - top - bottom;
+    return w > 0 && h > 0;
 }
 
 void TSdlCanvas::Minimize() {

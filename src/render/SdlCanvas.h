@@ -39,6 +39,9 @@ public:
     void SetCursor(TCursorKind kind) override;
     void SetTitle(const std::string& title) override;
     void SetIcon(const TPicture& icon) override;
+    bool WindowedSize(int& w, int& h) const override;
+    void SetWindowedSize(int w, int h) override;
+    bool DesktopArea(int& w, int& h) const override;
 
     TSdlCanvasMode Mode() const { return FMode; }
     SDL_Window* Window() const { return FWindow; }
@@ -65,6 +68,7 @@ private:
     SDL_Cursor* FArrow = nullptr;
     TCursorKind FCursor = TCursorKind::Arrow;
     bool FFullScreen = false;
+    int FWindowedW = 0, FWindowedH = 0;  // the size to return to from full screen
     bool FCustomOk = false;
     bool FCustomChecked = false;
     int FCustomMode = 0;
