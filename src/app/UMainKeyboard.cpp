@@ -51,9 +51,11 @@ const char* const BackButtons[] = {
     "CasinoSkipButton", "WindowOKButton",     "ExitButton",
 };
 
-// The place a screen's focus starts on when it has none yet.
+// The place a screen's focus starts on when it has none yet; a question starts on its safe
+// answer.
 const char* const StartButtons[] = {
-    "PlayButton",     "LevelSelPlayButton", "MapEnterButton", "WindowOKButton",     "WindowYesButton",
+    "PlayButton",     "LevelSelPlayButton", "MapEnterButton", "WindowNoButton", "WindowCancelButton",
+    "WindowOKButton", "WindowYesButton",
     "InGameResumeButton", "RouletteSpinButton", "HammerGameHitButton", "BasketballThrowButton", "JackpotHandle",
     "StorySkipButton", "StoryDoneButton", "HelpNextButton", "WindowDoneButton",
 };
