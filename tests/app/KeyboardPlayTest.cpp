@@ -347,8 +347,10 @@ TEST(KeyboardPlay, AQuestionOffersBothAnswersAndEscapeAnswersNo) {
     for (int i = 0; i < 60 && g.Scene() != S::gsConfirmWindow; ++i) g.Driver->Tick();
     ASSERT_EQ(g.Scene(), S::gsConfirmWindow);
     g.Driver->Ticks(40);
+    // The question starts on its safe answer.
     g.Driver->Key("TAB");
     g.Driver->Tick();
+    EXPECT_EQ(g.Focused(), "WindowCancelButton");
     std::vector<std::string> walk = TabWalk(g, "TAB");
     std::sort(walk.begin(), walk.end());
     EXPECT_EQ(walk, (std::vector<std::string>{"WindowCancelButton", "WindowOKButton"}));
