@@ -434,11 +434,12 @@ void DrawOverlay(TFormMain& f) {
                 const TPoint c = k.Cursor;
                 const TGameBoard& board = f.BoardSession->Board();
                 const bool picked = board.Selected() && board.SelectedPos() == c;
-                TKeyFocus::DrawFrame(img, TRect{CellLeft(c.X) + 4, CellTop(c.Y) + 4, CellLeft(c.X) + 42, CellTop(c.Y) + 42},
-                                     k.Phase, 255, picked ? 170 : 255, picked ? 170 : 255);
+                TKeyFocus::DrawFrame(img, TRect{CellLeft(c.X) + 1, CellTop(c.Y) + 1, CellLeft(c.X) + 45, CellTop(c.Y) + 45},
+                                     k.Phase, 255, picked ? 150 : 255, picked ? 150 : 255, true);
             }
         } else if (scene == S::gsBonusStage) {
-            TKeyFocus::DrawFrame(img, TRect{k.Aim.X - 14, k.Aim.Y - 14, k.Aim.X + 14, k.Aim.Y + 14}, k.Phase);
+            TKeyFocus::DrawFrame(img, TRect{k.Aim.X - 14, k.Aim.Y - 14, k.Aim.X + 14, k.Aim.Y + 14}, k.Phase, 255, 255,
+                                 255, true);
         } else {
             const std::vector<TFocusTarget> t = TKeyFocus::Gather(f.VisibleControls);
             const int i = k.Focus.Resolve(t);
