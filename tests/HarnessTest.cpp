@@ -53,10 +53,21 @@ TEST(InputScript, EventsCommentsAndErrors) {
                                  "\n"
                                  "12 type HELLO WORLD \n"
                                  "13 button PlayButton\n"
-                                 "14 rclick 1 2\n",
+                                 "14 rclick 1 2\n"
+                                 "15 key SHIFT+TAB\n"
+                                 "16 pad dpup\n"
+                                 "17 pad axis -0.5 1\n"
+                                 "18 pad hold a\n",
                                  events, error))
         << error;
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 9u);
+    EXPECT_EQ(events[5].Text, "SHIFT+TAB");
+    EXPECT_EQ(events[6].What, TInputEvent::Kind::Pad);
+    EXPECT_EQ(events[6].Text, "tap dpup");
+    EXPECT_EQ(events[7].Text, "axis");
+    EXPECT_DOUBLE_EQ(events[7].AxisX, -0.5);
+    EXPECT_DOUBLE_EQ(events[7].AxisY, 1.0);
+    EXPECT_EQ(events[8].Text, "hold a");
     EXPECT_EQ(events[0].What, TInputEvent::Kind::Click);
     EXPECT_EQ(events[0].X, 400);
     EXPECT_EQ(events[1].Text, "ESC");
@@ -65,7 +76,8 @@ TEST(InputScript, EventsCommentsAndErrors) {
     EXPECT_EQ(events[3].What, TInputEvent::Kind::Button);
     EXPECT_EQ(events[4].Line, 7);
     for (const char* bad : {"x click 1 2", "5 click 1", "5 jump", "5 key F10", "5 type", "5 move 1 2 3",
-                            "5 click 46341 0", "5 press 0 -3000000000", "5 move 99999999999999999999 1"}) {
+                            "5 click 46341 0", "5 press 0 -3000000000", "5 move 99999999999999999999 1", "5 key SHIFT",
+                            "5 pad", "5 pad z", "5 pad hold", "5 pad axis 2 0", "5 pad axis 0 x", "5 pad a b"}) {
         std::vector<TInputEvent> e;
         EXPECT_FALSE(ParseInputScript(bad, e, error)) << bad;
     }

@@ -110,6 +110,7 @@ std::string CheckLevelRecord(const TLevelRecord& rec) {
         {"OneFlowerPerLockersMax", rec.OneFlowerPerLockersMax, 0, 10000},
         {"SpiderFruitsInterval", rec.SpiderFruitsInterval, 0, Big},
         {"MaxSpidersOnBoard", rec.MaxSpidersOnBoard, 0, 10000},
+        // The webs a wave or a hunt may spin, torn ones spun again included: more than the cells.
         {"MaxWebs", rec.MaxWebs, 0, 10000},
     };
     for (const TRange& r : ranges)
