@@ -2,6 +2,8 @@
 // and scripts run it.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -41,6 +43,58 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     for (const auto& args : bad) {
         TLaunchOptions b;
         EXPECT_FALSE(ParseCommandLine(args, b, error)) << args[0];
+    }
+}
+
+TEST(CommandLine, ValuesAfterAnEqualsSign) {
+    TLaunchOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--ticks=30", "--seed=7", "--save-dir=S=1", "--screenshot-at=20:a.png",
+                                  "--start-level=2-05"},
+                                 o, error))
+        << error;
+    EXPECT_EQ(o.Ticks, 30);
+    EXPECT_EQ(o.Seed, 7u);
+    EXPECT_EQ(o.SaveDir, "S=1");  // only the first '=' splits
+    EXPECT_EQ(o.Screenshots[0], std::make_pair(20LL, std::string("a.png")));
+    EXPECT_EQ(o.StartLevel, 5);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--seed="}, {"--windowed=1"}, {"--help=yes"}, {"--bogus=3"}, {"--seed=x"}}) {
+        TLaunchOptions b;
+        EXPECT_FALSE(ParseCommandLine(args, b, error)) << args[0];
+    }
+}
+
+TEST(CommandLine, HelpExplainsEveryOptionTheParserTakes) {
+    const std::string help = HelpText();
+    const std::map<std::string, std::string> sample = {
+        {"N", "3"},          {"DIR", "d"},           {"I-LL", "1-02"},          {"NAME", "gsMenu"},
+        {"FILE", "f"},       {"TICK:FILE.png", "1:a.png"}, {"TICK:FILE.json", "1:s.json"}};
+    for (const TOptionHelp& h : OptionHelp()) {
+        SCOPED_TRACE(h.Name);
+        // One line of its own, with its text.
+        const std::string head = std::string("\n  ") + h.Name + (*h.Value ? std::string(" ") + h.Value : "");
+        const std::size_t at = help.find(head);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(h.Text), std::string::npos);
+        EXPECT_GT(std::string(h.Text).size(), 10u);
+        // And the parser takes it, both ways of giving a value.
+        std::vector<std::string> args = {"--headless", "--ticks", "1"};
+        if (std::string(h.Name) == "--ticks") args = {"--headless"};
+        std::vector<std::string> inlineArgs = args;
+        args.push_back(h.Name);
+        if (*h.Value) {
+            ASSERT_TRUE(sample.count(h.Value)) << h.Value;
+            args.push_back(sample.at(h.Value));
+            inlineArgs.push_back(std::string(h.Name) + "=" + sample.at(h.Value));
+        } else {
+            inlineArgs.push_back(h.Name);
+        }
+        TLaunchOptions a, b;
+        std::string error;
+        EXPECT_TRUE(ParseCommandLine(args, a, error)) << error;
+        EXPECT_TRUE(ParseCommandLine(inlineArgs, b, error)) << error;
     }
 }
 
