@@ -324,10 +324,8 @@ void TSdlCanvas::SetFullScreen(bool full) {
             SDL_SetWindowPosition(FWindow, bounds.x, bounds.y);
         if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     } else {
+        // SDL returns to the window's own size and place by itself.
         SDL_SetWindowFullscreen(FWindow, 0);
-        // Back to the window's own size, as it was before full screen.
-        SDL_SetWindowSize(FWindow, FWindowedW > 0 ? FWindowedW : CanvasWidth, FWindowedH > 0 ? FWindowedH : CanvasHeight);
-        SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     FFullScreen = full;
     WindowResized();
@@ -373,7 +371,7 @@ bool TSdlCanvas::DesktopArea(int& w, int& h) const {
     int top = 0, left = 0, bottom = 0, right = 0;
     // The frame is known once a window manager has put it round the window; a title bar's room
     // is kept free until then.
-    if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0) top = 40;
+    if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) top = 40;
     w = r.w - left - right;
     h = r.h - top - bottom;
     return w > 0 && h > 0;
