@@ -60,7 +60,8 @@ CONTENT_GENERATOR(ConfirmWindow) {
     // in a 311-px box, clear of the ribbon's tails, buttons at y 102.
     Surface s(351, 150);
     WoodWindowInner(s.C, 0, 0, 351, 150, 20, 10, PanelDeepTop, PanelDeepBottom);
-    Ribbon(s.C, 176, 22, 262, 30, {0.88, 0.30, 0.32});
+    // The ribbon sits around the title and its tails end above the first line at +56.
+    Ribbon(s.C, 176, 22, 250, 28, {0.88, 0.30, 0.32});
     SaveImage(s, ctx.Dir("Images"), "ConfirmWindow");
 }
 
