@@ -35,13 +35,13 @@ void PlaySound(const std::string& name) {
     if (SoundSink()) SoundSink()(name);
 }
 
-void DrawImage(TOmegaImageList* list, const std::string& name, double x, double y, int frame, int a,
+void DrawImage(TOmegaImageList* list, std::string_view name, double x, double y, int frame, int a,
                int r, int g, int b, double scaleX, double scaleY, double centerX, double centerY,
                double angle) {
     DrawImageBlend(list, name, x, y, 0, frame, a, r, g, b, scaleX, scaleY, centerX, centerY, angle);
 }
 
-void DrawImageBlend(TOmegaImageList* list, const std::string& name, double x, double y, int blend,
+void DrawImageBlend(TOmegaImageList* list, std::string_view name, double x, double y, int blend,
                     int frame, int a, int r, int g, int b, double scaleX, double scaleY,
                     double centerX, double centerY, double angle) {
     if (!list) return;
@@ -50,7 +50,7 @@ void DrawImageBlend(TOmegaImageList* list, const std::string& name, double x, do
     list->DrawFrameEx(item, x, y, frame, blend, r, g, b, a, scaleX, scaleY, centerX, centerY, angle);
 }
 
-bool GetImageTileSize(TOmegaImageList* list, const std::string& name, int& width, int& height) {
+bool GetImageTileSize(TOmegaImageList* list, std::string_view name, int& width, int& height) {
     width = 0;
     height = 0;
     if (!list) return false;
@@ -61,13 +61,13 @@ bool GetImageTileSize(TOmegaImageList* list, const std::string& name, int& width
     return true;
 }
 
-int GetImageTileWidth(TOmegaImageList* list, const std::string& name) {
+int GetImageTileWidth(TOmegaImageList* list, std::string_view name) {
     int w, h;
     GetImageTileSize(list, name, w, h);
     return w;
 }
 
-int GetImageTileHeight(TOmegaImageList* list, const std::string& name) {
+int GetImageTileHeight(TOmegaImageList* list, std::string_view name) {
     int w, h;
     GetImageTileSize(list, name, w, h);
     return h;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/GeneralDataClass.h"
 
@@ -28,15 +29,15 @@ void SetSoundSink(TSoundSink sink);
 void PlaySound(const std::string& name);
 
 // Drawing by image name through the given image list (blend 0 for DrawImage).
-void DrawImage(TOmegaImageList* list, const std::string& name, double x, double y, int frame, int a,
+void DrawImage(TOmegaImageList* list, std::string_view name, double x, double y, int frame, int a,
                int r, int g, int b, double scaleX, double scaleY, double centerX, double centerY,
                double angle);
-void DrawImageBlend(TOmegaImageList* list, const std::string& name, double x, double y, int blend,
+void DrawImageBlend(TOmegaImageList* list, std::string_view name, double x, double y, int blend,
                     int frame, int a, int r, int g, int b, double scaleX, double scaleY,
                     double centerX, double centerY, double angle);
-bool GetImageTileSize(TOmegaImageList* list, const std::string& name, int& width, int& height);
-int GetImageTileWidth(TOmegaImageList* list, const std::string& name);
-int GetImageTileHeight(TOmegaImageList* list, const std::string& name);
+bool GetImageTileSize(TOmegaImageList* list, std::string_view name, int& width, int& height);
+int GetImageTileWidth(TOmegaImageList* list, std::string_view name);
+int GetImageTileHeight(TOmegaImageList* list, std::string_view name);
 void DrawWeb(TOmegaImageList* list, double x, double y);
 
 // A plus 0, 10, 20, 30 or 40 per cent of A, each with the same chance, rounded.

@@ -68,13 +68,16 @@ public:
     long long PresentCount = 0;
     int MinimizeCount = 0;
     TCursorKind Cursor = TCursorKind::Arrow;  // the last cursor set
-    int LiveTextures() const { return static_cast<int>(FLive.size()); }
+    int LiveTextures() const { return FLiveCount; }
     int TextureWidth(TTextureId t) const;
     int TextureHeight(TTextureId t) const;
 
 private:
-    struct Tex { TTextureId Id; int W, H; };
-    std::vector<Tex> FLive;
-    TTextureId FNext = 1;
+    struct Tex { int W = 0, H = 0; };  // W 0: destroyed
+    const Tex* Live(TTextureId t) const {
+        return t > 0 && t <= FTextures.size() && FTextures[t - 1].W > 0 ? &FTextures[t - 1] : nullptr;
+    }
+    std::vector<Tex> FTextures;  // by id - 1; ids are never reused
+    int FLiveCount = 0;
     bool FFull = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/FatalError.h"
 #include "render/OmegaScreenClass.h"
@@ -27,43 +28,65 @@ TImageListItem* TOmegaImageList::Add(const std::string& name, const TPicture& pi
     item->TileWidth = tileWidth > 0 ? tileWidth : picture.Width;
     item->TileHeight = tileHeight > 0 ? tileHeight : picture.Height;
     item->Texture = tex;
-    TImageListItem* raw = item.get();
-    FItems[name] = std::move(item);
-    return raw;
+    int slot = Slot(name);
+    if (slot < 0) {
+        slot = static_cast<int>(FSlots.size());
+        FSlots.push_back({name, nullptr});
+        FSlotOf.emplace(name, slot);
+    }
+    FSlots[slot].Item = std::move(item);
+    ++FCount;
+    return FSlots[slot].Item.get();
 }
 
-TImageListItem* TOmegaImageList::Find(const std::string& name) {
-    auto it = FItems.find(name);
-    return it == FItems.end() ? nullptr : it->second.get();
+int TOmegaImageList::Slot(std::string_view name) const {
+    if (name.empty()) return -1;
+    const auto key = reinterpret_cast<std::uintptr_t>(name.data());
+    TCacheEntry& c = FCache[((key >> 3) ^ (key >> 13) ^ name.size()) & (FCache.size() - 1)];
+    if (c.Chars == name.data() && c.Size == name.size() && FSlots[c.Slot].Name == name) return c.Slot;
+    auto it = FSlotOf.find(std::string(name));
+    if (it == FSlotOf.end()) return -1;
+    c = {name.data(), name.size(), it->second};
+    return it->second;
 }
 
-const TImageListItem* TOmegaImageList::Find(const std::string& name) const {
-    auto it = FItems.find(name);
-    return it == FItems.end() ? nullptr : it->second.get();
+TImageListItem* TOmegaImageList::Find(std::string_view name) {
+    const int slot = Slot(name);
+    return slot < 0 ? nullptr : FSlots[slot].Item.get();
+}
+
+const TImageListItem* TOmegaImageList::Find(std::string_view name) const {
+    const int slot = Slot(name);
+    return slot < 0 ? nullptr : FSlots[slot].Item.get();
 }
 
 void TOmegaImageList::Remove(TImageListItem* item) {
-    if (item) Remove(item->Name);
+    if (item) Remove(std::string(item->Name));
 }
 
 void TOmegaImageList::Remove(const std::string& name) {
-    auto it = FItems.find(name);
-    if (it == FItems.end()) return;
-    if (ICanvasBackend* backend = Backend()) backend->DestroyTexture(it->second->Texture);
-    FItems.erase(it);
+    const int slot = Slot(name);
+    if (slot < 0 || !FSlots[slot].Item) return;
+    if (ICanvasBackend* backend = Backend()) backend->DestroyTexture(FSlots[slot].Item->Texture);
+    FSlots[slot].Item.reset();
+    --FCount;
 }
 
 void TOmegaImageList::Clear() {
     ICanvasBackend* backend = Backend();
-    for (auto& [name, item] : FItems)
-        if (backend) backend->DestroyTexture(item->Texture);
-    FItems.clear();
+    for (TSlot& s : FSlots)
+        if (s.Item) {
+            if (backend) backend->DestroyTexture(s.Item->Texture);
+            s.Item.reset();
+        }
+    FCount = 0;
 }
 
 std::vector<std::string> TOmegaImageList::Names() const {
     std::vector<std::string> names;
-    names.reserve(FItems.size());
-    for (const auto& [name, item] : FItems) names.push_back(name);
+    names.reserve(static_cast<std::size_t>(FCount));
+    for (const TSlot& s : FSlots)
+        if (s.Item) names.push_back(s.Name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -72,11 +95,11 @@ void TOmegaImageList::DrawFrame(TImageListItem* item, double x, double y, int fr
     DrawFrameEx(item, x, y, frame, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
 }
 
-void TOmegaImageList::DrawFrame(const std::string& name, double x, double y, int frame) {
+void TOmegaImageList::DrawFrame(std::string_view name, double x, double y, int frame) {
     DrawFrame(Find(name), x, y, frame);
 }
 
-void TOmegaImageList::DrawFrameEx(const std::string& name, double x, double y, int frame, int blend,
+void TOmegaImageList::DrawFrameEx(std::string_view name, double x, double y, int frame, int blend,
                                   int r, int g, int b, int a, double scaleX, double scaleY,
                                   double centerX, double centerY, double angle) {
     DrawFrameEx(Find(name), x, y, frame, blend, r, g, b, a, scaleX, scaleY, centerX, centerY, angle);
@@ -96,12 +119,11 @@ void TOmegaImageList::DrawFrameEx(TImageListItem* item, double x, double y, int 
         th = item->Height;
         call.SrcX = 0;
         call.SrcY = 0;
-    } else {
-        const int cols = std::max(1, item->Columns());
-        const int last = std::max(0, item->FrameCount() - 1);
-        const int f = std::min(frame, last);
-        call.SrcX = (f % cols) * tw;
-        call.SrcY = (f / cols) * th;
+    } else if (frame > 0) {
+        const TImageListItem::TGrid& grid = item->CurrentGrid();
+        const int f = std::min(frame, grid.Last);
+        call.SrcX = (f % grid.Columns) * tw;
+        call.SrcY = (f / grid.Columns) * th;
     }
     call.SrcW = tw;
     call.SrcH = th;

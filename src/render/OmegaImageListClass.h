@@ -3,8 +3,10 @@
 // drawing operations by frame. Frames are numbered row by row from 0; a number past the last
 // frame draws the last one, frame -1 the whole picture and frame -999 nothing.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,20 @@ struct TImageListItem {
     int Columns() const { return TileWidth > 0 ? Width / TileWidth : 1; }
     int Rows() const { return TileHeight > 0 ? Height / TileHeight : 1; }
     int FrameCount() const { return Columns() * Rows(); }
+    // The grid as last worked out for drawing (the tile size may be set after the picture).
+    struct TGrid {
+        int TileWidth = -1, TileHeight = -1, Columns = 1, Last = 0;
+    };
+    mutable TGrid Grid;
+    const TGrid& CurrentGrid() const {
+        if (Grid.TileWidth != TileWidth || Grid.TileHeight != TileHeight) {
+            Grid.TileWidth = TileWidth;
+            Grid.TileHeight = TileHeight;
+            Grid.Columns = Columns() > 1 ? Columns() : 1;
+            Grid.Last = FrameCount() > 1 ? FrameCount() - 1 : 0;
+        }
+        return Grid;
+    }
 };
 
 class TOmegaImageList : public TComponent {
@@ -33,20 +49,23 @@ public:
     // Adds (or replaces) a named image. Throws TFatalError "Error creating texture " + name
     // when the texture cannot be made.
     TImageListItem* Add(const std::string& name, const TPicture& picture, int tileWidth, int tileHeight);
-    TImageListItem* Find(const std::string& name);
-    const TImageListItem* Find(const std::string& name) const;
+    // Names are resolved once: every name ever added keeps a slot, and a small cache keyed by
+    // where the caller's characters live (a literal, a member string) finds it again without
+    // hashing; the cached slot is checked against the name, so any string is safe to pass.
+    TImageListItem* Find(std::string_view name);
+    const TImageListItem* Find(std::string_view name) const;
     void Remove(TImageListItem* item);
     void Remove(const std::string& name);
     void Clear();
-    int Count() const { return static_cast<int>(FItems.size()); }
+    int Count() const { return FCount; }
     std::vector<std::string> Names() const;  // sorted
 
     void DrawFrame(TImageListItem* item, double x, double y, int frame);
     void DrawFrameEx(TImageListItem* item, double x, double y, int frame, int blend, int r, int g, int b,
                      int a, double scaleX, double scaleY, double centerX, double centerY, double angle);
     // By name; an unknown name draws nothing.
-    void DrawFrame(const std::string& name, double x, double y, int frame);
-    void DrawFrameEx(const std::string& name, double x, double y, int frame, int blend, int r, int g,
+    void DrawFrame(std::string_view name, double x, double y, int frame);
+    void DrawFrameEx(std::string_view name, double x, double y, int frame, int blend, int r, int g,
                      int b, int a, double scaleX, double scaleY, double centerX, double centerY,
                      double angle);
     // The part of the picture inside the rectangle (picture pixels) at (x, y), unscaled.
@@ -54,5 +73,18 @@ public:
 
 private:
     ICanvasBackend* Backend() const;
-    std::unordered_map<std::string, std::unique_ptr<TImageListItem>> FItems;
+    int Slot(std::string_view name) const;  // -1 for a name never added
+    struct TSlot {
+        std::string Name;
+        std::unique_ptr<TImageListItem> Item;  // null once removed
+    };
+    struct TCacheEntry {
+        const char* Chars = nullptr;
+        std::size_t Size = 0;
+        int Slot = -1;
+    };
+    std::vector<TSlot> FSlots;
+    std::unordered_map<std::string, int> FSlotOf;
+    mutable std::array<TCacheEntry, 1024> FCache{};
+    int FCount = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/FatalError.h"
@@ -73,13 +75,16 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
         throw TFatalError("Error", "Cannot make the canvas: " + err);
     }
     SDL_SetTextureScaleMode(FTarget, SDL_ScaleModeLinear);
+    // For the window measurements (scripts/window-bench): the moment of every present.
+    if (const char* log = std::getenv("QUINTAVO_FRAME_LOG"); log && *log && mode == TSdlCanvasMode::Window)
+        FFrameLog = std::fopen(log, "w");
     FCustomMode = static_cast<int>(SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
 }
 
 TSdlCanvas::~TSdlCanvas() {
-    for (auto& [id, t] : FTextures) {
+    for (Tex& t : FTextures) {
         if (t.Texture) SDL_DestroyTexture(t.Texture);
         if (t.Opaque) SDL_DestroyTexture(t.Opaque);
     }
@@ -89,6 +94,7 @@ TSdlCanvas::~TSdlCanvas() {
     if (FHand) SDL_FreeCursor(FHand);
     if (FArrow) SDL_FreeCursor(FArrow);
     if (FWindow) SDL_DestroyWindow(FWindow);
+    if (FFrameLog) std::fclose(FFrameLog);
     ReleaseVideo();
 }
 
@@ -109,8 +115,9 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const TTextureId id = FNext++;
-    Tex& t = FTextures[id];
+    FTextures.emplace_back();
+    const auto id = static_cast<TTextureId>(FTextures.size());
+    Tex& t = FTextures.back();
     t.Texture = tex;
     t.W = picture.Width;
     t.H = picture.Height;
@@ -121,11 +128,11 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
 }
 
 void TSdlCanvas::DestroyTexture(TTextureId texture) {
-    auto it = FTextures.find(texture);
-    if (it == FTextures.end()) return;
-    if (it->second.Texture) SDL_DestroyTexture(it->second.Texture);
-    if (it->second.Opaque) SDL_DestroyTexture(it->second.Opaque);
-    FTextures.erase(it);
+    Tex* t = Live(texture);
+    if (!t) return;
+    SDL_DestroyTexture(t->Texture);
+    if (t->Opaque) SDL_DestroyTexture(t->Opaque);
+    *t = Tex();
 }
 
 void TSdlCanvas::Clear() {
@@ -150,16 +157,16 @@ SDL_Texture* TSdlCanvas::OpaqueCopy(Tex& t) {
 }
 
 void TSdlCanvas::Draw(const TDrawCall& call) {
-    auto it = FTextures.find(call.Texture);
-    if (!FRenderer || it == FTextures.end()) return;
-    Tex& t = it->second;
+    Tex* live = Live(call.Texture);
+    if (!FRenderer || !live) return;
+    Tex& t = *live;
     SDL_Texture* tex = t.Texture;
     if (call.Blend == 1) {
         if (!FCustomChecked) {
             FCustomChecked = true;
             FCustomOk = SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode)) == 0;
             if (FCustomOk)
-                for (auto& [id, other] : FTextures) other.Source = TPicture();
+                for (Tex& other : FTextures) other.Source = TPicture();
         }
         if (FCustomOk) {
             SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode));
@@ -192,9 +199,17 @@ void TSdlCanvas::Present() {
         SDL_RenderCopy(FRenderer, FTarget, nullptr, nullptr);
         SDL_RenderPresent(FRenderer);
         SDL_SetRenderTarget(FRenderer, FTarget);
+        LogPresent();
     } else {
         SDL_RenderFlush(FRenderer);
     }
+}
+
+void TSdlCanvas::LogPresent() {
+    if (!FFrameLog) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(FFrameLog, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(FFrameLog);
 }
 
 bool TSdlCanvas::ReadCanvas(TPicture& out) {

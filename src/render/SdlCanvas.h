@@ -4,9 +4,10 @@
 // scaled and letterboxed into whatever size the window has; offscreen (SDL's offscreen video
 // driver, no display needed) nothing is shown.
 
+#include <cstdio>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "render/CanvasBackend.h"
 
@@ -54,6 +55,7 @@ private:
         int W = 0, H = 0;
     };
     SDL_Texture* OpaqueCopy(Tex& t);
+    void LogPresent();
 
     TSdlCanvasMode FMode;
     SDL_Window* FWindow = nullptr;
@@ -66,6 +68,9 @@ private:
     bool FCustomOk = false;
     bool FCustomChecked = false;
     int FCustomMode = 0;
-    std::unordered_map<TTextureId, Tex> FTextures;
-    TTextureId FNext = 1;
+    Tex* Live(TTextureId t) {
+        return t > 0 && t <= FTextures.size() && FTextures[t - 1].Texture ? &FTextures[t - 1] : nullptr;
+    }
+    std::vector<Tex> FTextures;  // by id - 1; ids are never reused
+    std::FILE* FFrameLog = nullptr;
 };
