@@ -106,7 +106,7 @@ void TFallingFruits::Draw() {
                 s.LandX = s.X;
                 s.LandY = s.Y;
                 static const char* sounds[3] = {"FruitBounce1", "FruitBounce2", "FruitBounce3"};
-                PlaySound(sounds[DecorRandom(3)]);
+                PlaySound(sounds[Random(3)]);
                 if (OnGroundHit) OnGroundHit(s.Code, s.Cell.X);
             }
         } else if (s.Phase == 1) {
@@ -117,7 +117,7 @@ void TFallingFruits::Draw() {
             RotateAngle(s.RollUp ? 1 : 0, s.Angle, RollAngleStep);
             if (s.BounceStep == 10) {
                 static const char* sounds[3] = {"FruitBounce1", "FruitBounce2", "FruitBounce3"};
-                PlaySound(sounds[DecorRandom(3)]);
+                PlaySound(sounds[Random(3)]);
             }
             if (s.BounceStep >= 30 || off.X == -999) {
                 s.Active = false;

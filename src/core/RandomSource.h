@@ -2,7 +2,7 @@
 // The game's random sources. Random/RandomFloat is the one source of everything that can change
 // play (boards, spawns, timings, what an enemy or a tool does): play is repeatable from the seed
 // and the input. DecorRandom/DecorRandomFloat feed look-only effects (dust, sparkles, stars,
-// shines, particles, confetti, the pick among sounds), so that how much is drawn, or whether
+// shines, particles, confetti), so that how much is drawn, or whether
 // frames are drawn at all, never changes the game's course. Nothing else draws random numbers.
 
 #include <cstdint>

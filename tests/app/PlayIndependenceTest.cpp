@@ -59,10 +59,18 @@ std::vector<std::string> Play(const TRunOptions& o) {
     return states;
 }
 
-// The first state that differs, or -1.
-int FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) return static_cast<int>(i + 1) * StateEvery;
+// The tick of the first state that differs, or -1; `where` tells the first differing field.
+int FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b, std::string* where = nullptr) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (where) {
+            std::size_t at = 0;
+            while (at < a[i].size() && at < b[i].size() && a[i][at] == b[i][at]) ++at;
+            const std::size_t from = at > 80 ? at - 80 : 0;
+            *where = a[i].substr(from, 120) + "\n  against\n" + b[i].substr(from, 120);
+        }
+        return static_cast<int>(i + 1) * StateEvery;
+    }
     return a.size() == b.size() ? -1 : 0;
 }
 
@@ -78,7 +86,8 @@ TEST(PlayIndependence, ExtraDrawsOfTheLookOnlySourceLeaveEveryGameplayFieldAlone
         for (int i = 0; i < t % 7; ++i) (void)DecorRandom(100);  // more dust, more sparkles
         (void)DecorRandomFloat();
     };
-    EXPECT_EQ(FirstDifference(plain, Play(busy)), -1) << "the look-only source changed the game";
+    std::string where;
+    EXPECT_EQ(FirstDifference(plain, Play(busy), &where), -1) << "the look-only source changed the game:\n" << where;
     // The check can fail: the same extra draws from the game's own source change the course.
     TRunOptions meddling;
     meddling.EveryTick = [](TGameDriver&, int t) {
@@ -96,6 +105,7 @@ TEST(PlayIndependence, DrawingEveryFrameAndReadingItBackChangesNothingOfTheGame)
     drawn.EveryTick = [&](TGameDriver& d, int t) {
         if (t > 1 && d.Form().OmegaScreen1->ReadCanvas(shot)) ++shots;
     };
-    EXPECT_EQ(FirstDifference(undrawn, Play(drawn)), -1) << "drawing changed the game";
+    std::string where;
+    EXPECT_EQ(FirstDifference(undrawn, Play(drawn), &where), -1) << "drawing changed the game:\n" << where;
     EXPECT_EQ(shots, Ticks - 1);
 }
