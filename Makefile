@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 HEADLESS = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps configure build run test bench content content-sheet campaign-report screenshots package dist clean
+.PHONY: all deps configure build run test bench content content-sheet campaign-report screenshots package dist fuzz sanitize clean
 
 all: build
 
@@ -56,6 +56,21 @@ package: configure
 dist: configure
 	cd $(BUILD) && cpack --config CPackSourceConfig.cmake
 	@ls $(BUILD)/quintavo-*.tar.xz
+
+# Every fuzz target for FUZZ_SECONDS (default 60) each, FUZZ_JOBS (default 4) side by side, in
+# build-fuzz/ (clang); seeded from the content of the normal build.
+fuzz: build
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/fuzz
+
+# The tests built with ASan and UBSan in build-sanitize/ (SDL's own leaks suppressed).
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUINTAVO_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(HEADLESS) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -47,7 +47,7 @@ bool OwnEscape(S s) { return s == S::gsMainGame || s == S::gsBonusStage || NameE
 // of a window, then the way back of a screen.
 const char* const BackButtons[] = {
     "WindowNoButton",   "WindowCancelButton", "ShopCloseButton",   "InGameResumeButton", "WindowDoneButton",
-    "StoryDoneButton",  "StorySkipButton",    "GardenBackButton",  "LevelSelMapButton",  "MapMenuButton",
+    "StoryDoneButton",  "StorySkipButton",    "GardenBackButton",  "TrophyCabinetButton",  "LevelSelMapButton",  "MapMenuButton",
     "CasinoSkipButton", "WindowOKButton",     "ExitButton",
 };
 
@@ -123,9 +123,13 @@ void Activate(TFormMain& f) {
     const std::vector<TFocusTarget> t = TKeyFocus::Gather(f.LastVisibleControls);
     const int i = focus.Resolve(t);
     if (i < 0) {
-        // Nothing to choose: the screen's own key (a casino game played again, ...).
-        const TSceneHandlers& h = f.Scene(f.CurrentScene());
+        // Nothing to choose: the screen's own key (a casino game played again, ...), or on a
+        // picture that gives way to any click (an announcement), a click.
+        const S scene = f.CurrentScene();
+        const TSceneHandlers& h = f.Scene(scene);
         if (h.KeyPress) h.KeyPress(' ');
+        else if (scene == S::gsNewTrophy || scene == S::gsNewIncentive || scene == S::gsFinalEnding)
+            ClickAt(f, 400, 300);
         return;
     }
     const TFocusTarget& x = t[static_cast<std::size_t>(i)];

@@ -45,7 +45,7 @@ void NewTrophyFrame(TFormMain& f) {
 void TrophiesFrame(TFormMain& f) {
     TTrophyScreen& t = *f.TrophyScreen;
     TOmegaImageList* images = f.OmegaImageList1.get();
-    f.DrawLateImage("Help0", 0, 0, true);
+    f.DrawLateImage("MenuBG", 0, 0, true);  // the cabinet stands in the menu's meadow
     t.CabinetPanel.Draw();
     const TPoint p = t.CabinetPanel.GetPos();
     t.Cabinet.Origin = p;
@@ -61,15 +61,24 @@ void TrophiesFrame(TFormMain& f) {
     t.CabinetButton.Left = p.X + 232;
     t.CabinetButton.Top = p.Y + 546;
     t.CabinetButton.Draw();
-    if (t.ToolTip >= 1 && t.ToolTip <= 20 && f.GlobGameText) {
+    if (!f.GlobGameText) return;
+    // The name plate at the top of the cabinet tells the trophy under the pointer, or how many
+    // are earned.
+    const int plateX = p.X + TTrophies::CabinetPictureOffset.X + 270, plateY = p.Y + TTrophies::CabinetPictureOffset.Y;
+    auto centred = [&](const std::string& s, int y, int colour, int alpha, double scale) {
+        const int w = f.GlobGameText->GetTextWidth(s, -1, scale);
+        f.GlobGameText->DrawText(plateX - w / 2 + Round(scale * f.GlobGameText->OrigLetterWidth / 2), plateY + y, colour, 0,
+                                 alpha, -1, scale, s);
+    };
+    if (t.ToolTip >= 1 && t.ToolTip <= 20) {
         const bool earned = t.Manager.Earned[static_cast<std::size_t>(t.ToolTip - 1)];
-        const std::string title = TTrophyManager::TrophyTitle(t.ToolTip);
-        const std::string what = std::string(TTrophyManager::TrophyDescription(t.ToolTip)) + (earned ? "" : " (not yet)");
-        const int w = std::max(f.GlobGameText->GetTextWidth(title, -1, 0.7), f.GlobGameText->GetTextWidth(what, -1, 0.55));
-        const int x = std::clamp(400 - w / 2, 4, 796 - w);
-        images->DrawFrameEx("TrophyToolTip", x - 14, 8, 0, 0, 255, 255, 255, 225, (w + 28) / 300.0, 1, 0, 0, 0);
-        f.GlobGameText->DrawText(x, 26, earned ? 1 : 0, 0, 255, -1, 0.7, title);
-        f.GlobGameText->DrawText(x, 50, 0, 0, earned ? 235 : 170, -1, 0.55, what);
+        centred(TTrophyManager::TrophyTitle(t.ToolTip), 44, earned ? 1 : 0, 255, 0.8);
+        centred(std::string(TTrophyManager::TrophyDescription(t.ToolTip)) + (earned ? "" : " (not yet)"), 72, 0,
+                earned ? 240 : 190, 0.62);
+    } else {
+        const int n = static_cast<int>(std::count(t.Manager.Earned.begin(), t.Manager.Earned.end(), true));
+        centred("TROPHIES", 44, 1, 255, 0.8);
+        centred(std::to_string(n) + " OF 20 EARNED", 72, 0, 220, 0.62);
     }
 }
 

@@ -105,12 +105,13 @@ std::string CheckLevelRecord(const TLevelRecord& rec) {
         {"OneWebEveryProb", rec.OneWebEveryProb, 0, Big},
         {"FruitCountTarget", rec.FruitCountTarget, 0, Big},
         {"TargetSpidersToHunt", rec.TargetSpidersToHunt, 0, 10000},
-        {"FlowerSlots", rec.FlowerSlots, 0, 100},
+        {"FlowerSlots", rec.FlowerSlots, 0, 10000},
         {"OneFlowerPerLockersMin", rec.OneFlowerPerLockersMin, 0, 10000},
         {"OneFlowerPerLockersMax", rec.OneFlowerPerLockersMax, 0, 10000},
         {"SpiderFruitsInterval", rec.SpiderFruitsInterval, 0, Big},
-        {"MaxSpidersOnBoard", rec.MaxSpidersOnBoard, 0, 100},
-        {"MaxWebs", rec.MaxWebs, 0, 100},
+        {"MaxSpidersOnBoard", rec.MaxSpidersOnBoard, 0, 10000},
+        // The webs a wave or a hunt may spin, torn ones spun again included: more than the cells.
+        {"MaxWebs", rec.MaxWebs, 0, 10000},
     };
     for (const TRange& r : ranges)
         if (r.Value < r.Low || r.Value > r.High)

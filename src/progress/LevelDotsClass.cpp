@@ -256,6 +256,7 @@ void TLevelDots::Draw() {
             DrawImageBlend(OmgImgList, "LevelDot", d.Pos.X, d.Pos.Y, 2, frame, selected ? FGlowAlpha : 20, 255, 255,
                            0, r, r, 0.5, 0.5, 0);
         if (!d.Unlocked) continue;
+        ReportFocusSpot("LevelDot" + std::to_string(l), d.Pos.X, d.Pos.Y, CursorAreaWidth, CursorAreaHeight);
         if (GlobGameText) {
             const std::string number = std::to_string(l);
             const double scale = r * 1.6;

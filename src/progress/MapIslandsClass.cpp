@@ -102,6 +102,9 @@ void TMapIslands::Draw() {
             DrawImageBlend(OmgImgList, name, x, y, 0, 1, 255, 255, 255, 255, 1, 1, 0, 0, 0);
             continue;
         }
+        // The island's first hit area is where the keys choose it.
+        const TRect& h = HitRects[i - 1][0];
+        ReportFocusSpot("MapIsland" + std::to_string(i), h.Left, h.Top + FShiftY, h.Right - h.Left, h.Bottom - h.Top);
         int& glow = FGlow[static_cast<std::size_t>(i - 1)];
         glow = (i == FHovered) ? std::min(glow + 10, 50) : std::max(glow - 8, 0);
         DrawImageBlend(OmgImgList, name, x, y, 0, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);

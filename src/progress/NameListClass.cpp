@@ -176,6 +176,7 @@ void TNameList::Draw() {
         const std::string& name = Name(k);
         if (name.empty()) continue;
         const bool selected = k == FItemIndex;
+        ReportFocusSpot("PlayerName", Left, Top + (k - 1) * VertGap + 1, ListWidth, VertGap - 2);
         GlobGameText->DrawText(Left + 8, Top + (k - 1) * VertGap + 15, 0, 0, selected ? 255 : 220, -1,
                                selected ? 0.92 : 0.8, name);
     }

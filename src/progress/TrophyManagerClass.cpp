@@ -109,13 +109,15 @@ void TTrophyManager::GardenVisited(int gardenPercent) {
 // ---- TTrophies ---------------------------------------------------------------------------------------
 
 const std::array<TTrophies::TPlace, 20>& TTrophies::Places() {
-    static const std::array<TPlace, 20> P = {{{166, 29, 0.937}, {271, 34, 1.041}, {231, 134, 1.129},
-                                             {135, 312, 1.089}, {389, 282, 1.14}, {346, 107, 1.042},
-                                             {32, 246, 1.305}, {100, 429, 1.306}, {325, 201, 0.937},
-                                             {416, 177, 0.881}, {294, 320, 0.876}, {48, 30, 1.238},
-                                             {23, 351, 0.864}, {377, 12, 0.902}, {120, 125, 1.026},
-                                             {21, 136, 0.895}, {139, 217, 0.832}, {233, 244, 1.072},
-                                             {376, 413, 1.57}, {230, 408, 1.3}}};
+    // Four shelves of five, in the order of the trophies; each picture's foot stands on its
+    // row's shelf of the cabinet picture.
+    static const std::array<TPlace, 20> P = [] {
+        std::array<TPlace, 20> places{};
+        for (int k = 0; k < 20; ++k)
+            places[static_cast<std::size_t>(k)] = {GridLeft + (k % GridColumns) * GridPitchX,
+                                                   GridTop + (k / GridColumns) * GridPitchY, GridRatio};
+        return places;
+    }();
     return P;
 }
 
@@ -184,9 +186,9 @@ void TTrophies::Draw() {
         const bool earned = Earned[i];
         const std::string name = "Trophy" + std::to_string(k);
         const double x = Origin.X + p.X, y = Origin.Y + p.Y;
-        // Not earned: a dim shadow of the trophy on its shelf.
+        // Not earned: the trophy's dark silhouette on its shelf.
         if (earned) OmgImgList->DrawFrameEx(name, x, y, 0, 0, 255, 255, 255, 255, p.Ratio, p.Ratio, 0.5, 0.5, w.Value);
-        else OmgImgList->DrawFrameEx(name, x, y, 0, 0, 40, 40, 60, 110, p.Ratio, p.Ratio, 0.5, 0.5, 0);
+        else OmgImgList->DrawFrameEx(name, x, y, 0, 0, 22, 14, 8, 170, p.Ratio, p.Ratio, 0.5, 0.5, 0);
         if (hl > 0)
             OmgImgList->DrawFrameEx(name, x, y, 0, 2, 255, 255, 255, hl * 90 / 100, p.Ratio, p.Ratio, 0.5, 0.5, w.Value);
     }

@@ -81,6 +81,9 @@ public:
         double Ratio;
     };
     static const std::array<TPlace, 20>& Places();
+    // The grid of the places: columns, the first place, the steps and the pictures' scale.
+    static constexpr int GridColumns = 5, GridLeft = 12, GridTop = 109, GridPitchX = 99, GridPitchY = 107;
+    static constexpr double GridRatio = 0.85;
     // The cabinet picture lies this far from the origin of the places.
     static constexpr TPoint CabinetPictureOffset{-10, -4};
 

@@ -17,6 +17,7 @@ TDidozBalloon::TDidozBalloon(TComponent* owner) : TComponent(owner) {
     Narration.AlphaStep = 12;
     Narration.SetMaxAlpha(BalloonMaxAlpha);
     Narration.AlphaUpdateRepeat = 1;
+    Narration.RevealAtOnce = true;  // the words fade in with the balloon, never after it
     Narration.VanishingAlphaStep = BalloonAlphaDec;
 }
 

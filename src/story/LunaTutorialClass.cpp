@@ -23,8 +23,9 @@ constexpr std::array<TMessageSetup, TLunaTutorial::MessageCount> Setups{{
     {false, Tutorial, 7},   {false, Tutorial, 8},   {true, Tutorial, 9},    {false, Tutorial, 10},
 }};
 
-// These messages carry a one-character placeholder instead of their line of the text file.
-bool UsesPlaceholder(int m) { return m == 11 || m == 12 || m == 17 || m == 18; }
+// These messages (never shown) carry a one-character placeholder instead of their line of the
+// text file. The garden and shop tips say their lines: a balloon is never shown empty.
+bool UsesPlaceholder(int m) { return m == 11 || m == 12; }
 
 }  // namespace
 
@@ -54,6 +55,7 @@ void TLunaTutorial::SetUpNarration() {
     FNarration.AlphaStep = ReducedEffects ? 55 : 12;
     FNarration.SetMaxAlpha(BalloonMaxAlpha);
     FNarration.AlphaUpdateRepeat = ReducedEffects ? 5 : 1;
+    FNarration.RevealAtOnce = true;  // the words fade in with the balloon, never after it
     FNarration.VanishingAlphaStep = ReducedEffects ? 5 * BalloonAlphaDec : BalloonAlphaDec;
 }
 

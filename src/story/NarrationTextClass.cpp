@@ -46,7 +46,8 @@ TPoint TNarrationText::CharPos(int line, int ch) const {
 
 void TNarrationText::Draw() {
     // 1. Reveal.
-    for (int rep = 0; rep < AlphaUpdateRepeat; ++rep) {
+    const int repeats = RevealAtOnce ? MaxLines * (MaxLineLength + 1) : AlphaUpdateRepeat;
+    for (int rep = 0; rep < repeats; ++rep) {
         if (FCursorLine > MaxLines) break;
         ++FCounter;
         const auto& line = FLines[static_cast<std::size_t>(FCursorLine - 1)];

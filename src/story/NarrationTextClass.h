@@ -31,6 +31,9 @@ public:
     int MaxAlpha() const { return FMaxAlpha; }
     void SetMaxAlpha(int v) { FMaxAlpha = v >= 256 ? 255 : v; }
     int AlphaUpdateRepeat = 2;
+    // Every letter starts at once instead of one after the other (a balloon whose words fade
+    // in with it).
+    bool RevealAtOnce = false;
     int VanishingAlphaStep = 25;
     TNarrationTextTailPosUpdateEvent OnTailPosUpdate;
 

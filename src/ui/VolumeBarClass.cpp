@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GeneralRoutines.h"
+#include "core/VisibleControls.h"
 #include "render/OmegaImageListClass.h"
 
 void TVolumeBar::SetPosition(int position) {
@@ -33,4 +34,6 @@ void TVolumeBar::Draw() {
                              Left + FillOffsetX, Top + FillOffsetY);
     }
     DrawImage(OmgImgList, "VolumeBar", Left, Top, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+    // The keys step it with Left and Right (its minus and plus buttons).
+    ReportFocusSpot("VolumeBar", Left + FillOffsetX / 2, Top, FillWidth + FillOffsetX, FillHeight + 2 * FillOffsetY);
 }

@@ -7,7 +7,9 @@
 // Set QUINTAVO_KEYS_SHOTS to a folder to keep a screenshot of every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "../SpineTestSupport.h"
@@ -38,6 +40,7 @@ struct TKeyGame {
         setup.Seed = seed;
         setup.Pixels = Shots != nullptr;
         setup.StartScene = startScene;
+        setup.WindowedOnly = true;  // no screen-mode question after the options
         if (island > 0) {
             setup.HasStartLevel = true;
             setup.StartIsland = island;
@@ -212,6 +215,36 @@ void PlayFirstLevel(TDevice device) {
     g.Shot("level-selection");
     EXPECT_EQ(d.State().Find("map")->Find("selected_level")->AsNumber(), 2);
     EXPECT_TRUE(d.State().Find("map")->Find("dots")->At(1).Find("unlocked")->AsBool());
+    // Back from the level selection to the map, and from the map to the menu.
+    d.Ticks(30);
+    g.Press("BACK");
+    ASSERT_TRUE(g.Reach(S::gsMap)) << GameSceneName(g.Scene());
+    d.Ticks(30);
+    g.Press("BACK");
+    EXPECT_TRUE(g.Reach(S::gsMenu)) << GameSceneName(g.Scene());
+}
+
+// The ids of a Tab walk from the current focus, until it comes round (at most `limit`).
+std::vector<std::string> TabWalk(TKeyGame& g, const std::string& key, int limit = 20) {
+    std::vector<std::string> seen{g.Focused()};
+    for (int i = 0; i < limit; ++i) {
+        g.Driver->Key(key);
+        g.Driver->Tick();
+        if (g.Focused() == seen.front()) break;
+        seen.push_back(g.Focused());
+    }
+    return seen;
+}
+
+TPoint Middle(const TJson& focus) {
+    const TJson& r = *focus.Find("rect");
+    return {int((r.At(0).AsNumber() + r.At(2).AsNumber()) / 2), int((r.At(1).AsNumber() + r.At(3).AsNumber()) / 2)};
+}
+
+// Waits for the menu with its buttons standing still.
+void OpenMenu(TKeyGame& g) {
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    g.Driver->Ticks(60);
 }
 
 }  // namespace
@@ -219,3 +252,232 @@ void PlayFirstLevel(TDevice device) {
 TEST(KeyboardPlay, KeysAloneTakeANewPlayerFromTheLogosThroughTheFirstLevel) { PlayFirstLevel(TDevice::Keys); }
 
 TEST(KeyboardPlay, PadButtonsAloneTakeANewPlayerFromTheLogosThroughTheFirstLevel) { PlayFirstLevel(TDevice::Pad); }
+
+TEST(KeyboardPlay, TabWalksTheMenuInReadingOrderAndTheArrowsGoWhereTheyPoint) {
+    TKeyGame g(TDevice::Keys, "gsMenu");
+    OpenMenu(g);
+    // The first key shows the focus where it starts: on Play.
+    g.Driver->Key("TAB");
+    g.Driver->Tick();
+    EXPECT_EQ(g.Focused(), "PlayButton");
+    const TJson order = *g.State().Find("focus")->Find("order");
+    const std::vector<std::string> forward = TabWalk(g, "TAB");
+    // Every button of the menu once, in the order of the screen, then round to the start.
+    ASSERT_EQ(forward.size(), order.Size());
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < order.Size(); ++i) expected.push_back(order.At(i).AsString());
+    const auto start = std::find(expected.begin(), expected.end(), "PlayButton");
+    std::rotate(expected.begin(), start, expected.end());
+    EXPECT_EQ(forward, expected);
+    for (const char* b : {"PlayButton", "OptionsButton", "HighScoresButton", "ExtrasButton", "ExitButton", "HelpButton"})
+        EXPECT_NE(std::find(forward.begin(), forward.end(), b), forward.end()) << b;
+    // Shift+Tab walks it backwards.
+    std::vector<std::string> backward = TabWalk(g, "SHIFT+TAB");
+    std::reverse(backward.begin() + 1, backward.end());
+    EXPECT_EQ(backward, forward);
+    // Each arrow from Play lands on a place lying that way (or wraps to the far side).
+    struct Case {
+        const char* Key;
+        int Dx, Dy;
+    };
+    for (const Case& c : {Case{"DOWN", 0, 1}, Case{"UP", 0, -1}, Case{"RIGHT", 1, 0}, Case{"LEFT", -1, 0}}) {
+        g.Form().Keyboard->Focus.Focus("PlayButton");
+        const TPoint from = Middle(*g.State().Find("focus"));
+        g.Driver->Key(c.Key);
+        g.Driver->Tick();
+        const TJson f = *g.State().Find("focus");
+        const TPoint to = Middle(f);
+        if (f.Find("id")->AsString() == "PlayButton") continue;  // nothing that way: it stays
+        const int along = (to.X - from.X) * c.Dx + (to.Y - from.Y) * c.Dy;
+        EXPECT_NE(along, 0) << c.Key << " to " << f.Find("id")->AsString();
+    }
+    // Return chooses the focused button as a click would: Options opens.
+    g.Form().Keyboard->Focus.Focus("OptionsButton");
+    g.Driver->Key("RETURN");
+    EXPECT_TRUE(g.Reach(S::gsOptions)) << GameSceneName(g.Scene());
+}
+
+TEST(KeyboardPlay, TheOptionsTakeTheirCheckBoxesAndVolumeBarsByKeys) {
+    TKeyGame g(TDevice::Keys, "gsMenu");
+    OpenMenu(g);
+    g.Form().Keyboard->Focus.Focus("OptionsButton");
+    g.Driver->Key("RETURN");
+    ASSERT_TRUE(g.Reach(S::gsOptions));
+    g.Driver->Ticks(40);
+    g.Driver->Key("TAB");
+    g.Driver->Tick();
+    const std::vector<std::string> walk = TabWalk(g, "TAB", 40);
+    for (const char* want : {"CheckBoxSound", "CheckBoxMusic", "VolumeBar", "VolumeBar#2", "VolumeMinusButton",
+                             "VolumePlusButton", "CreditsButton", "WindowOKButton"})
+        EXPECT_NE(std::find(walk.begin(), walk.end(), want), walk.end()) << want;
+    // The first volume bar: Right raises it by a step, Left lowers it again.
+    TOptionsParts& o = g.Form().FrontEnd->Options;
+    const bool soundFirst = o.SoundBar.Top <= o.MusicBar.Top;
+    TVolumeBar& bar = soundFirst ? o.SoundBar : o.MusicBar;
+    g.Form().Keyboard->Focus.Focus("VolumeBar");
+    const int before = bar.Position();
+    g.Driver->Key(before >= 100 ? "LEFT" : "RIGHT");
+    g.Driver->Tick();
+    EXPECT_EQ(bar.Position(), before >= 100 ? 90 : before + 10);
+    EXPECT_EQ(g.Focused(), "VolumeBar");  // the focus stays on the bar
+    g.Driver->Key(before >= 100 ? "RIGHT" : "LEFT");
+    g.Driver->Tick();
+    EXPECT_EQ(bar.Position(), before);
+    // Space on a check box turns it over.
+    const bool music = o.Music.Checked;
+    g.Form().Keyboard->Focus.Focus("CheckBoxMusic");
+    g.Driver->Key("SPACE");
+    g.Driver->Tick();
+    EXPECT_NE(o.Music.Checked, music);
+    // Escape leaves the options for the menu.
+    g.Driver->Key("ESC");
+    EXPECT_TRUE(g.Reach(S::gsMenu)) << GameSceneName(g.Scene());
+}
+
+TEST(KeyboardPlay, AQuestionOffersBothAnswersAndEscapeAnswersNo) {
+    TKeyGame g(TDevice::Keys, "gsMenu");
+    OpenMenu(g);
+    // Escape on the menu asks whether to quit.
+    g.Driver->Key("ESC");
+    for (int i = 0; i < 60 && g.Scene() != S::gsConfirmWindow; ++i) g.Driver->Tick();
+    ASSERT_EQ(g.Scene(), S::gsConfirmWindow);
+    g.Driver->Ticks(40);
+    g.Driver->Key("TAB");
+    g.Driver->Tick();
+    std::vector<std::string> walk = TabWalk(g, "TAB");
+    std::sort(walk.begin(), walk.end());
+    EXPECT_EQ(walk, (std::vector<std::string>{"WindowCancelButton", "WindowOKButton"}));
+    // Left and Right go between the two answers.
+    g.Form().Keyboard->Focus.Focus("WindowOKButton");
+    g.Driver->Key("RIGHT");
+    g.Driver->Tick();
+    const std::string right = g.Focused();
+    g.Driver->Key("LEFT");
+    g.Driver->Tick();
+    EXPECT_NE(right, g.Focused());
+    // Escape is "no": the game goes on at the menu.
+    g.Driver->Key("ESC");
+    EXPECT_TRUE(g.Reach(S::gsMenu)) << GameSceneName(g.Scene());
+    EXPECT_FALSE(g.Driver->Closed());
+}
+
+TEST(KeyboardPlay, EscapeGoesBackOneStepOnEveryScreen) {
+    // From the menu into each of its screens by the keys, then Escape: back at the menu.
+    {
+        TKeyGame g(TDevice::Keys, "gsMenu");
+        OpenMenu(g);
+        struct Case {
+            const char* Button;
+            S Screen;
+        };
+        for (const Case& c : {Case{"OptionsButton", S::gsOptions}, Case{"HighScoresButton", S::gsHighScores},
+                              Case{"HelpButton", S::gsHelp}, Case{"ExtrasButton", S::gsExtras},
+                              Case{"ChangePlayerLink", S::gsPlayerSelect}, Case{"MenuTrophiesButton", S::gsTrophies}}) {
+            g.Driver->Ticks(30);
+            g.Form().Keyboard->Focus.Focus(c.Button);
+            g.Driver->Key("RETURN");
+            ASSERT_TRUE(g.Reach(c.Screen)) << c.Button << ": " << GameSceneName(g.Scene());
+            g.Driver->Ticks(40);
+            g.Driver->Key("ESC");
+            EXPECT_TRUE(g.Reach(S::gsMenu)) << c.Button << ": " << GameSceneName(g.Scene());
+        }
+    }
+    // The map and the garden and the story go back a step each.
+    struct Case {
+        const char* Start;
+        S From, To;
+    };
+    for (const Case& c : {Case{"map", S::gsMap, S::gsMenu}, Case{"garden", S::gsDidozIsland, S::gsMap},
+                          Case{"story", S::gsStory, S::gsMap}}) {
+        TKeyGame g(TDevice::Keys, c.Start);
+        ASSERT_TRUE(g.Reach(c.From)) << c.Start;
+        g.Driver->Ticks(60);
+        g.Driver->Key("ESC");
+        EXPECT_TRUE(g.Reach(c.To)) << c.Start << ": " << GameSceneName(g.Scene());
+    }
+    // In a level Escape opens the in-game menu and a second Escape closes it again.
+    {
+        TKeyGame g(TDevice::Keys, "", 1, 2);
+        ASSERT_TRUE(g.Reach(S::gsMainGame, 900));
+        g.Driver->Ticks(20);
+        g.Driver->Key("ESC");
+        ASSERT_TRUE(g.Reach(S::gsInGameMenu)) << GameSceneName(g.Scene());
+        g.Driver->Ticks(30);
+        g.Driver->Key("ESC");
+        EXPECT_TRUE(g.Reach(S::gsMainGame)) << GameSceneName(g.Scene());
+        g.Driver->Ticks(5);
+        EXPECT_FALSE(g.State().Find("paused")->AsBool());
+    }
+}
+
+// The board of a level after one swap, made by the cursor or by two clicks.
+std::string BoardAfterSwap(bool keys, TSwap& made, std::string& before) {
+    TKeyGame g(TDevice::Keys, "", 1, 2, 11);
+    if (!g.Reach(S::gsMainGame, 900)) return "no game";
+    std::optional<TSwap> s;
+    for (int i = 0; i < 300 && !(s = FindSwap(ReadBoard(g.State()))); ++i) g.Driver->Tick();
+    if (!s) return "no swap";
+    made = *s;
+    before = g.State().Find("board")->Dump();
+    if (keys) {
+        g.CursorTo(s->A);
+        g.Driver->Key("RETURN");
+        const TJson c = *g.State().Find("board_cursor");
+        if (!c.Find("picked")->AsBool()) return "not picked";
+        g.Driver->Key(TKeyGame::Towards(s->A, s->B));
+    } else {
+        g.Driver->Click(CellLeft(s->A.X) + 23, CellTop(s->A.Y) + 23);
+        g.Driver->Click(CellLeft(s->B.X) + 23, CellTop(s->B.Y) + 23);
+    }
+    g.Driver->Ticks(120);
+    return g.State().Find("board")->Dump();
+}
+
+TEST(KeyboardPlay, TheBoardCursorSwapsAsTheMouseDoes) {
+    TSwap byKeys{}, byMouse{};
+    std::string before, beforeMouse;
+    const std::string keys = BoardAfterSwap(true, byKeys, before);
+    const std::string mouse = BoardAfterSwap(false, byMouse, beforeMouse);
+    ASSERT_EQ(byKeys.A, byMouse.A);
+    ASSERT_EQ(byKeys.B, byMouse.B);
+    // The same swap on the same seed: the same board afterwards (the group opened, the cells
+    // refilled from the game's random source), and not the board of before.
+    EXPECT_EQ(keys, mouse);
+    EXPECT_NE(keys, before) << "the swap changed nothing";
+}
+
+TEST(KeyboardPlay, AToolIsTakenByItsKeyAimedWithTheCursorAndUsed) {
+    TKeyGame g(TDevice::Keys, "", 1, 2);
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 900));
+    g.Driver->Ticks(30);
+    g.Form().MagicKey->SetStock(3);
+    // A closed locker for the key to open.
+    TPoint target{0, 0};
+    const TCells cells = ReadBoard(g.State());
+    for (int y = 1; y <= 10 && target.X == 0; ++y)
+        for (int x = 1; x <= 10; ++x)
+            if (cells[x][y].Kind == KindLocker && cells[x][y].Color > 0 && !cells[x][y].Web && cells[x][y].State == 0) {
+                target = {x, y};
+                break;
+            }
+    ASSERT_NE(target.X, 0);
+    g.CursorTo(target);
+    g.Driver->Key("1");
+    g.Driver->Ticks(10);
+    EXPECT_EQ(g.Form().MagicKey->Phase(), TToolPhase::tpCarried);
+    // A second press of its key puts it back; a third takes it again.
+    g.Driver->Key("1");
+    g.Driver->Ticks(30);
+    EXPECT_FALSE(g.Form().MagicKey->Phase() == TToolPhase::tpCarried);
+    for (int i = 0; i < 60 && g.Form().MagicKey->IsHeld(); ++i) g.Driver->Tick();
+    g.Driver->Key("1");
+    g.Driver->Ticks(20);
+    ASSERT_EQ(g.Form().MagicKey->Phase(), TToolPhase::tpCarried);
+    g.Driver->Key("RETURN");
+    g.Driver->Ticks(2);
+    EXPECT_EQ(g.Form().MagicKey->Stock(), 2);
+    g.Driver->Ticks(120);
+    const TCells after = ReadBoard(g.State());
+    EXPECT_FALSE(after[target.X][target.Y].Kind == KindLocker && after[target.X][target.Y].Color == cells[target.X][target.Y].Color)
+        << "the locker under the cursor is still closed";
+}

@@ -2,6 +2,7 @@
 // hit rectangles.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -118,10 +119,10 @@ TEST(Trophies, HoverFindsTheTrophyAndReportsNoneAs21) {
     cab.Origin = {150, 6};
     std::vector<int> changes;
     cab.OnSelectionChange = [&](TComponent*, int k) { changes.push_back(k); };
-    // Trophy 1 at (166, 29), ratio 0.937: a 67-pixel box centred in its 100 x 100 place.
+    // Trophy 1 at (12, 109), ratio 0.85: a 61-pixel box centred in its 100 x 100 place.
     const TRect r = cab.HitRect(1);
-    EXPECT_EQ(r.Right - r.Left, 67);
-    EXPECT_EQ(r.Left, 332);  // 316 + 16.5, rounded half to even
+    EXPECT_EQ(r.Right - r.Left, 61);
+    EXPECT_EQ(r.Left, 182);  // 162 + 19.5, rounded half to even
     cab.MouseMove(r.Left, r.Top);  // edges count
     cab.MouseMove(r.Left + 1, r.Top + 1);
     cab.MouseMove(0, 0);
@@ -134,13 +135,28 @@ TEST(Trophies, HoverFindsTheTrophyAndReportsNoneAs21) {
     EXPECT_EQ(pos.X, -999);
     cab.Earned[18] = true;
     cab.RandomEarnedTrophy(pos, ratio);
-    EXPECT_EQ(pos.X, 150 + 376);
-    EXPECT_DOUBLE_EQ(ratio, 1.57);
+    EXPECT_EQ(pos.X, 150 + 12 + 3 * 99);  // trophy 19: fourth of the last row
+    EXPECT_DOUBLE_EQ(ratio, 0.85);
 }
 
 // Every trophy stands on a shelf of the cabinet picture: under the foot of its base (the lowest
-// opaque row of its picture, scaled by its place's ratio about the middle) lies shelf wood.
-TEST(TrophyCabinet, EveryTrophyStandsOnAShelf) {
+// opaque row of its picture, scaled by its place's ratio about the middle) lies shelf wood; no
+// two trophies' pictures overlap, and all stay inside the cabinet.
+TEST(TrophyCabinet, EveryTrophyStandsOnAShelfOfItsOwnRoom) {
+    auto box = [](int k) {
+        const TTrophies::TPlace& p = TTrophies::Places()[static_cast<std::size_t>(k - 1)];
+        const double half = 50 * p.Ratio;
+        return std::array<double, 4>{p.X + 50 - half, p.Y + 50 - half, p.X + 50 + half, p.Y + 50 + half};
+    };
+    for (int a = 1; a <= 20; ++a) {
+        const auto ba = box(a);
+        EXPECT_TRUE(ba[0] >= 0 && ba[2] <= 520 && ba[1] >= 90 && ba[3] <= 540) << "trophy " << a << " leaves the cabinet";
+        for (int b = a + 1; b <= 20; ++b) {
+            const auto bb = box(b);
+            EXPECT_FALSE(ba[0] < bb[2] && bb[0] < ba[2] && ba[1] < bb[3] && bb[1] < ba[3])
+                << "trophies " << a << " and " << b << " overlap";
+        }
+    }
     const std::string images = std::string(QUINTAVO_BUILD_DIR) + "/Images/Trophy/";
     TPicture cabinet;
     std::string error;

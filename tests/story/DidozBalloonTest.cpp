@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "../play/DrawRecorder.h"
 #include "core/RandomSource.h"
 #include "story/DidozBalloonClass.h"
 
@@ -20,6 +21,28 @@ TEST(DidozBalloon, LineAppearsAfterTheDelayAndStaysByItsLength) {
     for (int i = 0; i < 27; ++i) b.Update();
     EXPECT_EQ(b.DisplayTime(), 7200);
     EXPECT_EQ(b.LastLine(), std::string(40, 'a'));
+}
+
+// The balloon is never seen empty: in every frame that draws it, every letter of its line is
+// drawn too, from its first frame to its last.
+TEST(DidozBalloon, IsNeverDrawnWithoutItsWholeLine) {
+    TDrawRecorder rec;
+    rec.Add("DidozBalloon", 212, 92);
+    rec.Add("ComicFont", 24, 24, 82, 1);
+    TDidozBalloon b;
+    b.OmgImgList = &rec.Images;
+    b.Narration.OmgImgList = &rec.Images;
+    const std::string line = "Hello! Will you help me";
+    b.Say(line);
+    int framesWithBalloon = 0;
+    for (int i = 0; i < 400; ++i) {
+        rec.Clear();
+        b.Update();
+        if (rec.Named("DidozBalloon").empty()) continue;
+        ++framesWithBalloon;
+        EXPECT_EQ(rec.Named("ComicFont").size(), line.size()) << "frame " << i;
+    }
+    EXPECT_GT(framesWithBalloon, 50);
 }
 
 TEST(DidozBalloon, GardenTalkAddsTheStageLineAndHintsThatHold) {

@@ -80,8 +80,8 @@ TEST(LunaTutorial, TheTwentyMessagesTakeTheirTextsTimesAndIcons) {
         {11, "-", 120, 1, 6},
         {12, "-", 120, 2, 5},
         {13, "L13", 360, 1, 9},
-        {17, "-", 120, 2, 8},
-        {18, "-", 120, 2, 9},
+        {17, "L17", 360, 2, 8},  // the garden and shop tips say their lines
+        {18, "L18", 360, 2, 9},
         {19, "L19", TLunaTutorial::StayingTime, 2, 10},
         {20, "L20", 360, 2, 11},
     };

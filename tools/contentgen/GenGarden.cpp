@@ -498,9 +498,73 @@ CONTENT_GENERATOR(GardenIsland) {
         cairo_save(c);
         EllipsePath(c, 400, 384, 372, 150);
         cairo_clip(c);
-        PaintDabs(c, rng, 30, 236, 740, 300, 160, Lighter(Grass, 0.3), 0.25, 6, 20);
+        // A freshly mown lawn: broad stripes across the island, lighter and darker by turns.
+        for (int k = -8; k < 12; ++k) {
+            cairo_new_path(c);
+            const double x = 400 + k * 64;
+            cairo_move_to(c, x, 220);
+            cairo_line_to(c, x + 32, 220);
+            cairo_line_to(c, x - 88, 560);
+            cairo_line_to(c, x - 120, 560);
+            cairo_close_path(c);
+            cairo_set_source_rgba(c, 1, 1, 0.85, 0.07);
+            cairo_fill(c);
+        }
+        PaintDabs(c, rng, 30, 236, 740, 300, 160, Lighter(Grass, 0.3), 0.18, 6, 20);
+        // A footpath of trodden sand round the lawn, and the short way from the landing where
+        // Didoz stands to the plot in the middle that waits for the castle.
+        auto path = [&](double width, RGB col, double alpha) {
+            cairo_new_path(c);
+            EllipsePath(c, 400, 392, 300, 104);
+            cairo_move_to(c, 400, 496);
+            cairo_curve_to(c, 392, 460, 410, 420, 400, 372);
+            SetRGB(c, col, alpha);
+            cairo_set_line_width(c, width);
+            cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(c);
+        };
+        path(20, Darker(Sand, 0.35), 0.55);
+        path(15, Sand, 0.95);
+        for (int i = 0; i < 70; ++i) {  // pebbles in the sand
+            const double a = i * 2 * M_PI / 70 + rng.Range(-0.02, 0.02);
+            cairo_new_path(c);
+            EllipsePath(c, 400 + 300 * std::cos(a) + rng.Range(-4, 4), 392 + 104 * std::sin(a) + rng.Range(-3, 3), 2.2,
+                        1.5);
+            SetRGB(c, Darker(Sand, 0.3), 0.7);
+            cairo_fill(c);
+        }
+        // The castle's plot: raked earth in a ring of stones.
+        cairo_new_path(c);
+        EllipsePath(c, 400, 350, 92, 30);
+        FillVertical(c, {0.62, 0.45, 0.30}, {0.48, 0.33, 0.20}, 320, 380);
+        StrokeOutline(c, 2);
+        for (int r = 0; r < 5; ++r) {
+            cairo_new_path(c);
+            cairo_move_to(c, 330 + r * 4, 338 + r * 6);
+            cairo_line_to(c, 470 - r * 4, 338 + r * 6);
+            SetRGB(c, {0.40, 0.27, 0.16}, 0.5);
+            cairo_set_line_width(c, 1.5);
+            cairo_stroke(c);
+        }
+        for (int i = 0; i < 22; ++i) {
+            const double a = i * 2 * M_PI / 22;
+            cairo_new_path(c);
+            EllipsePath(c, 400 + 96 * std::cos(a), 350 + 33 * std::sin(a), 6, 4);
+            FillLitRadial(c, {0.78, 0.76, 0.72}, 398 + 96 * std::cos(a), 348 + 33 * std::sin(a), 6);
+            StrokeOutline(c, 1.2);
+        }
         for (int i = 0; i < 40; ++i) GrassTuft(c, rng.Range(60, 740), rng.Range(260, 520), 0.6, GrassDark);
         cairo_restore(c);
+        // A low hedge of box along the lawn's edge, open where the footpath meets the landing.
+        for (int i = 0; i < 64; ++i) {
+            const double a = M_PI / 2 + 0.16 + i * (2 * M_PI - 0.32) / 63;
+            const double x = 400 + 366 * std::cos(a), y = 384 + 146 * std::sin(a);
+            if (y < 250) continue;  // the far side lies behind the lawn, out of sight
+            cairo_new_path(c);
+            EllipsePath(c, x, y - 3, 11, 8);
+            FillLitRadial(c, {0.22, 0.52, 0.20}, x - 3, y - 6, 11);
+            StrokeOutline(c, 1.2);
+        }
         SaveImage(s, dir, "IslandBG", true);
     }
     for (const Obj& o : Objects()) {

@@ -16,11 +16,12 @@ constexpr double Pi = M_PI;
 struct TrophyPlace {
     double X, Y, Ratio;
 };
-const TrophyPlace Places[20] = {{166, 29, 0.937}, {271, 34, 1.041}, {231, 134, 1.129}, {135, 312, 1.089},
-                                {389, 282, 1.14},  {346, 107, 1.042}, {32, 246, 1.305}, {100, 429, 1.306},
-                                {325, 201, 0.937}, {416, 177, 0.881}, {294, 320, 0.876}, {48, 30, 1.238},
-                                {23, 351, 0.864},  {377, 12, 0.902},  {120, 125, 1.026}, {21, 136, 0.895},
-                                {139, 217, 0.832}, {233, 244, 1.072}, {376, 413, 1.57},  {230, 408, 1.3}};
+// Four shelves of five (the game's grid of places).
+constexpr int GridColumns = 5;
+constexpr double GridLeft = 12, GridTop = 109, GridPitchX = 99, GridPitchY = 107, GridRatio = 0.85;
+TrophyPlace PlaceOf(int k) {  // k 0..19
+    return {GridLeft + (k % GridColumns) * GridPitchX, GridTop + (k / GridColumns) * GridPitchY, GridRatio};
+}
 constexpr double CabinetOffsetX = 10, CabinetOffsetY = 4;
 // The foot of a trophy's base (its lowest row and half its width) in its own picture.
 constexpr double TrophyFootY = 92, TrophyFootHalfWidth = 22;
@@ -142,28 +143,33 @@ CONTENT_GENERATOR(Trophies) {
         SaveImage(s, dir, "Trophy" + std::to_string(k));
     }
     {
-        // The cabinet: a tall wooden case with one wall shelf under every trophy. The trophies
-        // stand at scattered places and sizes (trophy k's 100 x 100 picture is drawn with its
-        // top left at Places[k] + CabinetOffset and scaled by its ratio about its middle), so
-        // each shelf lies right under the foot of the base of its own trophy.
+        // The cabinet: a tall wooden case with a name plate at the top (where the game writes
+        // the trophy under the pointer) and four full-width shelves; trophy k's 100 x 100
+        // picture is drawn with its top left at PlaceOf(k) + CabinetOffset, scaled by its ratio
+        // about its middle, so that the foot of its base stands on its row's shelf.
         Surface s(540, 600);
         cairo_t* c = s.C;
-        WoodWindowInner(c, 4, 4, 532, 592, 26, 18, {0.42, 0.26, 0.14}, {0.28, 0.16, 0.08});
-        for (const TrophyPlace& p : Places) {
-            const double mid = p.X + CabinetOffsetX + 50;
+        WoodWindowInner(c, 4, 4, 532, 592, 26, 18, {0.50, 0.33, 0.19}, {0.33, 0.20, 0.10});
+        DeepField(c, 40, 28, 460, 64, 12);
+        for (int row = 0; row < 4; ++row) {
+            const TrophyPlace p = PlaceOf(row * GridColumns);
             const double foot = p.Y + CabinetOffsetY + 50 + (TrophyFootY - 50) * p.Ratio;
-            const double half = TrophyFootHalfWidth * p.Ratio + 12;
-            // The bracket under the shelf.
+            // a soft shadow on the back wall under the plank
             cairo_new_path(c);
-            cairo_move_to(c, mid - 7, foot + 9);
-            cairo_line_to(c, mid + 7, foot + 9);
-            cairo_line_to(c, mid, foot + 20);
-            cairo_close_path(c);
-            FillVertical(c, {0.62, 0.40, 0.20}, {0.40, 0.24, 0.11}, foot + 9, foot + 20);
-            StrokeOutline(c, 1.4);
+            cairo_rectangle(c, 22, foot + 9, 496, 8);
+            FillVertical(c, {0.10, 0.05, 0.02}, {0.30, 0.18, 0.09}, foot + 9, foot + 17, 0.45);
+            for (double bx : {48.0, 270.0, 492.0}) {
+                cairo_new_path(c);
+                cairo_move_to(c, bx - 8, foot + 9);
+                cairo_line_to(c, bx + 8, foot + 9);
+                cairo_line_to(c, bx, foot + 22);
+                cairo_close_path(c);
+                FillVertical(c, {0.62, 0.40, 0.20}, {0.40, 0.24, 0.11}, foot + 9, foot + 22);
+                StrokeOutline(c, 1.4);
+            }
             cairo_new_path(c);
-            RoundedRectPath(c, mid - half, foot - 1, 2 * half, 10, 3);
-            FillVertical(c, {0.80, 0.55, 0.30}, {0.55, 0.34, 0.16}, foot - 1, foot + 9);
+            RoundedRectPath(c, 20, foot - 1, 500, 11, 3);
+            FillVertical(c, {0.84, 0.60, 0.34}, {0.56, 0.35, 0.17}, foot - 1, foot + 10);
             StrokeOutline(c, 1.6);
             cairo_new_path(c);
         }

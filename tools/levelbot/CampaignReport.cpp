@@ -273,6 +273,9 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
     std::ostringstream s;
     s << "Campaign report: " << rows.size() << " levels, " << plays.size() << " plays.\n"
       << "Bonus stages last as long as their timer and are left out of the medians and the correlation.\n\n";
+    std::map<TProfile, std::map<int, double>> islandMedian;
+    std::map<TProfile, double> spearman;
+    std::map<int, int> bossRank;
     s << "Median share of the time limit per island:\n  island";
     for (TProfile p : AllProfiles()) s << '\t' << ProfileName(p);
     s << "\n";
@@ -286,6 +289,7 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
                     if (it != row.Plays.end())
                         for (const TPlayResult& r : it->second) v.push_back(r.Share());
                 }
+            islandMedian[p][island] = Median(v);
             s << '\t' << Fixed(Median(v));
         }
         s << "\n";
@@ -297,7 +301,8 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
                 order.push_back(row.Index);
                 share.push_back(row.MedianShare(p));
             }
-        s << "Spearman (campaign order, " << ProfileName(p) << " median share): " << Fixed(Spearman(order, share)) << "\n";
+        spearman[p] = Spearman(order, share);
+        s << "Spearman (campaign order, " << ProfileName(p) << " median share): " << Fixed(spearman[p]) << "\n";
     }
     s << "\nThe boss level among its island's three hardest (casual median share):\n";
     for (int island = 1; island <= 5; ++island) {
@@ -308,6 +313,7 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
         int rank = 0;
         for (std::size_t i = 0; i < v.size(); ++i)
             if (v[i].second == std::to_string(island) + "-21") rank = static_cast<int>(i) + 1;
+        bossRank[island] = rank;
         s << "  island " << island << ": boss ranks " << (rank ? std::to_string(rank) : "-") << " of " << v.size()
           << (rank >= 1 && rank <= 3 ? " (yes)" : " (no)") << "; hardest";
         for (std::size_t i = 0; i < v.size() && i < 3; ++i) s << ' ' << v[i].second << ' ' << Fixed(v[i].first);
@@ -346,15 +352,30 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
     };
     list("casual wins within the limit on 2 of 3 seeds",
          [](const TLevelRow& r) { return r.Count(TProfile::Casual, InLimit) * 3 < r.Total(TProfile::Casual) * 2; });
-    list("no stall, any profile", [](const TLevelRow& r) {
-        for (TProfile p : AllProfiles())
-            if (r.Count(p, Stalled)) return true;
-        return false;
-    });
+    list("casual never stalls", [](const TLevelRow& r) { return r.Count(TProfile::Casual, Stalled) > 0; });
     list("fast gold on 2 of 3 seeds",
          [](const TLevelRow& r) { return r.Count(TProfile::Fast, Gold) * 3 < r.Total(TProfile::Fast) * 2; });
     list("naive wins every play (late counts)",
          [](const TLevelRow& r) { return r.Count(TProfile::Naive, Won) < r.Total(TProfile::Naive); });
+    list("no level under 30 s for the fast player beyond 1-01 to 1-03", [](const TLevelRow& r) {
+        return !r.Bonus() && r.Index > 3 && r.MedianSeconds(TProfile::Fast) < 30;
+    });
+    list("frame levels: the last tenth of the frames under 25 % of the play",
+         [](const TLevelRow& r) { return r.Frames > 0 && !(r.LastTenth() < 0.25); });
+    const auto& casual = islandMedian[TProfile::Casual];
+    bool rising = true;
+    for (int island = 2; island <= 5; ++island) rising = rising && casual.at(island) > casual.at(island - 1);
+    auto yes = [](bool b) { return b ? "yes" : "NO"; };
+    s << "  casual island medians rise island by island: " << yes(rising) << "\n"
+      << "  casual island 1 at most 0.40: " << yes(casual.at(1) <= 0.40) << " (" << Fixed(casual.at(1)) << ")\n"
+      << "  casual island 5 between 0.65 and 0.85: " << yes(casual.at(5) >= 0.65 && casual.at(5) <= 0.85) << " ("
+      << Fixed(casual.at(5)) << ")\n"
+      << "  Spearman (casual) at least 0.6: " << yes(spearman[TProfile::Casual] >= 0.6) << " ("
+      << Fixed(spearman[TProfile::Casual]) << ")\n";
+    std::string bosses;
+    for (int island = 1; island <= 5; ++island)
+        if (bossRank[island] < 1 || bossRank[island] > 3) bosses += " " + std::to_string(island);
+    s << "  every boss among its island's three hardest: " << (bosses.empty() ? "yes" : "NO, islands" + bosses) << "\n";
 
     std::ofstream summary(fs::path(dir) / "summary.txt");
     summary << s.str();

@@ -4,7 +4,8 @@
 //                                       a .fll file, or a folder of I-LL.lvl / I-LL.fll files
 //   levelbot --campaign [options]       every campaign level (1-01 .. 5-21) of the content
 //   levelbot --campaign-report DIR      every campaign level, three seeds per profile; the table,
-//                                       the summary and the chart go into DIR
+//                                       the summary and the chart go into DIR (--from FILE: of the
+//                                       plays in FILE, lines as levelbot prints them)
 //
 // Options: --profile fast|casual|naive|all (casual), --seed N (1), --seeds K (1: seeds N..N+K-1),
 // --jobs N (plays side by side, 1), --json (JSON lines instead of tab-separated ones),
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -46,7 +48,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: levelbot [--profile fast|casual|naive|all] [--seed N] [--seeds K] [--jobs N] [--json]\n"
                  "                [--as I-LL] [--shots DIR] [--content DIR] [--check] (LEVEL... | --campaign)\n"
-                 "       levelbot --campaign-report DIR [--seeds K] [--jobs N] [--content DIR]\n"
+                 "       levelbot --campaign-report DIR [--seeds K] [--jobs N] [--content DIR] [--from PLAYS.tsv]\n"
                  "LEVEL: I-LL, a .lvl source, a .fll file or a folder of them\n");
     return 2;
 }
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int seeds = 1, jobs = 1;
     bool json = false, check = false, campaign = false;
-    std::string as, content, report, shots;
+    std::string as, content, report, shots, from;
     std::vector<std::string> levels;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -206,6 +208,10 @@ int main(int argc, char** argv) {
                 const auto v = next();
                 if (!v) return Usage();
                 report = *v;
+            } else if (a == "--from") {
+                const auto v = next();
+                if (!v) return Usage();
+                from = *v;
             } else if (a == "--shots") {
                 const auto v = next();
                 if (!v) return Usage();
@@ -235,6 +241,22 @@ int main(int argc, char** argv) {
     }
     if (!content.empty() && content.back() != '/') content += '/';
 
+    if (!report.empty() && !from.empty()) {
+        // The report of plays already made (a plays.tsv or the lines levelbot printed).
+        std::ifstream in(from);
+        std::vector<TPlayResult> plays;
+        std::string line;
+        while (std::getline(in, line)) {
+            TPlayResult r;
+            if (ParseResultLine(line, r)) plays.push_back(r);
+        }
+        std::string error;
+        if (plays.empty() || !WriteCampaignReport(plays, report, error)) {
+            std::fprintf(stderr, "levelbot: %s\n", plays.empty() ? ("no plays in " + from).c_str() : error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (!report.empty()) {
         profiles = AllProfiles();
         if (seeds == 1) seeds = 3;
