@@ -452,10 +452,12 @@ void DrawOverlay(TFormMain& f) {
                                    : "KEYS: ARROWS/WASD MOVE  SPACE/RETURN PICK  ESC BACK  P PAUSE";
         const std::string l2 = pad ? "X KEY  Y BROOM  RB SPRAY  LB SHUFFLE  BACK FAIRY"
                                    : "1 KEY  2 BROOM  3 SPRAY  H SHUFFLE  F FAIRY  F12 PICTURE";
+        // On a dark strip across the top of the page.
+        img->DrawFrameEx("BlackRect", 0, 0, 0, 0, 255, 255, 255, 150, 2, 44.0 / 300.0, 0, 0, 0);
         for (int line = 0; line < 2; ++line) {
             const std::string& s = line == 0 ? l1 : l2;
             const int w = f.GlobGameText->GetTextWidth(s, 0, 0.62);
-            const int x = 400 - w / 2, y = 14 + line * 17;
+            const int x = 400 - w / 2 + 10, y = 12 + line * 19;
             f.GlobGameText->DrawText(x + 1, y + 1, 2, 0, 160, 0, 0.62, s);
             f.GlobGameText->DrawText(x, y, line == 0 ? 1 : 0, 0, 255, 0, 0.62, s);
         }

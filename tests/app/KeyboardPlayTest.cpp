@@ -212,6 +212,9 @@ void PlayFirstLevel(TDevice device) {
         d.Tick();
     }
     ASSERT_TRUE(g.Reach(S::gsLevelSel, 600)) << GameSceneName(g.Scene());
+    d.Ticks(30);
+    g.Press("DOWN");
+    d.Tick();
     g.Shot("level-selection");
     EXPECT_EQ(d.State().Find("map")->Find("selected_level")->AsNumber(), 2);
     EXPECT_TRUE(d.State().Find("map")->Find("dots")->At(1).Find("unlocked")->AsBool());
