@@ -21,7 +21,7 @@ build: configure
 # The game and its content only: the tests and benchmarks are built by `make test` and `make bench`.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quintavo content
-	./$(BUILD)/quintavo --windowed
+	./$(BUILD)/quintavo
 
 test: build
 	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)

@@ -2,6 +2,8 @@
 // and scripts run it.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -44,6 +46,58 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     }
 }
 
+TEST(CommandLine, ValuesAfterAnEqualsSign) {
+    TLaunchOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--ticks=30", "--seed=7", "--save-dir=S=1", "--screenshot-at=20:a.png",
+                                  "--start-level=2-05"},
+                                 o, error))
+        << error;
+    EXPECT_EQ(o.Ticks, 30);
+    EXPECT_EQ(o.Seed, 7u);
+    EXPECT_EQ(o.SaveDir, "S=1");  // only the first '=' splits
+    EXPECT_EQ(o.Screenshots[0], std::make_pair(20LL, std::string("a.png")));
+    EXPECT_EQ(o.StartLevel, 5);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--seed="}, {"--windowed=1"}, {"--help=yes"}, {"--bogus=3"}, {"--seed=x"}}) {
+        TLaunchOptions b;
+        EXPECT_FALSE(ParseCommandLine(args, b, error)) << args[0];
+    }
+}
+
+TEST(CommandLine, HelpExplainsEveryOptionTheParserTakes) {
+    const std::string help = HelpText();
+    const std::map<std::string, std::string> sample = {
+        {"N", "3"},          {"DIR", "d"},           {"I-LL", "1-02"},          {"NAME", "gsMenu"},
+        {"FILE", "f"},       {"TICK:FILE.png", "1:a.png"}, {"TICK:FILE.json", "1:s.json"}};
+    for (const TOptionHelp& h : OptionHelp()) {
+        SCOPED_TRACE(h.Name);
+        // One line of its own, with its text.
+        const std::string head = std::string("\n  ") + h.Name + (*h.Value ? std::string(" ") + h.Value : "");
+        const std::size_t at = help.find(head);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(h.Text), std::string::npos);
+        EXPECT_GT(std::string(h.Text).size(), 10u);
+        // And the parser takes it, both ways of giving a value.
+        std::vector<std::string> args = {"--headless", "--ticks", "1"};
+        if (std::string(h.Name) == "--ticks") args = {"--headless"};
+        std::vector<std::string> inlineArgs = args;
+        args.push_back(h.Name);
+        if (*h.Value) {
+            ASSERT_TRUE(sample.count(h.Value)) << h.Value;
+            args.push_back(sample.at(h.Value));
+            inlineArgs.push_back(std::string(h.Name) + "=" + sample.at(h.Value));
+        } else {
+            inlineArgs.push_back(h.Name);
+        }
+        TLaunchOptions a, b;
+        std::string error;
+        EXPECT_TRUE(ParseCommandLine(args, a, error)) << error;
+        EXPECT_TRUE(ParseCommandLine(inlineArgs, b, error)) << error;
+    }
+}
+
 TEST(InputScript, EventsCommentsAndErrors) {
     std::vector<TInputEvent> events;
     std::string error;
@@ -53,10 +107,21 @@ TEST(InputScript, EventsCommentsAndErrors) {
                                  "\n"
                                  "12 type HELLO WORLD \n"
                                  "13 button PlayButton\n"
-                                 "14 rclick 1 2\n",
+                                 "14 rclick 1 2\n"
+                                 "15 key SHIFT+TAB\n"
+                                 "16 pad dpup\n"
+                                 "17 pad axis -0.5 1\n"
+                                 "18 pad hold a\n",
                                  events, error))
         << error;
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 9u);
+    EXPECT_EQ(events[5].Text, "SHIFT+TAB");
+    EXPECT_EQ(events[6].What, TInputEvent::Kind::Pad);
+    EXPECT_EQ(events[6].Text, "tap dpup");
+    EXPECT_EQ(events[7].Text, "axis");
+    EXPECT_DOUBLE_EQ(events[7].AxisX, -0.5);
+    EXPECT_DOUBLE_EQ(events[7].AxisY, 1.0);
+    EXPECT_EQ(events[8].Text, "hold a");
     EXPECT_EQ(events[0].What, TInputEvent::Kind::Click);
     EXPECT_EQ(events[0].X, 400);
     EXPECT_EQ(events[1].Text, "ESC");
@@ -65,7 +130,8 @@ TEST(InputScript, EventsCommentsAndErrors) {
     EXPECT_EQ(events[3].What, TInputEvent::Kind::Button);
     EXPECT_EQ(events[4].Line, 7);
     for (const char* bad : {"x click 1 2", "5 click 1", "5 jump", "5 key F10", "5 type", "5 move 1 2 3",
-                            "5 click 46341 0", "5 press 0 -3000000000", "5 move 99999999999999999999 1"}) {
+                            "5 click 46341 0", "5 press 0 -3000000000", "5 move 99999999999999999999 1", "5 key SHIFT",
+                            "5 pad", "5 pad z", "5 pad hold", "5 pad axis 2 0", "5 pad axis 0 x", "5 pad a b"}) {
         std::vector<TInputEvent> e;
         EXPECT_FALSE(ParseInputScript(bad, e, error)) << bad;
     }

@@ -30,10 +30,67 @@ std::string UsageText() {
            "                [--start-level I-LL] [--start-scene NAME] [--nosound] [--version] [--help]\n";
 }
 
+const std::vector<TOptionHelp>& OptionHelp() {
+    static const std::vector<TOptionHelp> options = {
+        {"--windowed", "", "never go full screen (the options' full-screen box is disabled)"},
+        {"--fullscreen", "", "start in full screen whatever the options say"},
+        {"--seed", "N", "seed the game's random source (otherwise the clock)"},
+        {"--save-dir", "DIR", "keep the player data in DIR instead of the usual save folder"},
+        {"--content-dir", "DIR", "read the game's content folders (Images/, Levels/, ...) from DIR"},
+        {"--nosound", "", "play without sound"},
+        {"--start-level", "I-LL", "skip the logos and the splash and play island I, level LL"},
+        {"--start-scene", "NAME", "skip the logos and the splash and open a scene (gsMenu, map, garden, ...)"},
+        {"--headless", "", "run without a window or sound, as fast as possible (needs --ticks)"},
+        {"--ticks", "N", "headless: run N frames, then end"},
+        {"--input", "FILE", "headless: input events, one a line (TICK click X Y, TICK key NAME, ...)"},
+        {"--screenshot-at", "TICK:FILE.png", "headless: write the screen after that frame (repeatable)"},
+        {"--state-at", "TICK:FILE.json", "headless: write the game's state after that frame (repeatable)"},
+        {"--wiring", "FILE", "headless: write who answers which game event, in order"},
+        {"--version", "", "print the version and end"},
+        {"--help", "", "print this help and end (also -h)"},
+    };
+    return options;
+}
+
+std::string HelpText() {
+    std::string out = "Quintavo, a match-3 puzzle game on five islands.\n\n" + UsageText() +
+                      "\nOptions (a value may also follow an equals sign: --seed=7):\n";
+    for (const TOptionHelp& h : OptionHelp()) {
+        std::string left = std::string("  ") + h.Name + (*h.Value ? std::string(" ") + h.Value : std::string());
+        if (left.size() < 32) left.resize(32, ' ');
+        else left += "  ";
+        out += left + h.Text + "\n";
+    }
+    out += "\nIn the game: Alt+Enter or F11 switches between a window and full screen.\n"
+           "Player data: $XDG_DATA_HOME/Quintavo/; the window's size: $XDG_CONFIG_HOME/Quintavo/window.cfg.\n";
+    return out;
+}
+
 bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // --name=value is --name value.
+        std::string a = args[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (a.rfind("--", 0) == 0) {
+            const std::size_t eq = a.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = a.substr(eq + 1);
+                a.resize(eq);
+                hasInline = true;
+            }
+        }
+        bool valueTaken = false;
         auto value = [&](std::string& v) {
+            valueTaken = true;
+            if (hasInline) {
+                if (inlineValue.empty()) {
+                    error = a + " needs a value";
+                    return false;
+                }
+                v = inlineValue;
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
@@ -101,6 +158,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
             o.StartLevel = static_cast<int>(lev);
         } else {
             error = "unknown option " + a;
+            return false;
+        }
+        if (hasInline && !valueTaken) {
+            error = a + " takes no value";
             return false;
         }
     }

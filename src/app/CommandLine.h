@@ -33,6 +33,17 @@ struct TLaunchOptions {
 // False with a reason when the command line is not understood.
 bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& out, std::string& error);
 std::string UsageText();
+// Every option with a line about what it does (--help).
+std::string HelpText();
+
+// The options the command line knows, for --help: the name, its value ("" for none) and what
+// it does. Options that take a value accept it as the next argument or as --name=value.
+struct TOptionHelp {
+    const char* Name;
+    const char* Value;
+    const char* Text;
+};
+const std::vector<TOptionHelp>& OptionHelp();
 
 struct TInputEvent {
     enum class Kind : std::uint8_t { Click, RClick, Press, Move, Release, RPress, RRelease, Key, Type, Button, Pad };

@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/WindowPlacement.h"
 #include "render/PictureFile.h"
 #include "render/SdlCanvas.h"
 
@@ -363,6 +364,30 @@ int RunHeadless(TLaunchOptions o, const std::string& contentRoot, const std::str
     return failures ? 1 : 0;
 }
 
+// The window opens at its remembered size, or fitted to the desktop on the first start, and in
+// full screen only when the player left it so (or --fullscreen asks).
+void PlaceWindow(TFormMain& form, const std::string& file, bool forceFullScreen) {
+    TWindowPlacement remembered;
+    const bool known = !file.empty() && LoadWindowPlacement(file, remembered);
+    ICanvasBackend* b = form.OmegaScreen1->Backend();
+    if (!b) return;
+    int aw = 0, ah = 0, w = 0, h = 0;
+    if (!b->DesktopArea(aw, ah)) aw = ah = 0;
+    ChooseWindowSize(known ? &remembered : nullptr, aw, ah, w, h);
+    b->SetWindowedSize(w, h);
+    if (!forceFullScreen) form.GameOptions->FullScreen = known && remembered.FullScreen;
+}
+
+void RememberWindow(TFormMain& form, const std::string& file) {
+    ICanvasBackend* b = form.OmegaScreen1->Backend();
+    TWindowPlacement p;
+    if (file.empty() || !b || !b->WindowedSize(p.Width, p.Height)) return;
+    p.FullScreen = form.GameOptions->FullScreen;
+    std::string error;
+    if (!SaveWindowPlacement(file, p, error))
+        std::fprintf(stderr, "quintavo: the window's size is not remembered: %s\n", error.c_str());
+}
+
 int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std::string& saveDir) {
     Randomize(o.HasSeed ? o.Seed
                         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -375,6 +400,8 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
     config.Backend = std::make_unique<TSdlCanvas>(TSdlCanvasMode::Window, "Quintavo");
     TFormMain form(std::move(config));
     form.FormCreate();
+    const std::string placementFile = DefaultWindowPlacementFile();
+    PlaceWindow(form, placementFile, o.FullScreen);
     std::string error;
     if (o.HasStartLevel) {
         form.SkipIntro();
@@ -410,6 +437,7 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
     }
     if (QuitSignalled())
         std::fprintf(stderr, "quintavo: ended by signal %d; everything is saved\n", QuitSignalNumber());
+    RememberWindow(form, placementFile);
     form.FormClose();
     return code;
 }

@@ -45,7 +45,7 @@ public:
     void Press(int x, int y, TMouseButton b = TMouseButton::mbLeft) { FForm->FormMouseDown(x, y, b); }
     void Release(int x, int y, TMouseButton b = TMouseButton::mbLeft) { FForm->FormMouseUp(x, y, b); }
     void Click(int x, int y, TMouseButton b = TMouseButton::mbLeft);
-    // ESC, SPACE, RETURN, BACKSPACE, CLOSE, UP, DOWN, LEFT, RIGHT, TAB, SHIFT+TAB, F11, F12 or
+    // ESC, SPACE, RETURN, BACKSPACE, CLOSE, UP, DOWN, LEFT, RIGHT, TAB, SHIFT+TAB, F11 (the screen-mode key), F12 or
     // one character.
     void Key(const std::string& name);
     // A game pad: "tap NAME", "hold NAME", "release NAME" (SDL's button names), "axis" with the

@@ -267,6 +267,9 @@ public:
     std::vector<std::string> PadMappingFiles() const override;
     bool CloseQuery() override;
     void WindowResized() override;
+    // Alt+Enter and F11 (UMainOptions.cpp): nothing under --windowed or while the screen-mode
+    // question is open; the options' box follows when the options are open.
+    void ScreenModeKey() override;
     bool Terminated() const override { return FTerminated; }
 
     // ---- the platform and the screen -------------------------------------------------------

@@ -503,7 +503,7 @@ void TFormMain::FormNavKey(TNavKey key) {
         return;
     }
     if (key == TNavKey::FullScreen) {
-        ToggleScreenMode();
+        ScreenModeKey();
         return;
     }
     Keyboard->Focus.Shown = true;

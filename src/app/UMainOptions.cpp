@@ -69,6 +69,10 @@ void OptionsFrame(TFormMain& f) {
     o.MusicBar.Draw();
     for (TGameButton* b : {&o.SoundMinus, &o.SoundPlus, &o.MusicMinus, &o.MusicPlus}) b->Draw();
     for (TGameCheckBox* c : {&o.Sound, &o.Music, &o.FullScreen, &o.ExtraEffects, &o.Tutorial}) c->Draw();
+    // Started with --windowed: the box shows the option, but this run keeps to its window.
+    if (!o.FullScreen.Enabled)
+        f.GlobGameText->DrawText(o.FullScreen.Left + o.FullScreen.Width + 14, o.FullScreen.Top + 8, 0, 0, 220, -1, 0.55,
+                                 "window only: --windowed");
 }
 
 void StepVolume(TFormMain& f, TVolumeBar& bar, TGameCheckBox& box, int delta) {
@@ -136,6 +140,12 @@ void TFormMain::ApplyVolumesNow() {
     if (Audio.SetMusicVolume) Audio.SetMusicVolume(o.Music.Checked ? o.MusicBar.Position() : 0);
 }
 
+void TFormMain::ScreenModeKey() {
+    if (WindowedOnly || (ScreenModeQuestionOpen && ScreenModeQuestionOpen())) return;
+    ToggleScreenMode();
+    if (FrontEnd) FrontEnd->Options.FullScreen.Checked = GameOptions->FullScreen;
+}
+
 void TFormMain::OpenOptions(bool inGame) {
     TOptionsParts& o = FrontEnd->Options;
     const TGameOptions& g = *GameOptions;
@@ -144,6 +154,7 @@ void TFormMain::OpenOptions(bool inGame) {
     o.SoundBar.SetPositionNow(g.SFXVolume);
     o.MusicBar.SetPositionNow(g.MusicVolume);
     o.FullScreen.Checked = g.FullScreen;
+    o.FullScreen.Enabled = !WindowedOnly;
     o.ExtraEffects.Checked = g.ExtraEffects;
     o.Tutorial.Checked = Progress.TutorialEnabled;
     o.SoundBar.Enabled = o.Sound.Checked;

@@ -15,7 +15,7 @@ TJson ControlsJson(const std::vector<TVisibleControl>& controls, bool checkBoxes
         rect.Push(c.Rect.Bottom);
         j["rect"] = rect;
         if (checkBoxes) j["checked"] = c.Checked;
-        else j["enabled"] = c.Enabled;
+        j["enabled"] = c.Enabled;
         list.Push(j);
     }
     return list;

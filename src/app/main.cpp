@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
     TLaunchOptions options;
     std::string error;
     if (!ParseCommandLine(args, options, error)) {
-        std::fprintf(stderr, "quintavo: %s\n%s", error.c_str(), UsageText().c_str());
+        std::fprintf(stderr, "quintavo: %s\n%sMore in quintavo --help.\n", error.c_str(), UsageText().c_str());
         return 2;
     }
     if (options.Help) {
-        std::printf("%s", UsageText().c_str());
+        std::printf("%s", HelpText().c_str());
         return 0;
     }
     if (options.Version) {

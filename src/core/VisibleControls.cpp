@@ -18,8 +18,9 @@ void ReportVisibleButton(const std::string& name, int left, int top, int width, 
     if (GSink) GSink->Buttons.push_back({name, TRect{left, top, left + width, top + height}, enabled, false});
 }
 
-void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked) {
-    if (GSink) GSink->CheckBoxes.push_back({name, TRect{left, top, left + width, top + height}, true, checked});
+void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked,
+                           bool enabled) {
+    if (GSink) GSink->CheckBoxes.push_back({name, TRect{left, top, left + width, top + height}, enabled, checked});
 }
 
 void ReportFocusSpot(const std::string& name, int left, int top, int width, int height) {

@@ -35,7 +35,8 @@ public:
 // The registry that reports go to (the form sets its own; null drops reports).
 void SetVisibleControlsSink(TVisibleControls* sink);
 void ReportVisibleButton(const std::string& name, int left, int top, int width, int height, bool enabled);
-void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked);
+void ReportVisibleCheckBox(const std::string& name, int left, int top, int width, int height, bool checked,
+                           bool enabled = true);
 void ReportFocusSpot(const std::string& name, int left, int top, int width, int height);
 
 // The pointer shape the form sets after a mouse move: reset to the arrow first, then any

@@ -44,6 +44,13 @@ void HandleEvent(IAppEvents& app, const SDL_Event& e, bool& quit, bool& closeAsk
         // Held arrows repeat (the system's repeat); the other keys act once per press.
         const bool repeat = e.key.repeat != 0;
         const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        // The screen-mode keys come before the scenes and are never typed (held down, they
+        // switch once).
+        if (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.mod & KMOD_ALT) && (e.key.keysym.sym == SDLK_RETURN ||
+                                                                              e.key.keysym.sym == SDLK_KP_ENTER))) {
+            if (!repeat) app.ScreenModeKey();
+            break;
+        }
         switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
             if (!repeat) app.KeyPress(KeyEscape);

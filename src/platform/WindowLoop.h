@@ -36,6 +36,8 @@ public:
     virtual void AppActivate() = 0;
     virtual void AppRestore() = 0;
     virtual void WindowResized() {}
+    // Alt+Enter or F11: between a window and full screen, in every scene.
+    virtual void ScreenModeKey() {}
     // True once the form has closed itself (for example after a confirmed quit).
     virtual bool Terminated() const = 0;
 };

@@ -45,6 +45,12 @@ public:
     virtual void SetTitle(const std::string& title) {}
     // The picture the desktop shows for the window (title bar, task switcher).
     virtual void SetIcon(const TPicture& icon) {}
+    // The window's client size when not in full screen (kept while full screen); false
+    // without a window.
+    virtual bool WindowedSize(int& w, int& h) const { return false; }
+    virtual void SetWindowedSize(int w, int h) {}
+    // The desktop room a window can take (panels and the window's frame left out).
+    virtual bool DesktopArea(int& w, int& h) const { return false; }
 };
 
 // Checks every draw call and counts them; keeps the last calls for tests that look at them.

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -81,6 +83,27 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
     FCustomMode = static_cast<int>(SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
+    // Whether the renderer blends "one plus one" itself is known from the start: without it a
+    // texture drawn that way needs an opaque copy, made from the renderer's own pixels where
+    // they can be read (the software renderer keeps them in memory) and from a kept copy of the
+    // picture elsewhere.
+    if (SDL_Texture* probe = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        FCustomOk = SDL_SetTextureBlendMode(probe, static_cast<SDL_BlendMode>(FCustomMode)) == 0;
+        SDL_DestroyTexture(probe);
+    }
+    FReadableTextures = RendererName() == "software";
+    // Present the frame without a second full-screen copy where the window shows the canvas
+    // one to one.
+    UpdateDirect();
+}
+
+void TSdlCanvas::UpdateDirect() {
+    int w = 0, h = 0;
+    const bool direct = FMode == TSdlCanvasMode::Window && SDL_GetRendererOutputSize(FRenderer, &w, &h) == 0 &&
+                        w == CanvasWidth && h == CanvasHeight;
+    if (direct == FDirect) return;
+    FDirect = direct;
+    SDL_SetRenderTarget(FRenderer, FDirect ? nullptr : FTarget);
 }
 
 TSdlCanvas::~TSdlCanvas() {
@@ -90,6 +113,7 @@ TSdlCanvas::~TSdlCanvas() {
     }
     FTextures.clear();
     if (FTarget) SDL_DestroyTexture(FTarget);
+    if (FLayer) SDL_DestroyTexture(FLayer);
     if (FRenderer) SDL_DestroyRenderer(FRenderer);
     if (FHand) SDL_FreeCursor(FHand);
     if (FArrow) SDL_FreeCursor(FArrow);
@@ -106,7 +130,9 @@ std::string TSdlCanvas::RendererName() const {
 
 TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
     if (!FRenderer || picture.Empty()) return 0;
-    SDL_Texture* tex = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    const bool readable = !FCustomOk && FReadableTextures;
+    SDL_Texture* tex = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32,
+                                         readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                          picture.Width, picture.Height);
     if (!tex) return 0;
     if (SDL_UpdateTexture(tex, nullptr, picture.Pixels.data(), picture.Width * 4) != 0) {
@@ -121,9 +147,8 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
     t.Texture = tex;
     t.W = picture.Width;
     t.H = picture.Height;
-    // The opaque copy for blend 1 is needed only when the renderer lacks the custom mode; the
-    // pixels are kept until that is known.
-    if (!FCustomChecked || !FCustomOk) t.Source = picture;
+    t.Readable = readable;
+    if (!FCustomOk && !readable) t.Source = picture;
     return id;
 }
 
@@ -137,6 +162,10 @@ void TSdlCanvas::DestroyTexture(TTextureId texture) {
 
 void TSdlCanvas::Clear() {
     if (!FRenderer) return;
+    if (FResized) {
+        FResized = false;
+        UpdateDirect();
+    }
     SDL_SetRenderDrawBlendMode(FRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
     SDL_RenderClear(FRenderer);
@@ -144,8 +173,21 @@ void TSdlCanvas::Clear() {
 
 SDL_Texture* TSdlCanvas::OpaqueCopy(Tex& t) {
     if (t.Opaque) return t.Opaque;
-    if (t.Source.Empty()) return nullptr;
-    TPicture copy = t.Source;
+    TPicture copy;
+    if (t.Readable) {
+        // The software renderer's streaming textures lock onto their own pixels.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t.Texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+        copy.Resize(t.W, t.H);
+        for (int y = 0; y < t.H; ++y)
+            std::memcpy(copy.At(0, y), static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch,
+                        static_cast<std::size_t>(t.W) * 4);
+        SDL_UnlockTexture(t.Texture);
+    } else {
+        if (t.Source.Empty()) return nullptr;
+        copy = t.Source;
+    }
     for (std::size_t i = 3; i < copy.Pixels.size(); i += 4) copy.Pixels[i] = 255;
     t.Opaque = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, copy.Width,
                                  copy.Height);
@@ -161,13 +203,8 @@ void TSdlCanvas::Draw(const TDrawCall& call) {
     if (!FRenderer || !live) return;
     Tex& t = *live;
     SDL_Texture* tex = t.Texture;
+    if (call.Blend == 2 && DrawThroughLayer(t, call)) return;
     if (call.Blend == 1) {
-        if (!FCustomChecked) {
-            FCustomChecked = true;
-            FCustomOk = SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode)) == 0;
-            if (FCustomOk)
-                for (Tex& other : FTextures) other.Source = TPicture();
-        }
         if (FCustomOk) {
             SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode));
         } else {
@@ -189,9 +226,65 @@ void TSdlCanvas::Draw(const TDrawCall& call) {
     SDL_RenderCopyExF(FRenderer, tex, &src, &dst, call.Angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool TSdlCanvas::DrawThroughLayer(Tex& t, const TDrawCall& call) {
+    // A picture blown up a few times, turned and added to the screen (the menu's spiral, the
+    // result window's rays): turned at its own size into a small layer, which is then scaled
+    // onto the canvas. Both steps sample linearly, so the picture looks the same, at a cost that
+    // follows the picture's own size instead of its scaled size.
+    const double kx = call.DstW / call.SrcW, ky = call.DstH / call.SrcH;
+    if (kx < 1.8 || std::fabs(kx - ky) > 1e-6 || call.Angle == 0) return false;
+    const double rad = call.Angle * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+    const double cx = call.DstX + call.PivotX, cy = call.DstY + call.PivotY;
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int i = 0; i < 4; ++i) {
+        const double px = call.DstX + (i & 1 ? call.DstW : 0) - cx, py = call.DstY + (i & 2 ? call.DstH : 0) - cy;
+        const double rx = cx + px * c - py * s, ry = cy + px * s + py * c;
+        x0 = std::min(x0, rx), x1 = std::max(x1, rx), y0 = std::min(y0, ry), y1 = std::max(y1, ry);
+    }
+    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0);
+    x1 = std::min(x1, double(CanvasWidth)), y1 = std::min(y1, double(CanvasHeight));
+    if (x0 >= x1 || y0 >= y1) return true;  // nothing of it on the screen
+    // One layer pixel of black margin around the part on screen keeps the edges soft.
+    const double ox = std::floor(x0 / kx - 1) * kx, oy = std::floor(y0 / ky - 1) * ky;
+    const int lw = static_cast<int>(std::ceil((x1 - ox) / kx)) + 1, lh = static_cast<int>(std::ceil((y1 - oy) / ky)) + 1;
+    if (lw > LayerSize || lh > LayerSize) return false;
+    if (!FLayer) {
+        FLayer = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, LayerSize, LayerSize);
+        if (!FLayer) return false;
+        SDL_SetTextureScaleMode(FLayer, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(FLayer, SDL_BLENDMODE_ADD);
+    }
+    SDL_Texture* back = SDL_GetRenderTarget(FRenderer);
+    if (SDL_SetRenderTarget(FRenderer, FLayer) != 0) return false;
+    // Opaque black: the layer is added to the screen, and an additive draw keeps its alpha.
+    const SDL_Rect used{0, 0, lw, lh};
+    SDL_SetRenderDrawBlendMode(FRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(FRenderer, &used);
+    SDL_SetTextureBlendMode(t.Texture, SDL_BLENDMODE_ADD);
+    SDL_SetTextureColorMod(t.Texture, call.R, call.G, call.B);
+    SDL_SetTextureAlphaMod(t.Texture, call.A);
+    const SDL_Rect src{call.SrcX, call.SrcY, call.SrcW, call.SrcH};
+    const SDL_FRect dst{static_cast<float>((call.DstX - ox) / kx), static_cast<float>((call.DstY - oy) / ky),
+                        static_cast<float>(call.SrcW), static_cast<float>(call.SrcH)};
+    const SDL_FPoint pivot{static_cast<float>(call.PivotX / kx), static_cast<float>(call.PivotY / ky)};
+    int flip = SDL_FLIP_NONE;
+    if (call.FlipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (call.FlipY) flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(FRenderer, t.Texture, &src, &dst, call.Angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(FRenderer, back);
+    const SDL_FRect onScreen{static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(lw * kx),
+                             static_cast<float>(lh * ky)};
+    SDL_RenderCopyF(FRenderer, FLayer, &used, &onScreen);
+    return true;
+}
+
 void TSdlCanvas::Present() {
     if (!FRenderer) return;
-    if (FMode == TSdlCanvasMode::Window) {
+    if (FMode == TSdlCanvasMode::Window && FDirect) {
+        SDL_RenderPresent(FRenderer);
+        LogPresent();
+    } else if (FMode == TSdlCanvasMode::Window) {
         SDL_SetRenderTarget(FRenderer, nullptr);
         SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
         SDL_RenderClear(FRenderer);
@@ -232,7 +325,8 @@ void TSdlCanvas::SetFullScreen(bool full) {
         if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     } else {
         SDL_SetWindowFullscreen(FWindow, 0);
-        SDL_SetWindowSize(FWindow, CanvasWidth, CanvasHeight);
+        // Back to the window's own size, as it was before full screen.
+        SDL_SetWindowSize(FWindow, FWindowedW > 0 ? FWindowedW : CanvasWidth, FWindowedH > 0 ? FWindowedH : CanvasHeight);
         SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     FFullScreen = full;
@@ -241,7 +335,48 @@ void TSdlCanvas::SetFullScreen(bool full) {
 
 void TSdlCanvas::WindowResized() {
     // Letterboxed: the canvas keeps its shape, scaled to the largest size that fits.
-    if (FMode == TSdlCanvasMode::Window && FRenderer) SDL_RenderSetLogicalSize(FRenderer, CanvasWidth, CanvasHeight);
+    if (FMode == TSdlCanvasMode::Window && FRenderer) {
+        SDL_RenderSetLogicalSize(FRenderer, CanvasWidth, CanvasHeight);
+        FResized = true;  // the next frame chooses between the window and the canvas texture
+    }
+    // A size the player gave the window is kept for the return from full screen and the next start.
+    if (FMode != TSdlCanvasMode::Window || !FWindow || FFullScreen) return;
+    const Uint32 flags = SDL_GetWindowFlags(FWindow);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowSize(FWindow, &FWindowedW, &FWindowedH);
+}
+
+bool TSdlCanvas::WindowedSize(int& w, int& h) const {
+    if (FMode != TSdlCanvasMode::Window || !FWindow) return false;
+    if (FWindowedW > 0 && FWindowedH > 0) {
+        w = FWindowedW;
+        h = FWindowedH;
+    } else {
+        SDL_GetWindowSize(FWindow, &w, &h);
+    }
+    return true;
+}
+
+void TSdlCanvas::SetWindowedSize(int w, int h) {
+    if (FMode != TSdlCanvasMode::Window || !FWindow || w <= 0 || h <= 0) return;
+    FWindowedW = w;
+    FWindowedH = h;
+    if (FFullScreen) return;
+    SDL_SetWindowSize(FWindow, w, h);
+    SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool TSdlCanvas::DesktopArea(int& w, int& h) const {
+    if (FMode != TSdlCanvasMode::Window || !FWindow) return false;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(FWindow), &r) != 0) return false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // The frame is known once a window manager has put it round the window; a title bar's room
+    // is kept free until then.
+    if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0) top = 40;
+    w = r.w - left - right;
+    h = r.h - top - bottom;
+    return w > 0 && h > 0;
 }
 
 void TSdlCanvas::Minimize() {

@@ -39,6 +39,9 @@ public:
     void SetCursor(TCursorKind kind) override;
     void SetTitle(const std::string& title) override;
     void SetIcon(const TPicture& icon) override;
+    bool WindowedSize(int& w, int& h) const override;
+    void SetWindowedSize(int w, int h) override;
+    bool DesktopArea(int& w, int& h) const override;
 
     TSdlCanvasMode Mode() const { return FMode; }
     SDL_Window* Window() const { return FWindow; }
@@ -51,10 +54,14 @@ private:
     struct Tex {
         SDL_Texture* Texture = nullptr;
         SDL_Texture* Opaque = nullptr;  // alpha forced to 255, made on first use of blend 1
-        TPicture Source;                // kept only while the opaque copy may still be needed
+        TPicture Source;                // kept only where the opaque copy cannot be read back
+        bool Readable = false;          // a streaming texture whose lock shows its pixels
         int W = 0, H = 0;
     };
     SDL_Texture* OpaqueCopy(Tex& t);
+    bool DrawThroughLayer(Tex& t, const TDrawCall& call);
+    void UpdateDirect();
+    static constexpr int LayerSize = 512;
     void LogPresent();
 
     TSdlCanvasMode FMode;
@@ -65,8 +72,12 @@ private:
     SDL_Cursor* FArrow = nullptr;
     TCursorKind FCursor = TCursorKind::Arrow;
     bool FFullScreen = false;
+    int FWindowedW = 0, FWindowedH = 0;  // the size to return to from full screen
     bool FCustomOk = false;
-    bool FCustomChecked = false;
+    bool FReadableTextures = false;
+    bool FDirect = false;   // drawn straight into the window (shown one to one)
+    bool FResized = false;
+    SDL_Texture* FLayer = nullptr;
     int FCustomMode = 0;
     Tex* Live(TTextureId t) {
         return t > 0 && t <= FTextures.size() && FTextures[t - 1].Texture ? &FTextures[t - 1] : nullptr;

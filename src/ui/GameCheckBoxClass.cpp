@@ -12,19 +12,19 @@ void TGameCheckBox::TakeSize() {
 }
 
 void TGameCheckBox::MouseMove(int x, int y) {
-    FHovered = PointInRect(x, y, Rect());
+    FHovered = Enabled && PointInRect(x, y, Rect());
     if (FHovered) RequestHandCursor();
 }
 
 void TGameCheckBox::MouseDown(int x, int y, TMouseButton button) {
-    if (button != TMouseButton::mbLeft || !FHovered) return;
+    if (button != TMouseButton::mbLeft || !FHovered || !Enabled) return;
     Checked = !Checked;
     PlaySound("Click");
     if (OnClick) OnClick(this);
 }
 
 void TGameCheckBox::Draw() {
-    ReportVisibleCheckBox(ImageName, Left, Top, Width, Height, Checked);
-    const int frame = (Checked ? 2 : 0) + (FHovered ? 1 : 0);
-    DrawImage(OmgImgList, ImageName, Left, Top, frame, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+    ReportVisibleCheckBox(ImageName, Left, Top, Width, Height, Checked, Enabled);
+    const int frame = (Checked ? 2 : 0) + (FHovered && Enabled ? 1 : 0);
+    DrawImage(OmgImgList, ImageName, Left, Top, frame, Enabled ? 255 : 110, 255, 255, 255, 1, 1, 0, 0, 0);
 }

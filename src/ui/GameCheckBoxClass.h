@@ -1,6 +1,7 @@
 #pragma once
 // A picture check box. Frames: 0 unchecked, 1 unchecked and hovered, 2 checked, 3 checked and
-// hovered. A press flips it only while the pointer is over it.
+// hovered. A press flips it only while the pointer is over it. A disabled box is drawn faded
+// and takes no hover or press.
 
 #include <string>
 
@@ -21,6 +22,7 @@ public:
     int Width = 30;
     int Height = 15;
     bool Checked = false;
+    bool Enabled = true;
     TNotifyEvent OnClick;
 
     // Width and height := the frame size of the picture (kept when it is not loaded).

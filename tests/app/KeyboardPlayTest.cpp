@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "BoardBot.h"
 #include "app/GameDriver.h"
 #include "board/BoardTypes.h"
+#include "render/PictureFile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -483,4 +485,72 @@ TEST(KeyboardPlay, AToolIsTakenByItsKeyAimedWithTheCursorAndUsed) {
     const TCells after = ReadBoard(g.State());
     EXPECT_FALSE(after[target.X][target.Y].Kind == KindLocker && after[target.X][target.Y].Color == cells[target.X][target.Y].Color)
         << "the locker under the cursor is still closed";
+}
+
+TEST(KeyboardPlay, AHeldStickRepeatsAndAMouseMoveHidesTheFocus) {
+    TKeyGame g(TDevice::Pad, "gsMenu");
+    OpenMenu(g);
+    EXPECT_EQ(g.State().Find("keyboard")->Find("pads")->Size(), 1u);
+    // The stick held down walks on by itself after a pause, and stops when let go.
+    g.Form().Keyboard->Focus.Focus("PlayButton");
+    std::vector<std::string> seen;
+    g.Driver->Pad("axis", 0, 0.9);
+    for (int i = 0; i < 40; ++i) {
+        g.Driver->Tick();
+        if (seen.empty() || seen.back() != g.Focused()) seen.push_back(g.Focused());
+    }
+    g.Driver->Pad("axis", 0, 0);
+    EXPECT_GE(seen.size(), 3u) << "the held stick did not repeat";
+    const std::string stopped = g.Focused();
+    g.Driver->Ticks(30);
+    EXPECT_EQ(g.Focused(), stopped);
+    EXPECT_TRUE(g.State().Find("focus")->Find("shown")->AsBool());
+    // The mouse takes over: the frame hides (the focus keeps its place for the next key).
+    g.Driver->Move(10, 10);
+    g.Driver->Tick();
+    EXPECT_FALSE(g.State().Find("focus")->Find("shown")->AsBool());
+    EXPECT_EQ(g.Focused(), stopped);
+    // Pulled out: no pad is left.
+    g.Driver->Pad("disconnect");
+    EXPECT_EQ(g.State().Find("keyboard")->Find("pads")->Size(), 0u);
+}
+
+TEST(KeyboardPlay, F12WritesTheScreenIntoThePicturesFolderOrElseTheSaveFolder) {
+    spine_test::TempDir pictures;
+    struct Case {
+        std::string Pictures;  // XDG_PICTURES_DIR
+        bool InPictures;
+    };
+    // A pictures folder that cannot be made (under a plain file): the save folder takes it.
+    const std::string blocked = (pictures.Path / "file").string();
+    { std::ofstream(blocked) << "x"; }
+    for (const Case& c : {Case{pictures.Str(), true}, Case{blocked + "/sub", false}}) {
+        setenv("XDG_PICTURES_DIR", c.Pictures.c_str(), 1);
+        TDriverSetup setup;
+        spine_test::TempDir save;
+        setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
+        setup.SaveDir = save.Str();
+        setup.Pixels = true;
+        setup.StartScene = "gsMenu";
+        TGameDriver d(setup);
+        std::string error;
+        ASSERT_TRUE(d.Start(error)) << error;
+        d.Ticks(3);
+        d.Key("F12");
+        d.Tick();
+        const TJson kb = *d.State().Find("keyboard");
+        const std::string file = kb.Find("last_screenshot")->AsString();
+        ASSERT_FALSE(file.empty()) << c.Pictures;
+        std::error_code ec;
+        EXPECT_TRUE(fs::equivalent(fs::path(file).parent_path(),
+                                   c.InPictures ? fs::path(c.Pictures) / "Quintavo" : fs::path(save.Str()), ec))
+            << file;
+        TPicture pic;
+        std::string why;
+        ASSERT_TRUE(LoadPng(file, pic, why)) << file << ": " << why;
+        EXPECT_EQ(pic.Width, 800);
+        EXPECT_EQ(pic.Height, 600);
+        EXPECT_NE(kb.Find("note")->AsString().find("SAVED"), std::string::npos);
+    }
+    unsetenv("XDG_PICTURES_DIR");
 }

@@ -385,7 +385,6 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
         return false;
     }
     DrawChart(rows, (fs::path(dir) / "chart.png").string());
-    std::fputs(s.str().c_str(), stdout);
     return true;
 }
 

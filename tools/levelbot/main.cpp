@@ -255,6 +255,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "levelbot: %s\n", plays.empty() ? ("no plays in " + from).c_str() : error.c_str());
             return 1;
         }
+        std::cout << std::ifstream(fs::path(report) / "summary.txt").rdbuf();
         return 0;
     }
     if (!report.empty()) {
@@ -357,6 +358,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "levelbot: %s\n", error.c_str());
             return 1;
         }
+        std::cout << std::ifstream(fs::path(report) / "summary.txt").rdbuf();
         return 0;
     }
     if (check) {
