@@ -51,9 +51,11 @@ const char* const BackButtons[] = {
     "CasinoSkipButton", "WindowOKButton",     "ExitButton",
 };
 
-// The place a screen's focus starts on when it has none yet.
+// The place a screen's focus starts on when it has none yet; a question starts on its safe
+// answer.
 const char* const StartButtons[] = {
-    "PlayButton",     "LevelSelPlayButton", "MapEnterButton", "WindowOKButton",     "WindowYesButton",
+    "PlayButton",     "LevelSelPlayButton", "MapEnterButton", "WindowNoButton", "WindowCancelButton",
+    "WindowOKButton", "WindowYesButton",
     "InGameResumeButton", "RouletteSpinButton", "HammerGameHitButton", "BasketballThrowButton", "JackpotHandle",
     "StorySkipButton", "StoryDoneButton", "HelpNextButton", "WindowDoneButton",
 };
@@ -434,11 +436,12 @@ void DrawOverlay(TFormMain& f) {
                 const TPoint c = k.Cursor;
                 const TGameBoard& board = f.BoardSession->Board();
                 const bool picked = board.Selected() && board.SelectedPos() == c;
-                TKeyFocus::DrawFrame(img, TRect{CellLeft(c.X) + 4, CellTop(c.Y) + 4, CellLeft(c.X) + 42, CellTop(c.Y) + 42},
-                                     k.Phase, 255, picked ? 170 : 255, picked ? 170 : 255);
+                TKeyFocus::DrawFrame(img, TRect{CellLeft(c.X) + 1, CellTop(c.Y) + 1, CellLeft(c.X) + 45, CellTop(c.Y) + 45},
+                                     k.Phase, 255, picked ? 150 : 255, picked ? 150 : 255, true);
             }
         } else if (scene == S::gsBonusStage) {
-            TKeyFocus::DrawFrame(img, TRect{k.Aim.X - 14, k.Aim.Y - 14, k.Aim.X + 14, k.Aim.Y + 14}, k.Phase);
+            TKeyFocus::DrawFrame(img, TRect{k.Aim.X - 14, k.Aim.Y - 14, k.Aim.X + 14, k.Aim.Y + 14}, k.Phase, 255, 255,
+                                 255, true);
         } else {
             const std::vector<TFocusTarget> t = TKeyFocus::Gather(f.VisibleControls);
             const int i = k.Focus.Resolve(t);
@@ -542,10 +545,43 @@ void TFormMain::PointerMovedByHand() {
     Keyboard->OnWidgets = false;
 }
 
+namespace {
+// A pad has no letters: in the name entry its d-pad spells the name, letter by letter, through
+// the same keys as typing (Up and Down turn the last letter, Right adds one, Left takes one
+// back).
+bool PadSpells(TFormMain& f, TNavKey key) {
+    if (!NameEntryScene(f.CurrentScene()) || !f.NameInput) return false;
+    static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+    const std::string& entry = f.NameInput->Entry();
+    auto turn = [&](int step) {
+        if (entry.empty()) {
+            f.FormKeyPress('A');
+            return;
+        }
+        const std::size_t at = letters.find(entry.back());
+        const std::size_t n = letters.size();
+        const char next = letters[(at == std::string::npos ? 0 : (at + n + step) % n)];
+        f.FormKeyPress(KeyBackspace);
+        f.FormKeyPress(next);
+    };
+    switch (key) {
+    case TNavKey::Up: turn(-1); return true;
+    case TNavKey::Down: turn(1); return true;
+    case TNavKey::Right: f.FormKeyPress('A'); return true;
+    case TNavKey::Left: f.FormKeyPress(KeyBackspace); return true;
+    default: return false;
+    }
+}
+}  // namespace
+
 void TFormMain::FormPadButton(const std::string& name, bool down) {
     if (!Keyboard) return;
     TKeyboardPlay& k = *Keyboard;
     const TNavKey key = PadKey(name, CurrentScene());
+    if (down && PadSpells(*this, key)) {
+        Keyboard->Focus.Shown = true;
+        return;
+    }
     if (!down) {
         k.PadHeld.erase(name);
         if (IsDirection(key) && k.PadDir == key) k.PadDir = TNavKey::None;

@@ -110,7 +110,8 @@ bool TKeyFocus::Move(const std::vector<TFocusTarget>& targets, TNavKey key) {
     return true;
 }
 
-void TKeyFocus::DrawFrame(TOmegaImageList* images, const TRect& r, long long phase, int r0, int g0, int b0) {
+void TKeyFocus::DrawFrame(TOmegaImageList* images, const TRect& r, long long phase, int r0, int g0, int b0,
+                          bool glow) {
     if (!images) return;
     TImageListItem* frame = images->Find("FocusFrame");
     if (!frame) return;
@@ -126,6 +127,7 @@ void TKeyFocus::DrawFrame(TOmegaImageList* images, const TRect& r, long long pha
     auto part = [&](int f, double x, double y, double sx, double sy) {
         if (sx <= 0 || sy <= 0) return;
         images->DrawFrameEx(frame, x, y, f, 0, r0, g0, b0, a, sx, sy, 0, 0, 0);
+        if (glow) images->DrawFrameEx(frame, x, y, f, 2, r0, g0, b0, a / 2, sx, sy, 0, 0, 0);
     };
     part(0, l, t, 1, 1);
     part(1, l + T, t, mw, 1);

@@ -45,8 +45,9 @@ public:
     bool Shown = false;
 
     // The animated frame round a rectangle (`phase` counts frames); nothing while hidden.
+    // With `glow` a second, additive pass brightens it (over busy pictures such as the board).
     static void DrawFrame(TOmegaImageList* images, const TRect& r, long long phase, int r0 = 255, int g0 = 255,
-                          int b0 = 255);
+                          int b0 = 255, bool glow = false);
 
 private:
     std::string FFocused;

@@ -178,14 +178,21 @@ void PlayFirstLevel(TDevice device) {
     for (int i = 0; i < 400 && !g.Form().LoadingBar->LoadingFinished(); ++i) d.Tick();
     d.Ticks(5);
     g.Press("OK");
-    // The first player's name: typed on the keyboard; a pad takes the offered name with OK.
+    // The first player's name: typed on the keyboard, spelled with the d-pad on a pad.
     ASSERT_TRUE(g.Reach(S::gsAddInitialPlayer));
     d.Ticks(30);
-    if (device == TDevice::Keys) d.Type("kim");
+    if (device == TDevice::Keys) {
+        d.Type("kim");
+    } else {
+        // Right: a new "A"; Down turns it on (A B C ...), Up back (from A round to the space);
+        // Left takes the last one back: C, A, B.
+        for (const char* b : {"dpright", "dpdown", "dpdown", "dpright", "dpright", "dpdown", "dpright", "dpup", "dpleft"})
+            d.Pad(std::string("tap ") + b);
+    }
     g.Shot("name");
     ASSERT_TRUE(g.Choose("WindowOKButton"));
     ASSERT_TRUE(g.Reach(S::gsMenu));
-    if (device == TDevice::Keys) EXPECT_EQ(d.State().Find("player")->AsString(), "KIM");
+    EXPECT_EQ(d.State().Find("player")->AsString(), device == TDevice::Keys ? "KIM" : "CAB");
     g.Shot("menu");
     ASSERT_TRUE(g.Choose("PlayButton"));
     // The relaxed-mode question answered "no" by Back, the story skipped by Back.
@@ -347,8 +354,10 @@ TEST(KeyboardPlay, AQuestionOffersBothAnswersAndEscapeAnswersNo) {
     for (int i = 0; i < 60 && g.Scene() != S::gsConfirmWindow; ++i) g.Driver->Tick();
     ASSERT_EQ(g.Scene(), S::gsConfirmWindow);
     g.Driver->Ticks(40);
+    // The question starts on its safe answer.
     g.Driver->Key("TAB");
     g.Driver->Tick();
+    EXPECT_EQ(g.Focused(), "WindowCancelButton");
     std::vector<std::string> walk = TabWalk(g, "TAB");
     std::sort(walk.begin(), walk.end());
     EXPECT_EQ(walk, (std::vector<std::string>{"WindowCancelButton", "WindowOKButton"}));
