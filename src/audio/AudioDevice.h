@@ -29,6 +29,9 @@ public:
     virtual bool IsActive(int handle) = 0;
     // 0-100, applied at once.
     virtual void SetVolume(int handle, int volume) = 0;
+    // Effects may be decoded in the background: an effect played before it is ready is
+    // skipped. True once every effect opened so far is ready.
+    virtual bool EffectsReady() { return true; }
 };
 
 // One thing the silent device was asked to play, in order.

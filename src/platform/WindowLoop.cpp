@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/OpenLink.h"
 #include "platform/QuitSignals.h"
@@ -132,10 +134,14 @@ int RunWindowLoop(IAppEvents& app) {
         }
     }
     SDL_StartTextInput();
+    // A fixed beat of 33 steps a second: one frame tick per step, drawn once. The loop sleeps
+    // to the step's deadline (a wait that any event ends early, then a sub-millisecond sleep for
+    // the rest); a frame that comes late by more than half a step starts a new beat instead of
+    // being followed by a short catch-up frame.
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double tickSeconds = 1.0 / TicksPerSecond;
+    const Uint64 step = freq / TicksPerSecond;
     Uint64 last = SDL_GetPerformanceCounter();
-    double frameDebt = 0;
+    Uint64 next = last + step;
     double msDebt = 0;
     bool quit = false;
     while (!quit && !app.Terminated()) {
@@ -145,26 +151,27 @@ int RunWindowLoop(IAppEvents& app) {
         quit = PumpWindowEvents(app);
         if (quit || app.Terminated() || QuitSignalled()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / static_cast<double>(freq);
+        msDebt += static_cast<double>(now - last) * 1000.0 / static_cast<double>(freq);
         last = now;
-        msDebt += elapsed * 1000.0;
         const int wholeMs = static_cast<int>(msDebt);
         msDebt -= wholeMs;
         if (wholeMs > 0) app.AdvanceWindowTimers(wholeMs);
         if (!app.FrameTimerEnabled()) {
-            frameDebt = 0;
             SDL_WaitEventTimeout(nullptr, 10);
+            next = SDL_GetPerformanceCounter() + step;
             continue;
         }
-        frameDebt += elapsed;
-        if (frameDebt >= tickSeconds) {
-            // Never more than a few ticks at once after a stall.
-            if (frameDebt > 4 * tickSeconds) frameDebt = tickSeconds;
-            frameDebt -= tickSeconds;
+        if (now >= next) {
+            if (now - next > step / 2) next = now;
+            next += step;
             app.FrameTick();
+            continue;
+        }
+        const double remainingMs = static_cast<double>(next - now) * 1000.0 / static_cast<double>(freq);
+        if (remainingMs > 2.0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(remainingMs) - 1);
         } else {
-            const int waitMs = static_cast<int>((tickSeconds - frameDebt) * 1000.0);
-            if (waitMs > 1) SDL_WaitEventTimeout(nullptr, waitMs - 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(remainingMs * 1000.0)));
         }
     }
     SDL_StopTextInput();

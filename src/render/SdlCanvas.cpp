@@ -324,10 +324,8 @@ void TSdlCanvas::SetFullScreen(bool full) {
             SDL_SetWindowPosition(FWindow, bounds.x, bounds.y);
         if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     } else {
+        // SDL returns to the window's own size and place by itself.
         SDL_SetWindowFullscreen(FWindow, 0);
-        // Back to the window's own size, as it was before full screen.
-        SDL_SetWindowSize(FWindow, FWindowedW > 0 ? FWindowedW : CanvasWidth, FWindowedH > 0 ? FWindowedH : CanvasHeight);
-        SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     FFullScreen = full;
     WindowResized();

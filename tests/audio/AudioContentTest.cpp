@@ -3,6 +3,8 @@
 // (looped tracks). Also plays a real file through the SDL_mixer output.
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -136,6 +138,9 @@ TEST(AudioContent, TheMixerOutputPlaysGeneratedFiles) {
         sfx.Path = (ContentDir / "Sounds").string() + "/";
         sfx.LoadSounds();
         EXPECT_EQ(sfx.Slots().size(), 77u);
+        // The effects decode in the background; the game goes on meanwhile.
+        for (int i = 0; i < 1000 && !dev->EffectsReady(); ++i) SDL_Delay(10);
+        ASSERT_TRUE(dev->EffectsReady());
         sfx.SetVolume(100);
         for (int i = 0; i < 6; ++i) sfx.Play("FruitMatch");
         int playing = 0;

@@ -294,6 +294,17 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
         }
         s << "\n";
     }
+    // How much longer the casual player takes than the fast one: with the fast player on gold
+    // (0.40), the casual share cannot pass 0.40 times this.
+    s << "Casual over fast (median per level) per island:";
+    for (int island = 1; island <= 5; ++island) {
+        std::vector<double> v;
+        for (const TLevelRow& row : rows)
+            if (row.Island == island && !row.Bonus() && row.MedianShare(TProfile::Fast) > 0)
+                v.push_back(row.MedianShare(TProfile::Casual) / row.MedianShare(TProfile::Fast));
+        s << ' ' << Fixed(Median(v));
+    }
+    s << "\n";
     for (TProfile p : AllProfiles()) {
         std::vector<double> order, share;
         for (const TLevelRow& row : rows)
