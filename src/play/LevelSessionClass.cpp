@@ -636,7 +636,8 @@ void TLevelSession::DrawMoneyPlaque() {
 }
 
 void TLevelSession::DrawBonusStageScene() {
-    if (Host.DrawLateJpeg) Host.DrawLateJpeg("GameBG" + std::to_string(Island), 0, 0);
+    // The island's scenery without the board's mat: the clearing lies over it.
+    if (Host.DrawLateJpeg) Host.DrawLateJpeg("OpenBG" + std::to_string(Island), 0, 0);
     for (auto& draw : BonusStageBack) draw();
     DrawLeftPanel();
     MoneyFx.Draw();

@@ -1,5 +1,6 @@
 #include "play/ResultStatsClass.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/GeneralRoutines.h"
@@ -20,11 +21,45 @@ void ShadowedText(const TGlobalGameText* text, int x, int y, int colour, double 
     text->DrawText(x, y, colour, 0, 255, 0, scale, s);
 }
 
-void RightAlignedText(const TGlobalGameText* text, int right, int y, double scale, const std::string& s) {
-    if (!text) return;
-    // (x, y) of DrawText is the middle of the first letter's cell.
-    const int halfLetter = Round(scale / 2 * text->OrigLetterWidth);
-    ShadowedText(text, right - text->GetTextWidth(s, 0, scale) + halfLetter, y, 0, scale, s);
+// The x to write s at so that it ends at `right` ((x, y) of DrawText is the middle of the
+// first letter's cell).
+int RightAlignedX(const TGlobalGameText* text, int right, double scale, const std::string& s) {
+    if (!text) return right;
+    return right - text->GetTextWidth(s, 0, scale) + Round(scale / 2 * text->OrigLetterWidth);
+}
+
+// The box of s written at (x, y), its shadow included.
+TRect TextBox(const TGlobalGameText* text, int x, int y, double scale, const std::string& s) {
+    if (!text) return {x, y, x, y};
+    const int hw = Round(scale / 2 * text->OrigLetterWidth), hh = Round(scale / 2 * text->OrigLetterHeight);
+    // The last letter's whole cell: its advance may be narrower than the cell.
+    const int width = s.empty() ? 0 : text->GetTextWidth(s.substr(0, s.size() - 1), 0, scale) + 2 * hw;
+    return {x - hw, y - hh, x - hw + std::max(width, text->GetTextWidth(s, 0, scale)) + 1, y + hh + 1};
+}
+
+// Captions left, values right-aligned: the lines of both result tables.
+template <std::size_t N>
+std::vector<TResultField> LineFields(const TGlobalGameText* text, int left, int top, int lineHeight, int labelLeft,
+                                     int rightEdge, double scale, const std::array<std::string, N>& labels,
+                                     const std::array<std::string, N>& values) {
+    std::vector<TResultField> out;
+    for (std::size_t i = 0; i < N; ++i) {
+        const int y = top + static_cast<int>(i) * lineHeight;
+        out.push_back({labels[i], TextBox(text, left + labelLeft, y, scale, labels[i])});
+        out.push_back({values[i], TextBox(text, RightAlignedX(text, left + rightEdge, scale, values[i]), y, scale,
+                                          values[i])});
+    }
+    return out;
+}
+
+template <std::size_t N>
+void DrawLines(const TGlobalGameText* text, int left, int top, int lineHeight, int labelLeft, int rightEdge,
+               double scale, const std::array<std::string, N>& labels, const std::array<std::string, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const int y = top + static_cast<int>(i) * lineHeight;
+        ShadowedText(text, left + labelLeft, y, 1, scale, labels[i]);
+        ShadowedText(text, RightAlignedX(text, left + rightEdge, scale, values[i]), y, 0, scale, values[i]);
+    }
 }
 
 // The shown money moves toward the amount; a click every second tick while it moves.
@@ -81,26 +116,34 @@ int TResultStats::MoneyRollStepForIsland(int island) const {
     return Round(static_cast<double>(GoldMoneyOfIsland(island)) / Island1GeneralGoldMoney * 40);
 }
 
-void TResultStats::Draw() {
-    CountMoney(FShownMoney, FMoneyBonus, ProgressingMoneyStep, FClickTick);
-
-    FBestAlpha += 9 * FBestAlphaDir;
-    if (FBestAlpha <= 110) { FBestAlpha = 110; FBestAlphaDir = 1; }
-    if (FBestAlpha >= 255) { FBestAlpha = 255; FBestAlphaDir = -1; }
-    if (IsNewBest())
-        // In the gap between the best time's caption and its value, so that both still read.
-        DrawImage(OmgImgList, "NewBestTimeText", Left + NewBestLeft, Top + LineHeight + NewBestTop, 0, FBestAlpha, 255,
-                  255, 255, 1, 1, 0, 0, 0);
-
+std::vector<TResultField> TResultStats::Fields() const {
     const std::array<std::string, 4> values{FormatPlayingTime(PlayingTime),
                                             BestTime > 0 ? FormatPlayingTime(BestTime) : std::string("-"),
                                             std::to_string(LevelScore), std::to_string(FShownMoney)};
-    for (int i = 0; i < 4; ++i) {
-        const int y = Top + i * LineHeight;
-        ShadowedText(GlobGameText, Left + LabelLeft, y, 1, TextScale, Labels[static_cast<std::size_t>(i)]);
-        if (i < 3) ShadowedText(GlobGameText, Left, y, 0, TextScale, values[static_cast<std::size_t>(i)]);
-        else RightAlignedText(GlobGameText, Left + MoneyRightEdge, y, TextScale, values[3]);
+    std::vector<TResultField> out =
+        LineFields(GlobGameText, Left, Top, LineHeight, LabelLeft, MoneyRightEdge, TextScale, Labels, values);
+    if (IsNewBest()) {
+        int w = 0, h = 0;
+        GetImageTileSize(OmgImgList, "NewBestTimeText", w, h);
+        out.push_back({"New Best!", {Left + NewBestLeft, Top + NewBestTop, Left + NewBestLeft + w, Top + NewBestTop + h}});
     }
+    return out;
+}
+
+void TResultStats::Draw() {
+    CountMoney(FShownMoney, FMoneyBonus, ProgressingMoneyStep, FClickTick);
+
+    // The badge pulses gently but always reads.
+    FBestAlpha += 4 * FBestAlphaDir;
+    if (FBestAlpha <= 190) { FBestAlpha = 190; FBestAlphaDir = 1; }
+    if (FBestAlpha >= 255) { FBestAlpha = 255; FBestAlphaDir = -1; }
+    if (IsNewBest())
+        DrawImage(OmgImgList, "NewBestTimeText", Left + NewBestLeft, Top + NewBestTop, 0, FBestAlpha, 255, 255, 255, 1,
+                  1, 0, 0, 0);
+    const std::array<std::string, 4> values{FormatPlayingTime(PlayingTime),
+                                            BestTime > 0 ? FormatPlayingTime(BestTime) : std::string("-"),
+                                            std::to_string(LevelScore), std::to_string(FShownMoney)};
+    DrawLines(GlobGameText, Left, Top, LineHeight, LabelLeft, MoneyRightEdge, TextScale, Labels, values);
 }
 
 void TBonusResultStats::SetAcquiredMoney(int v) {
@@ -109,15 +152,16 @@ void TBonusResultStats::SetAcquiredMoney(int v) {
     FClickTick = 0;
 }
 
+std::vector<TResultField> TBonusResultStats::Fields() const {
+    const std::array<std::string, 4> values{std::to_string(AnimalsHit), std::to_string(Accuracy) + "%",
+                                            std::to_string(FShownMoney), std::to_string(BONUSMoney)};
+    return LineFields(GlobGameText, Left, Top, LineHeight, LabelLeft, MoneyRightEdge, TextScale, Labels, values);
+}
+
 void TBonusResultStats::Draw() {
     if (BONUSMoney > 0) FShownMoney = FAcquiredMoney;
     else CountMoney(FShownMoney, FAcquiredMoney, ProgressingMoneyStep, FClickTick);
     const std::array<std::string, 4> values{std::to_string(AnimalsHit), std::to_string(Accuracy) + "%",
                                             std::to_string(FShownMoney), std::to_string(BONUSMoney)};
-    for (int i = 0; i < 4; ++i) {
-        const int y = Top + i * LineHeight;
-        ShadowedText(GlobGameText, Left + LabelLeft, y, 1, TextScale, Labels[static_cast<std::size_t>(i)]);
-        if (i < 2) ShadowedText(GlobGameText, Left, y, 0, TextScale, values[static_cast<std::size_t>(i)]);
-        else RightAlignedText(GlobGameText, Left + MoneyRightEdge, y, TextScale, values[static_cast<std::size_t>(i)]);
-    }
+    DrawLines(GlobGameText, Left, Top, LineHeight, LabelLeft, MoneyRightEdge, TextScale, Labels, values);
 }

@@ -5,12 +5,19 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
 
 class TOmegaImageList;
 class TGlobalGameText;
+
+// Where one line's caption or value, or the "New Best!" badge, lies on screen.
+struct TResultField {
+    std::string Name;
+    TRect Box;
+};
 
 // "2:05" for 125 seconds.
 std::string FormatPlayingTime(int seconds);
@@ -40,14 +47,15 @@ public:
     float GoldFactor = 1.0f;
     float BossStageFactor = 2.0f;
 
-    // Layout of the lines: 34 pixels apart, the money right-aligned to Left + MoneyRightEdge,
+    // Layout of the lines: 34 pixels apart, every value right-aligned to Left + MoneyRightEdge,
     // the captions from Left + LabelLeft (the window's statistics field runs from 213 px left
     // of the values to 65 px right of them).
     int LineHeight = 34;
     int MoneyRightEdge = 64;
     int LabelLeft = -214;
-    // The "New Best!" marker's corner from Left and the best time's line.
-    int NewBestLeft = -136, NewBestTop = -17;
+    // The "New Best!" badge's corner from Left and Top: on the playing time's line, between its
+    // caption and its value.
+    int NewBestLeft = -146, NewBestTop = -14;
     double TextScale = 0.815;
     std::array<std::string, 4> Labels{"TIME", "BEST TIME", "SCORE", "MONEY"};
 
@@ -64,6 +72,8 @@ public:
     int MoneyRollStepForIsland(int island) const;
 
     bool IsNewBest() const { return PlayingTime < BestTime || BestTime == 0; }
+    // The boxes of the captions, the values (as shown now) and the badge, as Draw lays them out.
+    std::vector<TResultField> Fields() const;
     // One tick: counts the money up and draws the lines.
     void Draw();
 
@@ -98,6 +108,7 @@ public:
     // Restarts the shown money at 0 (or shows it at once when BONUSMoney is above 0).
     void SetAcquiredMoney(int v);
     int ShownMoney() const { return FShownMoney; }
+    std::vector<TResultField> Fields() const;
     void Draw();
 
 private:

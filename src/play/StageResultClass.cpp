@@ -37,7 +37,10 @@ void TStageResult::WindowMoved(int x, int y) {
 
 void TStageResult::WindowShown(bool allLetters) {
     if (FBonusStage) {
+        // The stage is booked as a cleared level: its medal pops into the wreath as well.
         PlaySound(allLetters ? "NotifyHigh" : "NotifyLow");
+        FMedalPending = true;
+        FMedalDelay = 0;
         return;
     }
     PlaySound(Medal.MedalKind() == TMedalKind::mdGold ? "NotifyHigh" : "NotifyLow");
@@ -62,10 +65,6 @@ void TStageResult::DrawShine() {
 }
 
 void TStageResult::DrawContents() {
-    if (FBonusStage) {
-        BonusStats.Draw();
-        return;
-    }
     if (FMedalPending) {
         FMedalDelay += FrameTime;
         if (FMedalDelay >= MedalPopDelay) {
@@ -74,5 +73,6 @@ void TStageResult::DrawContents() {
         }
     }
     Medal.Draw();
-    Stats.Draw();
+    if (FBonusStage) BonusStats.Draw();
+    else Stats.Draw();
 }

@@ -371,7 +371,7 @@ bool TSdlCanvas::DesktopArea(int& w, int& h) const {
     int top = 0, left = 0, bottom = 0, right = 0;
     // The frame is known once a window manager has put it round the window; a title bar's room
     // is kept free until then.
-    if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0) top = 40;
+    if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) top = 40;
     w = r.w - left - right;
     h = r.h - top - bottom;
     return w > 0 && h > 0;

@@ -12,6 +12,7 @@
 #include "app/GameDriver.h"
 #include "board/LevelRecord.h"
 #include "core/GlobalGameTextClass.h"
+#include "play/LevelSessionClass.h"
 #include "play/ResultStatsClass.h"
 #include "render/CanvasBackend.h"
 #include "render/OmegaImageListClass.h"
@@ -161,5 +162,57 @@ TEST(ScreenLayout, TopBarWidgetsNeverOverlapForAnyObjective) {
                 EXPECT_FALSE(widgets[i].second.Overlaps(widgets[j].second))
                     << widgets[i].first << " " << widgets[i].second << " overlaps " << widgets[j].first << " "
                     << widgets[j].second;
+    }
+}
+
+// The result window's captions, values and badge: no two overlap, and every letter the window
+// writes lies in one of them (for a board level and for a bonus stage).
+TEST(ScreenLayout, ResultWindowFieldsNeverOverlap) {
+    struct TCase {
+        const char* Base;
+        int Island, Level;
+        bool Bonus;
+    } cases[] = {{"1-02", 1, 2, false}, {"2-11", 2, 11, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Base);
+        RecordedLevel g(CampaignLevel(c.Base), c.Island, c.Level);
+        g.TickUntilPlaying();
+        TLevelSession& l = *g.Driver->Form().LevelSession;
+        if (!c.Bonus) l.LevelWon();
+        for (int i = 0; i < 4000 && g.Driver->Form().CurrentScene() != TGameSceneValues::gsStageResult; ++i)
+            g.Driver->Tick();
+        ASSERT_EQ(g.Driver->Form().CurrentScene(), TGameSceneValues::gsStageResult);
+        g.Driver->Ticks(120);  // the window has arrived and the money has counted up
+        g.RecordFrame();
+        std::vector<TResultField> fields = c.Bonus ? l.Result.BonusStats.Fields() : l.Result.Stats.Fields();
+        ASSERT_GE(fields.size(), 8u);
+        if (!c.Bonus) EXPECT_EQ(fields.back().Name, "New Best!");  // the first clear is a best time
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            for (std::size_t j = i + 1; j < fields.size(); ++j) {
+                const TRect& a = fields[i].Box;
+                const TRect& b = fields[j].Box;
+                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                    << "\"" << fields[i].Name << "\" overlaps \"" << fields[j].Name << "\"";
+            }
+        // The values share one right edge.
+        for (std::size_t i = 1; i < 8; i += 2) EXPECT_NEAR(fields[i].Box.Right, fields[1].Box.Right, 6) << fields[i].Name;
+        const TBox window = g.BoxOf({"StageResultWindow"});
+        ASSERT_FALSE(window.Empty());
+        int letters = 0;
+        for (const TDrawCall& d : g.Calls) {
+            auto it = g.Names.find(d.Texture);
+            if (it == g.Names.end() || it->second.rfind("GlobalFont", 0) != 0) continue;
+            const double cx = d.DstX + d.DstW / 2, cy = d.DstY + d.DstH / 2;
+            if (cx < window.L || cx > window.R || cy < window.T || cy > window.B) continue;  // not the window's
+            ++letters;
+            const bool inside = std::any_of(fields.begin(), fields.end(), [&](const TResultField& f) {
+                return cx >= f.Box.Left && cx <= f.Box.Right && cy >= f.Box.Top && cy <= f.Box.Bottom;
+            });
+            std::ostringstream boxes;
+            for (const TResultField& f : fields)
+                boxes << " " << f.Name << "(" << f.Box.Left << "," << f.Box.Top << "," << f.Box.Right << "," << f.Box.Bottom << ")";
+            EXPECT_TRUE(inside) << "a letter at (" << d.DstX << "," << d.DstY << ") lies outside every field:" << boxes.str();
+        }
+        EXPECT_GT(letters, 20);
     }
 }

@@ -308,7 +308,7 @@ TEST(ResultStats, TimesAndTheCountingMoney) {
     }
 }
 
-TEST(ResultStats, LinesCaptionsAndTheMoneyRightAligned) {
+TEST(ResultStats, LinesCaptionsAndEveryValueRightAligned) {
     TDrawRecorder rec;
     rec.Add("GlobalFontWhite", 19, 24, 57, 1);
     rec.Add("GlobalFontYellow", 19, 24, 57, 1);
@@ -334,7 +334,7 @@ TEST(ResultStats, LinesCaptionsAndTheMoneyRightAligned) {
     const auto& time = lines[293 - hh];
     ASSERT_EQ(time.size(), 4u);  // "2:05"
     EXPECT_EQ(time[0].Frame, CharFrame(TGameFontKind::fkAirstripNormal, '2'));
-    EXPECT_DOUBLE_EQ(time[0].Call.DstX, 484 - hw);
+    EXPECT_DOUBLE_EQ(time[0].Call.DstX, 484 + 64 - TextWidth(TGameFontKind::fkAirstripNormal, "2:05", 0, 0.815));
     ASSERT_EQ(lines[293 + 34 - hh].size(), 1u);  // "-"
     ASSERT_EQ(lines[293 + 68 - hh].size(), 3u);  // "987"
     const auto& money = lines[293 + 102 - hh];

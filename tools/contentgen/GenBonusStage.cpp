@@ -6,6 +6,7 @@
 #include "Art.h"
 #include "Paint.h"
 #include "Registry.h"
+#include "UiKit.h"
 
 namespace {
 
@@ -265,52 +266,100 @@ CONTENT_GENERATOR(BonusStage) {
         Art::Digit(c, static_cast<char>('0' + f), 0, 0, 44, 52, 44, {1, 0.97, 0.7}, {1, 0.72, 0.2}, 3.5);
     });
 
-    // The field: a sunny meadow over the island's background right of the left panel, with
-    // soft edges so that the island still shows around it.
+    // The field: a garden clearing over the island's scenery right of the left panel: a mown
+    // lawn with soft edges, a picket fence along its far side, flower beds and bushes round its
+    // rim, and a few stepping stones; the middle stays open for the spiders.
     {
         Surface s(800, 600);
         cairo_t* c = s.C;
+        auto lawn = [&] { RoundedRectPath(c, 150, 86, 646, 510, 60); };
         cairo_new_path(c);
-        RoundedRectPath(c, 150, 64, 646, 532, 60);
-        FillVertical(c, {0.62, 0.85, 0.38}, {0.40, 0.68, 0.24}, 64, 596, 0.97);
-        // A lighter clearing in the middle where the spiders walk.
-        cairo_pattern_t* p = cairo_pattern_create_radial(485, 330, 40, 485, 330, 330);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.93, 0.97, 0.62, 0.55);
+        lawn();
+        FillVertical(c, {0.60, 0.84, 0.36}, {0.40, 0.68, 0.24}, 86, 596, 0.97);
+        // mown stripes
+        cairo_save(c);
+        cairo_new_path(c);
+        lawn();
+        cairo_clip(c);
+        for (int k = 0; k < 12; ++k) {
+            cairo_new_path(c);
+            const double x = 150 + k * 64;
+            cairo_move_to(c, x, 86);
+            cairo_line_to(c, x + 32, 86);
+            cairo_line_to(c, x - 40, 596);
+            cairo_line_to(c, x - 72, 596);
+            cairo_close_path(c);
+            cairo_set_source_rgba(c, 1, 1, 0.8, 0.08);
+            cairo_fill(c);
+        }
+        // a lighter clearing in the middle where the spiders walk
+        cairo_pattern_t* p = cairo_pattern_create_radial(480, 350, 40, 480, 350, 320);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.93, 0.97, 0.62, 0.45);
         cairo_pattern_add_color_stop_rgba(p, 1, 0.93, 0.97, 0.62, 0.0);
         cairo_new_path(c);
-        RoundedRectPath(c, 150, 64, 646, 532, 60);
+        lawn();
         cairo_set_source(c, p);
         cairo_fill(c);
         cairo_pattern_destroy(p);
-        // A rim of darker grass.
+        Art::Rand r(4711);
+        for (int i = 0; i < 60; ++i) {  // grass tufts
+            const double x = r.Range(185, 770), y = r.Range(140, 575);
+            for (int bl = 0; bl < 4; ++bl) {
+                cairo_new_path(c);
+                cairo_move_to(c, x + bl * 3, y);
+                cairo_curve_to(c, x + bl * 3, y - 6, x + bl * 3 + (bl - 1.5) * 3, y - 10, x + bl * 3 + (bl - 1.5) * 4,
+                               y - 14);
+                cairo_set_source_rgba(c, 0.18, 0.48, 0.12, 0.55);
+                cairo_set_line_width(c, 2);
+                cairo_stroke(c);
+            }
+        }
+        // stepping stones across the lawn
+        for (int i = 0; i < 7; ++i) {
+            const double t = i / 6.0, x = 340 + t * 400, y = 548 - t * 120 + 22 * std::sin(t * Pi * 2);
+            cairo_new_path(c);
+            EllipsePath(c, x, y, 17, 9);
+            FillLitRadial(c, {0.80, 0.77, 0.70}, x - 4, y - 3, 17, 0.95);
+            StrokeOutline(c, 1.4);
+        }
+        cairo_restore(c);
         cairo_new_path(c);
-        RoundedRectPath(c, 150, 64, 646, 532, 60);
+        lawn();
         cairo_set_source_rgba(c, 0.18, 0.42, 0.12, 0.8);
         cairo_set_line_width(c, 6);
         cairo_stroke(c);
-        Art::Rand r(4711);
-        // Grass tufts, pebbles and a few flowers.
-        for (int i = 0; i < 90; ++i) {
-            const double x = r.Range(185, 770), y = r.Range(120, 575);
-            const double pick = r.Next();
-            if (pick < 0.65) {
-                for (int b = 0; b < 4; ++b) {
-                    cairo_new_path(c);
-                    cairo_move_to(c, x + b * 3, y);
-                    cairo_curve_to(c, x + b * 3, y - 6, x + b * 3 + (b - 1.5) * 3, y - 10, x + b * 3 + (b - 1.5) * 4,
-                                   y - 14);
-                    cairo_set_source_rgba(c, 0.18, 0.48, 0.12, 0.6);
-                    cairo_set_line_width(c, 2);
-                    cairo_stroke(c);
-                }
-            } else if (pick < 0.9) {
-                cairo_new_path(c);
-                EllipsePath(c, x, y, r.Range(4, 8), r.Range(2.5, 4));
-                FillLitRadial(c, {0.72, 0.68, 0.60}, x - 2, y - 2, 8, 0.9);
-            } else {
-                Art::Flower(c, static_cast<int>(r.Range(0, 5.99)), x, y, 14);
-            }
+        // the picket fence along the far edge
+        for (int i = 0; i < 27; ++i) {
+            const double x = 206 + i * 21.5, top = 58 + 3 * std::sin(i * 0.9);
+            cairo_new_path(c);
+            cairo_move_to(c, x - 7, 104);
+            cairo_line_to(c, x - 7, top + 8);
+            cairo_line_to(c, x, top);
+            cairo_line_to(c, x + 7, top + 8);
+            cairo_line_to(c, x + 7, 104);
+            cairo_close_path(c);
+            FillVertical(c, {1.0, 0.98, 0.92}, {0.84, 0.80, 0.72}, top, 104);
+            StrokeOutline(c, 1.6);
         }
+        for (double y : {72.0, 92.0}) {
+            cairo_new_path(c);
+            RoundedRectPath(c, 196, y, 560, 7, 3);
+            FillVertical(c, {0.95, 0.92, 0.84}, {0.78, 0.74, 0.66}, y, y + 7);
+            StrokeOutline(c, 1.4);
+        }
+        // flower beds and bushes round the rim, clear of the middle
+        const double beds[][2] = {{240, 134}, {740, 138}, {240, 566}};
+        for (const auto& bed : beds) {
+            cairo_new_path(c);
+            EllipsePath(c, bed[0], bed[1], 46, 18);
+            FillVertical(c, {0.55, 0.38, 0.24}, {0.40, 0.26, 0.15}, bed[1] - 18, bed[1] + 18);
+            StrokeOutline(c, 1.6);
+            for (int f = 0; f < 6; ++f)
+                Art::Flower(c, (f + static_cast<int>(bed[0])) % 5, bed[0] - 32 + f * 13, bed[1] - 4 + (f % 2) * 6, 15);
+        }
+        Kit::Bush(c, 176, 330, 0.9, {0.28, 0.58, 0.26});
+        Kit::Bush(c, 780, 360, 0.85, {0.30, 0.62, 0.28});
+        Kit::Bush(c, 560, 596, 0.8, {0.26, 0.55, 0.24});
         SavePng(s, dir / "BonusStageField.png");
     }
 }

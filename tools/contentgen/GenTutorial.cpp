@@ -143,8 +143,14 @@ CONTENT_GENERATOR(PlayCaptions) {
     Art::Grid(dir / "ComboTextFruitRain.png", 1, 1, 260, 64, [&](cairo_t* c, int) {
         Caption(c, "Fruit Rain!", 260, 64, 40, {0.85, 1.0, 1.0}, {0.30, 0.65, 1.0});
     });
-    Art::Grid(dir / "NewBestTimeText.png", 1, 1, 120, 32, [&](cairo_t* c, int) {
-        Caption(c, "New Best!", 120, 32, 21, {1.0, 1.0, 0.85}, {1.0, 0.50, 0.35});
+    // A warm badge with white lettering: it reads on the result window's deep blue field.
+    Art::Grid(dir / "NewBestTimeText.png", 1, 1, 110, 28, [&](cairo_t* c, int) {
+        cairo_new_path(c);
+        RoundedRectPath(c, 2, 2, 106, 24, 12);
+        FillVertical(c, {1.0, 0.62, 0.22}, {0.88, 0.30, 0.14}, 2, 26);
+        StrokeOutline(c, 1.8);
+        cairo_new_path(c);
+        Caption(c, "New Best!", 110, 28, 19, {1.0, 1.0, 1.0}, {1.0, 0.93, 0.75});
     });
     Art::Grid(dir / "Paused.png", 1, 1, 176, 60, [&](cairo_t* c, int) {
         cairo_new_path(c);
