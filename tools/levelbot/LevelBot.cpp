@@ -646,8 +646,11 @@ TPlayResult TBot::Play() {
     else if (R.Note.empty()) R.Note = "not won within " + std::to_string(int(Rq.GiveUpFactor * 100)) + "% of the limit";
     if (R.Frames > 0 && R.Won) {
         const int tenth = std::max(1, (R.Frames + 9) / 10);
+        // From the moment a tenth of the frames was left to the last frame broken (the level may
+        // go on for its other goals after that).
         const double from = FrameTimes[static_cast<std::size_t>(tenth)];
-        if (from >= 0 && Seconds() > 0) R.LastTenthShare = (Seconds() - from) / Seconds();
+        const double last = FrameTimes[0] >= 0 ? FrameTimes[0] : Seconds();
+        if (from >= 0 && Seconds() > 0) R.LastTenthShare = (last - from) / Seconds();
     }
     return R;
 }
