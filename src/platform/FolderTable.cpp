@@ -152,13 +152,21 @@ std::string SaveFolderProblem(const std::string& folder) {
 
 std::string ChooseWritableSaveFolder(const std::string& saveFolder) {
     const std::string base = WithSlash(saveFolder);
-    if (IsSaveFolderUsable(base)) return base;
+    int error = 0;
+    if (IsSaveFolderUsable(base, &error)) return base;
+    // A full or read-only disk, or no folder at all, is the same for every subfolder: the
+    // folder stays, and start-up names it with its reason.
+    if (error == ENOSPC || error == EDQUOT || error == EROFS || error == EFBIG || error == ENOENT ||
+        error == ENOTDIR)
+        return base;
     for (int n = 1; n <= 9999; ++n) {
         const std::string folder = base + std::to_string(n) + "/";
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(folder, ec))) {
-            if (fs::create_directory(folder, ec) || IsDir(folder)) return folder;
-            continue;
+            if (!fs::create_directory(folder, ec)) return base;  // the folder takes no new entry
+            if (IsSaveFolderUsable(folder)) return folder;
+            fs::remove(folder, ec);
+            return base;
         }
         if (IsDir(folder) && IsSaveFolderUsable(folder)) return folder;
     }

@@ -224,7 +224,9 @@ TEST(FrontEnd, PlayAsksAboutADamagedProfileThenTheRelaxedModeOnce) {
     const TBytes sav = g.SaveFile("ROY.sav");
     ASSERT_EQ(sav.size(), 1360u);
     EXPECT_EQ(sav[1359], 1);
-    EXPECT_EQ(TByteReader(sav).I32(600), 0);  // the broken file was replaced by the defaults
+    EXPECT_EQ(TByteReader(sav).I32(600), 0);  // the game goes on from the defaults...
+    // ...and the damaged file is kept whole beside it.
+    EXPECT_EQ(g.SaveFile("ROY.sav.damaged"), ProgressBytes(1359, 0, false));
 }
 
 TEST(FrontEnd, AWholeOrLongerProfileLoadsAndPlayGoesStraightOn) {

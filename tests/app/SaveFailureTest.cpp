@@ -13,6 +13,7 @@
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "core/BinaryIO.h"
+#include "platform/OpenLink.h"
 #include "platform/WindowLoop.h"
 
 using spine_test::TempDir;
@@ -269,4 +270,21 @@ TEST(CloseRequest, TwoCloseEventsInOneFrameAreOneRequest) {
     g.Driver->Key("CLOSE");
     EXPECT_FALSE(g.Driver->Closed());
     EXPECT_TRUE(g.Message(K::ckCloseInLevel, 1));
+}
+
+// A headless game starts no browser: the address of a pressed link is in the state instead.
+TEST(HeadlessLinks, AreReportedInTheStateAndStartNothing) {
+    Game g;
+    WriteFile(g.Save.Path / "Names.dat", NamesFile({"ANN"}));
+    WriteFile(g.Save.Path / "ANN.sav", ProfileWithMoney(1));
+    g.Start();
+    ASSERT_TRUE(g.Button("ExtrasButton"));
+    ASSERT_TRUE(g.Reach(S::gsExtras));
+    ASSERT_TRUE(g.Button("LevelSelPlayButton"));
+    const TJson state = g.Driver->State();
+    const std::string link = state.Find("link_requested")->AsString();
+    EXPECT_EQ(link.rfind("file://", 0), 0u) << link;
+    EXPECT_NE(link.find("Extras/"), std::string::npos) << link;
+    EXPECT_EQ(LinkOpenersRunning(), 0);
+    EXPECT_EQ(g.Scene(), S::gsExtras);
 }
