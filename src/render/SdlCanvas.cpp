@@ -62,8 +62,8 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
         FHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     }
-    // The frame is drawn into an 800 x 600 canvas texture in both modes: its pixels can be read
-    // back (screenshots, the garden pictures), and a window shows it scaled and letterboxed.
+    // The canvas texture: always offscreen; in a window until it is known to show the canvas
+    // one to one (UpdateDirect).
     FTarget = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, CanvasWidth, CanvasHeight);
     if (!FTarget || SDL_SetRenderTarget(FRenderer, FTarget) != 0) {
         const std::string err = SDL_GetError();
@@ -102,8 +102,19 @@ void TSdlCanvas::UpdateDirect() {
     const bool direct = FMode == TSdlCanvasMode::Window && SDL_GetRendererOutputSize(FRenderer, &w, &h) == 0 &&
                         w == CanvasWidth && h == CanvasHeight;
     if (direct == FDirect) return;
+    if (!direct && !FTarget) {
+        FTarget = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, CanvasWidth,
+                                    CanvasHeight);
+        if (!FTarget) return;  // the window keeps being drawn into directly, shown unscaled
+        SDL_SetTextureScaleMode(FTarget, SDL_ScaleModeLinear);
+    }
     FDirect = direct;
     SDL_SetRenderTarget(FRenderer, FDirect ? nullptr : FTarget);
+    if (FDirect && FTarget) {
+        // Not needed while the window shows the canvas one to one.
+        SDL_DestroyTexture(FTarget);
+        FTarget = nullptr;
+    }
 }
 
 TSdlCanvas::~TSdlCanvas() {
@@ -248,8 +259,11 @@ bool TSdlCanvas::DrawThroughLayer(Tex& t, const TDrawCall& call) {
     const double ox = std::floor(x0 / kx - 1) * kx, oy = std::floor(y0 / ky - 1) * ky;
     const int lw = static_cast<int>(std::ceil((x1 - ox) / kx)) + 1, lh = static_cast<int>(std::ceil((y1 - oy) / ky)) + 1;
     if (lw > LayerSize || lh > LayerSize) return false;
-    if (!FLayer) {
-        FLayer = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, LayerSize, LayerSize);
+    if (!FLayer || lw > FLayerW || lh > FLayerH) {
+        if (FLayer) SDL_DestroyTexture(FLayer);
+        FLayerW = std::max(lw, FLayerW);
+        FLayerH = std::max(lh, FLayerH);
+        FLayer = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, FLayerW, FLayerH);
         if (!FLayer) return false;
         SDL_SetTextureScaleMode(FLayer, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(FLayer, SDL_BLENDMODE_ADD);
@@ -306,7 +320,7 @@ void TSdlCanvas::LogPresent() {
 }
 
 bool TSdlCanvas::ReadCanvas(TPicture& out) {
-    if (!FRenderer || !FTarget) return false;
+    if (!FRenderer || (!FTarget && !FDirect)) return false;
     out.Resize(CanvasWidth, CanvasHeight);
     if (SDL_RenderReadPixels(FRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Pixels.data(), CanvasWidth * 4) != 0)
         return false;

@@ -1,8 +1,8 @@
 #pragma once
-// The SDL drawing backend. Every frame is drawn into an 800 x 600 canvas texture whose pixels
-// can be read back (screenshots, tests, the garden pictures). In a window the canvas is shown
-// scaled and letterboxed into whatever size the window has; offscreen (SDL's offscreen video
-// driver, no display needed) nothing is shown.
+// The SDL drawing backend. A frame is drawn into an 800 x 600 canvas whose pixels can be read
+// back (screenshots, tests, the garden pictures): a canvas texture offscreen (SDL's offscreen
+// video driver, no display needed) and in a window of another size, where it is shown scaled
+// and letterboxed; the window itself while it shows the canvas one to one.
 
 #include <cstdio>
 #include <memory>
@@ -67,7 +67,7 @@ private:
     TSdlCanvasMode FMode;
     SDL_Window* FWindow = nullptr;
     SDL_Renderer* FRenderer = nullptr;
-    SDL_Texture* FTarget = nullptr;  // the 800 x 600 canvas every frame is drawn into
+    SDL_Texture* FTarget = nullptr;  // the 800 x 600 canvas, while the window does not show it one to one
     SDL_Cursor* FHand = nullptr;
     SDL_Cursor* FArrow = nullptr;
     TCursorKind FCursor = TCursorKind::Arrow;
@@ -78,6 +78,7 @@ private:
     bool FDirect = false;   // drawn straight into the window (shown one to one)
     bool FResized = false;
     SDL_Texture* FLayer = nullptr;
+    int FLayerW = 0, FLayerH = 0;
     int FCustomMode = 0;
     Tex* Live(TTextureId t) {
         return t > 0 && t <= FTextures.size() && FTextures[t - 1].Texture ? &FTextures[t - 1] : nullptr;

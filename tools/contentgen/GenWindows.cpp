@@ -58,7 +58,8 @@ CONTENT_GENERATOR(ConfirmWindow) {
     // Title at +(48,22) in a 268-px box, lines around +66 in a 311-px box, buttons at y 102.
     Surface s(351, 150);
     WoodWindowInner(s.C, 0, 0, 351, 150, 20, 10, PanelDeepTop, PanelDeepBottom);
-    Ribbon(s.C, 176, 33, 250, 32, {0.88, 0.30, 0.32});
+    // The ribbon sits around the title and its tails end above the first line at +56.
+    Ribbon(s.C, 176, 22, 250, 28, {0.88, 0.30, 0.32});
     SaveImage(s, ctx.Dir("Images"), "ConfirmWindow");
 }
 
