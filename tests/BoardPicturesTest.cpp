@@ -200,6 +200,28 @@ TEST(BoardPictures, MedalsRunBronzeSilverGold) {
     EXPECT_LT(chroma[1], chroma[2]);
 }
 
+// The first lesson's pointer stands above the cell, beside it (frame 0 on the right, 1 on the
+// left), and must point down to the cell: its arrow head reaches further that way than its tail
+// reaches the other way.
+TEST(BoardPictures, LessonArrowPointsDownToTheCell) {
+    const Image img = Load("TutorialClickHere");
+    ASSERT_TRUE(img.Ok());
+    for (int index = 0; index < 2; ++index) {
+        const Frame f = Cut(img, 2, 2, index);
+        const double dx = index == 0 ? -1 : 1;  // towards the cell: down-left, or down-right
+        auto reach = [&](double sign) {
+            int far = 0;
+            for (int t = 0; t < f.W / 2; ++t) {
+                const int x = static_cast<int>(f.W / 2 + sign * dx * t * 0.7071);
+                const int y = static_cast<int>(f.H / 2 + sign * t * 0.7071);
+                if (x >= 0 && y >= 0 && x < f.W && y < f.H && f.Alpha(x, y) > 0.5) far = t;
+            }
+            return far;
+        };
+        EXPECT_GT(reach(1), reach(-1) + 3) << "frame " << index;
+    }
+}
+
 TEST(BoardPictures, GenerationIsRepeatable) {
     const fs::path dir = fs::temp_directory_path() / ("quintavo_repeat_" + std::to_string(getpid()));
     fs::remove_all(dir);

@@ -234,7 +234,7 @@ CONTENT_GENERATOR(TutorialBalloon) {
             cairo_scale(c, -1, 1);
         }
         cairo_translate(c, 36, 36);
-        cairo_rotate(c, Pi / 4 + Pi / 2);  // point down-left
+        cairo_rotate(c, -Pi / 4);  // the arrow's head (-x) and the finger (+x after the turn below) point down-left
         if (f < 2) {
             cairo_new_path(c);
             cairo_move_to(c, -32, 0);
