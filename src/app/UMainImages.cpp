@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <future>
+#include <vector>
 
 #include "app/UMain.h"
 #include "core/FatalError.h"
@@ -39,6 +41,10 @@ void TFormMain::LoadImageFile(int group, const std::string& fileName, bool lateL
     const TPictureBounds bounds = group == 4 ? TPictureBounds::Exactly(800, 600) : TPictureBounds{};
     if (!LoadPictureFile(path, isJpeg, picture, error, bounds))
         throw TFatalError("Error", "Error loading picture " + path + ": " + error);
+    AddLoadedPicture(group, fileName, lateLoad, picture);
+}
+
+void TFormMain::AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, const TPicture& picture) {
     const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
     int columns = 1, rows = 1;
     SpriteTileCount->Lookup(name, columns, rows);
@@ -69,7 +75,33 @@ std::vector<std::string> TFormMain::ListFiles(const std::string& folder, const s
 }
 
 void TFormMain::LoadGroupJpegs(int group) {
-    for (const std::string& f : ListFiles(GroupFolder(group, false), ".jpg")) LoadImageFile(group, f, false, true);
+    const std::vector<std::string> files = ListFiles(GroupFolder(group, false), ".jpg");
+    if (group != 0) {
+        for (const std::string& f : files) LoadImageFile(group, f, false, true);
+        return;
+    }
+    // The logos stand before the first frame: they are decoded side by side, then added in
+    // their order, and the first that cannot be read stops the game as before.
+    struct TDecoded {
+        TPicture Picture;
+        std::string Error;
+        bool Ok = false;
+    };
+    const std::string folder = GroupFolder(group, false);
+    std::vector<std::future<TDecoded>> decoding;
+    for (const std::string& f : files)
+        decoding.push_back(std::async(std::launch::async, [path = folder + f] {
+            TDecoded d;
+            d.Ok = LoadPictureFile(path, true, d.Picture, d.Error);
+            return d;
+        }));
+    std::vector<TDecoded> decoded;
+    for (auto& job : decoding) decoded.push_back(job.get());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!decoded[i].Ok)
+            throw TFatalError("Error", "Error loading picture " + folder + files[i] + ": " + decoded[i].Error);
+        AddLoadedPicture(group, files[i], false, decoded[i].Picture);
+    }
 }
 
 void TFormMain::LoadGroupPngs(int group) {
