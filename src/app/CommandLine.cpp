@@ -26,6 +26,7 @@ std::string UsageText() {
     return "usage: quintavo [--windowed | --fullscreen] [--seed N] [--save-dir DIR] [--content-dir DIR]\n"
            "                [--headless --ticks N [--input FILE] [--screenshot-at TICK:FILE.png]...\n"
            "                 [--state-at TICK:FILE.json]... [--wiring FILE]]\n"
+           "                [--record FILE] [--replay FILE [--state-at ...] [--screenshot-at ...]]\n"
            "                [--start-level I-LL] [--start-scene NAME] [--nosound] [--version] [--help]\n";
 }
 
@@ -119,6 +120,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
             if (!value(o.ContentDir)) return false;
         } else if (a == "--input") {
             if (!value(o.InputFile)) return false;
+        } else if (a == "--record") {
+            if (!value(o.RecordFile)) return false;
+        } else if (a == "--replay") {
+            if (!value(o.ReplayFile)) return false;
+            o.Headless = true;
         } else if (a == "--wiring") {
             if (!value(o.WiringFile)) return false;
         } else if (a == "--start-scene") {
@@ -169,7 +175,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, TLaunchOptions& o, s
         error = "--ticks, --input, --screenshot-at, --state-at and --wiring need --headless";
         return false;
     }
-    if (o.Headless && o.Ticks < 0) {
+    if (!o.RecordFile.empty() && o.Headless) {
+        error = "--record records a game in the window (replay it with --replay)";
+        return false;
+    }
+    if (!o.ReplayFile.empty() && (!o.InputFile.empty() || o.HasStartLevel || !o.StartScene.empty() || o.HasSeed)) {
+        error = "--replay takes the seed, the start and the input from its file";
+        return false;
+    }
+    if (o.Headless && o.Ticks < 0 && o.ReplayFile.empty()) {
         error = "--headless needs --ticks N";
         return false;
     }
@@ -196,9 +210,11 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
         if (!ParseInt(tickText, e.Tick) || e.Tick < 0) return fail("a line starts with its tick number");
         if (!(ls >> verb)) return fail("an event is missing after the tick");
         using K = TInputEvent::Kind;
-        if (verb == "click" || verb == "rclick" || verb == "press" || verb == "move" || verb == "release") {
+        if (verb == "click" || verb == "rclick" || verb == "press" || verb == "move" || verb == "release" ||
+            verb == "rpress" || verb == "rrelease") {
             e.What = verb == "click" ? K::Click : verb == "rclick" ? K::RClick : verb == "press" ? K::Press
-                   : verb == "move" ? K::Move : K::Release;
+                   : verb == "move" ? K::Move : verb == "rpress" ? K::RPress : verb == "rrelease" ? K::RRelease
+                   : K::Release;
             std::string xs, ys, extra;
             long long x, y;
             if (!(ls >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y)) return fail(verb + " needs X Y");
@@ -262,6 +278,44 @@ bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, st
             return fail("unknown event " + verb);
         }
         out.push_back(e);
+    }
+    return true;
+}
+
+bool ParseReplayHeader(const std::string& text, TReplayHeader& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("#! ", 0) != 0) continue;
+        std::istringstream ls(line.substr(3));
+        std::string key, v;
+        ls >> key >> v;
+        long long n = 0;
+        if (key == "seed" && ParseInt(v, n) && n >= 0) {
+            out.HasSeed = true;
+            out.Seed = static_cast<std::uint64_t>(n);
+        } else if (key == "start-scene" && !v.empty()) {
+            out.StartScene = v;
+        } else if (key == "start-level") {
+            const std::size_t dash = v.find('-');
+            long long isl = 0, lev = 0;
+            if (dash == std::string::npos || !ParseInt(v.substr(0, dash), isl) || !ParseInt(v.substr(dash + 1), lev)) {
+                error = "the replay's start-level is not ISLAND-LEVEL";
+                return false;
+            }
+            out.HasStartLevel = true;
+            out.StartIsland = static_cast<int>(isl);
+            out.StartLevel = static_cast<int>(lev);
+        } else if (key == "ticks" && ParseInt(v, n) && n >= 0) {
+            out.Ticks = n;
+        } else if (key != "quintavo") {
+            error = "the replay's line \"" + line + "\" is not understood";
+            return false;
+        }
+    }
+    if (!out.HasSeed || out.Ticks < 0) {
+        error = "the file is not a recorded game (no \"#! seed\" and \"#! ticks\" lines)";
+        return false;
     }
     return true;
 }

@@ -20,6 +20,8 @@ struct TLaunchOptions {
     std::string InputFile;
     std::string StartScene;
     std::string WiringFile;  // --wiring: the table of events and their subscribers
+    std::string RecordFile;  // --record: the window game's seed, options and input, for --replay
+    std::string ReplayFile;  // --replay: plays a recorded game headless
     long long Ticks = -1;
     std::vector<std::pair<long long, std::string>> Screenshots;  // after tick, PNG file
     std::vector<std::pair<long long, std::string>> States;       // after tick, JSON file
@@ -44,7 +46,7 @@ struct TOptionHelp {
 const std::vector<TOptionHelp>& OptionHelp();
 
 struct TInputEvent {
-    enum class Kind : std::uint8_t { Click, RClick, Press, Move, Release, Key, Type, Button, Pad };
+    enum class Kind : std::uint8_t { Click, RClick, Press, Move, Release, RPress, RRelease, Key, Type, Button, Pad };
     long long Tick = 0;
     Kind What = Kind::Click;
     int X = 0, Y = 0;
@@ -55,7 +57,20 @@ struct TInputEvent {
     int Line = 0;
 };
 
-// One event per line: "TICK click X Y", "rclick", "press", "move", "release", "key NAME",
+// One event per line: "TICK click X Y", "rclick", "press", "move", "release", "rpress",
+// "rrelease" (the right button), "key NAME",
 // "type TEXT", "button NAME", "pad BUTTON", "pad hold|release BUTTON", "pad axis X Y",
 // "pad connect|disconnect"; '#' starts a comment. False with the line's reason on error.
 bool ParseInputScript(const std::string& text, std::vector<TInputEvent>& out, std::string& error);
+
+// What a recorded game (--record) says of itself in its "#! " lines: the seed, the start and
+// the last tick. The rest of the file is an input script.
+struct TReplayHeader {
+    bool HasSeed = false;
+    std::uint64_t Seed = 0;
+    std::string StartScene;
+    bool HasStartLevel = false;
+    int StartIsland = 0, StartLevel = 0;
+    long long Ticks = -1;
+};
+bool ParseReplayHeader(const std::string& text, TReplayHeader& out, std::string& error);

@@ -2,9 +2,10 @@
 // The parts of the main form. Each subsystem builds its components, wires their events and
 // fills the form's scene table and hooks from a file of its own:
 //
-//   FORM_PART(Board, PartOrder::Board) {
-//       Form.GameBoard = std::make_unique<TGameBoard>(&Form);
-//       Form.Scene(TGameSceneValues::gsMainGame).Frame = [&Form] { Form.MainGameFrame(); };
+//   FORM_PART(Trophies, PartOrder::Progress + 200) {
+//       Form.TrophyScreen = std::make_unique<TTrophyScreen>(&Form);
+//       Form.Wiring.Connect(Form.Scene(TGameSceneValues::gsTrophies).Frame, "Trophies", 0,
+//                           [f = &Form] { TrophiesFrame(*f); });
 //   }
 //
 // BuildComponents runs the parts by their order (then by name), so the order of creation

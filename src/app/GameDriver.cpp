@@ -178,8 +178,117 @@ bool DisplayAvailable() {
     return false;
 }
 
-int RunHeadless(const TLaunchOptions& o, const std::string& contentRoot, const std::string& saveDir) {
+// A window game's input as the harness takes it (--record): every event the form is handed,
+// numbered by the frame it comes before, and at the end the seed, the start and the frame
+// count in "#! " lines. The window loop drives the recorder, which hands everything on.
+class TInputRecorder : public IAppEvents {
+public:
+    TInputRecorder(TFormMain& form, const std::string& file) : F(form), FOut(file, std::ios::binary) {
+        FOut << "# A game recorded by quintavo --record; play it again with: quintavo --replay FILE\n";
+    }
+    bool Ok() const { return static_cast<bool>(FOut); }
+    // The seed and the start, then the end: false when the file could not be written.
+    bool Finish(std::uint64_t seed, const TLaunchOptions& o) {
+        FOut << "#! seed " << seed << '\n';
+        if (o.HasStartLevel) FOut << "#! start-level " << o.StartIsland << '-' << o.StartLevel << '\n';
+        else if (!o.StartScene.empty()) FOut << "#! start-scene " << o.StartScene << '\n';
+        FOut << "#! ticks " << FFrames << '\n';
+        FOut.close();
+        return !FOut.fail();
+    }
+
+    void FrameTick() override {
+        ++FFrames;
+        F.FrameTick();
+        FLastState = F.StateJson(FFrames).Dump();
+    }
+    // The state after the last frame, as --replay FILE --state-at TICKS:... writes it.
+    const std::string& LastState() const { return FLastState; }
+    bool FrameTimerEnabled() const override { return F.FrameTimerEnabled(); }
+    void AdvanceWindowTimers(int ms) override { F.AdvanceWindowTimers(ms); }
+    void MouseMove(int x, int y) override {
+        Line("move", x, y);
+        F.MouseMove(x, y);
+    }
+    void MouseDown(int x, int y, TMouseButton b) override {
+        if (b != TMouseButton::mbMiddle) Line(b == TMouseButton::mbRight ? "rpress" : "press", x, y);
+        F.MouseDown(x, y, b);
+    }
+    void MouseUp(int x, int y, TMouseButton b) override {
+        if (b != TMouseButton::mbMiddle) Line(b == TMouseButton::mbRight ? "rrelease" : "release", x, y);
+        F.MouseUp(x, y, b);
+    }
+    void KeyPress(char key) override {
+        const char* name = key == KeyEscape ? "ESC" : key == ' ' ? "SPACE" : key == KeyReturn ? "RETURN"
+                         : key == KeyBackspace ? "BACKSPACE" : nullptr;
+        if (name) Key(name);
+        else if (key == '#') FOut << "# " << Next() << " a '#' typed here cannot be replayed\n";
+        else if (key > ' ' && key < 127) Key(std::string(1, key));
+        F.KeyPress(key);
+    }
+    void NavKey(TNavKey k) override {
+        const char* name = k == TNavKey::Up ? "UP" : k == TNavKey::Down ? "DOWN" : k == TNavKey::Left ? "LEFT"
+                         : k == TNavKey::Right ? "RIGHT" : k == TNavKey::Next ? "TAB" : k == TNavKey::Prev ? "SHIFT+TAB"
+                         : k == TNavKey::FullScreen ? "F11" : k == TNavKey::Screenshot ? "F12" : nullptr;
+        if (name) Key(name);
+        F.NavKey(k);
+    }
+    void PadButton(const std::string& name, bool down) override {
+        FOut << Next() << " pad " << (down ? "hold " : "release ") << name << '\n';
+        F.PadButton(name, down);
+    }
+    void PadAxis(double x, double y) override {
+        FOut << Next() << " pad axis " << x << ' ' << y << '\n';
+        F.PadAxis(x, y);
+    }
+    void PadConnected(const std::string& name, bool connected) override {
+        FOut << Next() << " pad " << (connected ? "connect" : "disconnect") << '\n';
+        F.PadConnected(name, connected);
+    }
+    std::vector<std::string> PadMappingFiles() const override { return F.PadMappingFiles(); }
+    bool CloseQuery() override {
+        Key("CLOSE");
+        return F.CloseQuery();
+    }
+    void AppDeactivate() override { F.AppDeactivate(); }
+    void AppActivate() override { F.AppActivate(); }
+    void AppRestore() override { F.AppRestore(); }
+    void WindowResized() override { F.WindowResized(); }
+    bool Terminated() const override { return F.Terminated(); }
+
+private:
+    long long Next() const { return FFrames + 1; }  // the frame the event comes before
+    void Line(const char* verb, int x, int y) { FOut << Next() << ' ' << verb << ' ' << x << ' ' << y << '\n'; }
+    void Key(const std::string& name) { FOut << Next() << " key " << name << '\n'; }
+    TFormMain& F;
+    std::ofstream FOut;
+    long long FFrames = 0;
+    std::string FLastState;
+};
+
+int RunHeadless(TLaunchOptions o, const std::string& contentRoot, const std::string& saveDir) {
     std::vector<TInputEvent> events;
+    if (!o.ReplayFile.empty()) {
+        // A recorded game: its seed, its start and its length; the rest is its input.
+        std::ifstream in(o.ReplayFile, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string error;
+        TReplayHeader h;
+        if (!in || !ParseReplayHeader(ss.str(), h, error)) {
+            std::fprintf(stderr, "quintavo: %s: %s\n", o.ReplayFile.c_str(),
+                         error.empty() ? "cannot read the recorded game" : error.c_str());
+            return 2;
+        }
+        o.HasSeed = true;
+        o.Seed = h.Seed;
+        o.StartScene = h.StartScene;
+        o.HasStartLevel = h.HasStartLevel;
+        o.StartIsland = h.StartIsland;
+        o.StartLevel = h.StartLevel;
+        if (o.Ticks < 0) o.Ticks = h.Ticks;
+        o.InputFile = o.ReplayFile;
+    }
     if (!o.InputFile.empty()) {
         std::error_code ec;
         std::ifstream in(o.InputFile, std::ios::binary);
@@ -309,7 +418,23 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
             return 2;
         }
     }
-    const int code = RunWindowLoop(form);
+    int code = 0;
+    if (!o.RecordFile.empty()) {
+        TInputRecorder recorder(form, o.RecordFile);
+        if (!recorder.Ok()) {
+            std::fprintf(stderr, "quintavo: cannot write the recording %s\n", o.RecordFile.c_str());
+            return 1;
+        }
+        code = RunWindowLoop(recorder);
+        std::ofstream state(o.RecordFile + ".state.json", std::ios::binary);
+        state << recorder.LastState();
+        if (!recorder.Finish(RandomSeed(), o) || !state) {
+            std::fprintf(stderr, "quintavo: the recording %s could not be written\n", o.RecordFile.c_str());
+            code = 1;
+        }
+    } else {
+        code = RunWindowLoop(form);
+    }
     if (QuitSignalled())
         std::fprintf(stderr, "quintavo: ended by signal %d; everything is saved\n", QuitSignalNumber());
     RememberWindow(form, placementFile);

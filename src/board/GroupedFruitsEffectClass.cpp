@@ -35,8 +35,8 @@ void TGroupedFruitsEffect::Draw() {
             ++c.Counter;
             const TBoardTile& t = FBoard(x, y);
             const TPoint w = Wobble[(c.Counter - 1) % 8];
-            const int px = CellLeft(x) - 3 + w.X + Random(2) - Random(2);
-            const int py = CellTop(y) - 3 + w.Y + Random(2) - Random(2);
+            const int px = CellLeft(x) - 3 + w.X + DecorRandom(2) - DecorRandom(2);
+            const int py = CellTop(y) - 3 + w.Y + DecorRandom(2) - DecorRandom(2);
             if (OmgImgList) {
                 if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)
                     OmgImgList->DrawFrame(BoardImg::FlowingToolIcons, px, py, t.FruitCode - MagicKeyCode);

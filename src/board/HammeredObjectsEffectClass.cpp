@@ -83,8 +83,8 @@ void THammeredObjectsEffect::Draw() {
         anyLive = true;
         double x = s.X, y = s.Y;
         if (s.Phase == 0) {
-            x += Random(5) - 2;
-            y += Random(5) - 2;
+            x += DecorRandom(5) - 2;
+            y += DecorRandom(5) - 2;
             if (++s.ShakeCounter >= MaxShakeCounter) {
                 s.Phase = 1;
                 if (FFinishPending) {

@@ -91,11 +91,11 @@ void TLockerFrames::Draw() {
     FRotaterTimer += FrameTime;
     if (FRotaterTimer >= RotaterInterval) {
         FRotaterTimer = 0;
-        if (RotaterOnePerXProb > 0 && Random(RotaterOnePerXProb) == 0) {
+        if (RotaterOnePerXProb > 0 && DecorRandom(RotaterOnePerXProb) == 0) {
             std::vector<TCell*> still;
             for (TCell& c : FCells.Cells)
                 if (c.State >= fsFlyingIn && c.State <= fsFlyingOut && c.Angle == 0) still.push_back(&c);
-            if (!still.empty()) still[static_cast<std::size_t>(Random(static_cast<int>(still.size())))]->Angle =
+            if (!still.empty()) still[static_cast<std::size_t>(DecorRandom(static_cast<int>(still.size())))]->Angle =
                 static_cast<float>(360 - RotationAngleStep);
         }
     }

@@ -27,9 +27,9 @@ void TLockerPieces::Start(const TBoardData& board, const TSimpleObjectArray& cel
                 p.X = CellLeft(x) + 2 + d.X;
                 p.Y = CellTop(y) + 2 + d.Y;
                 p.VSpeed = 12;
-                const int h = Random(5) * 2;
-                p.HSpeed = Random(2) == 0 ? h : -h;
-                p.Lift = -(Random(5) * 2 + 12);
+                const int h = DecorRandom(5) * 2;
+                p.HSpeed = DecorRandom(2) == 0 ? h : -h;
+                p.Lift = -(DecorRandom(5) * 2 + 12);
                 p.Size = 30;
                 p.State = 1;
                 p.Serial = ++FSerial;
@@ -62,8 +62,8 @@ void TLockerPieces::Draw() {
         if (p.State == 0) continue;
         double x = p.X, y = p.Y;
         if (p.State == 1) {
-            x += Random(2) - Random(2);
-            y += Random(2) - Random(2);
+            x += DecorRandom(2) - DecorRandom(2);
+            y += DecorRandom(2) - DecorRandom(2);
             p.Delay += FrameTime;
             if (p.Delay > 0) p.State = 2;
         } else {

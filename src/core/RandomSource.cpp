@@ -6,32 +6,42 @@ namespace {
 struct Source {
     std::uint64_t seed = 1;
     std::mt19937_64 engine{1};
+    std::mt19937_64 decor{DecorSeed(1)};
+    // The look-only stream starts elsewhere than the game's for the same seed.
+    static std::uint64_t DecorSeed(std::uint64_t seed) { return seed ^ 0x9E3779B97F4A7C15ull; }
 };
 Source& Src() {
     static Source s;
     return s;
 }
-}  // namespace
 
-void Randomize(std::uint64_t seed) {
-    Src().seed = seed;
-    Src().engine.seed(seed);
-}
-
-std::uint64_t RandomSeed() { return Src().seed; }
-
-int Random(int n) {
+int Uniform(std::mt19937_64& engine, int n) {
     if (n <= 0) return 0;
     // Unbiased: take the engine's output modulo n, rejecting the uneven tail.
     const std::uint64_t range = static_cast<std::uint64_t>(n);
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % range);
     std::uint64_t v;
     do {
-        v = Src().engine();
+        v = engine();
     } while (v >= limit);
     return static_cast<int>(v % range);
 }
 
-double RandomFloat() {
-    return static_cast<double>(Src().engine() >> 11) * (1.0 / 9007199254740992.0);
+double Unit(std::mt19937_64& engine) { return static_cast<double>(engine() >> 11) * (1.0 / 9007199254740992.0); }
+}  // namespace
+
+void Randomize(std::uint64_t seed) {
+    Src().seed = seed;
+    Src().engine.seed(seed);
+    Src().decor.seed(Source::DecorSeed(seed));
 }
+
+std::uint64_t RandomSeed() { return Src().seed; }
+
+int Random(int n) { return Uniform(Src().engine, n); }
+
+double RandomFloat() { return Unit(Src().engine); }
+
+int DecorRandom(int n) { return Uniform(Src().decor, n); }
+
+double DecorRandomFloat() { return Unit(Src().decor); }

@@ -7,8 +7,8 @@
 
 namespace {
 int BurstSpeed() {
-    int v = Random(3) - Random(3) + 1;
-    if (v == 0) v = Random(2) == 0 ? 1 : -1;
+    int v = DecorRandom(3) - DecorRandom(3) + 1;
+    if (v == 0) v = DecorRandom(2) == 0 ? 1 : -1;
     return v;
 }
 }  // namespace
@@ -22,13 +22,13 @@ void TBombEffect::Start(int x, int y) {
         p.Y = y - 32;
         p.VX = BurstSpeed();
         p.VY = BurstSpeed();
-        p.Angle = static_cast<float>(10 * Random(20));
-        p.AngleStep = static_cast<float>(1 + 0.6 * Random(5));
-        if (Random(2) == 0) p.AngleStep = -p.AngleStep;
-        p.Scale = static_cast<float>(0.1 + 0.1 * Random(5));
-        if (n >= 10) p.Scale += static_cast<float>(0.1 * Random(3));
-        p.Alpha = static_cast<float>(100 + 12 * Random(7));
-        p.Kind = Random(5) + 1;
+        p.Angle = static_cast<float>(10 * DecorRandom(20));
+        p.AngleStep = static_cast<float>(1 + 0.6 * DecorRandom(5));
+        if (DecorRandom(2) == 0) p.AngleStep = -p.AngleStep;
+        p.Scale = static_cast<float>(0.1 + 0.1 * DecorRandom(5));
+        if (n >= 10) p.Scale += static_cast<float>(0.1 * DecorRandom(3));
+        p.Alpha = static_cast<float>(100 + 12 * DecorRandom(7));
+        p.Kind = DecorRandom(5) + 1;
         p.Blend = n <= 9 ? 0 : 2;
         p.Active = true;
     }

@@ -11,20 +11,20 @@ void TBounceDustEffect::Burst(int x, int y, int dustType) {
         FSlot = FSlot % 300 + 1;
         TParticle& p = FParticles[static_cast<std::size_t>(FSlot - 1)];
         if (!p.Dead) continue;
-        p.X = x + 2 * Random(5);
-        p.Y = y + Random(5);
-        p.Drift = 0.3 + 0.05 * Random(5);
-        p.Column = Random(3) + 1;
+        p.X = x + 2 * DecorRandom(5);
+        p.Y = y + DecorRandom(5);
+        p.Drift = 0.3 + 0.05 * DecorRandom(5);
+        p.Column = DecorRandom(3) + 1;
         p.Tag = 0;
         p.Dead = false;
         p.Row = dustType + 1;
         switch (dustType) {
-            case 0: p.Alpha = 90; p.AlphaStep = 2.5 + 1.15 * Random(5); p.Size = 15 + 3 * Random(5); p.SizeStep = 0.1 + 0.06 * Random(6); break;
-            case 1: p.Alpha = 80; p.AlphaStep = 3.5 + 1.15 * Random(7); p.Size = 23 + 3 * Random(5); p.SizeStep = 0.15 + 0.075 * Random(9); break;
-            case 2: p.Alpha = 100; p.AlphaStep = 1.5 + 1.15 * Random(5); p.Size = 25 + 3 * Random(7); p.SizeStep = 0.12 + 0.05 * Random(6); break;
-            case 3: p.Alpha = 110; p.AlphaStep = 2.5 + 1.15 * Random(7); p.Size = 20 + 3 * Random(5); p.SizeStep = 0.13 + 0.075 * Random(9); break;
-            case 4: p.Alpha = 105; p.AlphaStep = 2.5 + 1.15 * Random(7); p.Size = 17 + 3 * Random(4); p.SizeStep = 0.13 + 0.075 * Random(9); break;
-            default: p.Alpha = 70; p.AlphaStep = 2 + 1.15 * Random(5); p.Size = 18 + 3 * Random(5); p.SizeStep = 0.14 + 0.065 * Random(6); break;
+            case 0: p.Alpha = 90; p.AlphaStep = 2.5 + 1.15 * DecorRandom(5); p.Size = 15 + 3 * DecorRandom(5); p.SizeStep = 0.1 + 0.06 * DecorRandom(6); break;
+            case 1: p.Alpha = 80; p.AlphaStep = 3.5 + 1.15 * DecorRandom(7); p.Size = 23 + 3 * DecorRandom(5); p.SizeStep = 0.15 + 0.075 * DecorRandom(9); break;
+            case 2: p.Alpha = 100; p.AlphaStep = 1.5 + 1.15 * DecorRandom(5); p.Size = 25 + 3 * DecorRandom(7); p.SizeStep = 0.12 + 0.05 * DecorRandom(6); break;
+            case 3: p.Alpha = 110; p.AlphaStep = 2.5 + 1.15 * DecorRandom(7); p.Size = 20 + 3 * DecorRandom(5); p.SizeStep = 0.13 + 0.075 * DecorRandom(9); break;
+            case 4: p.Alpha = 105; p.AlphaStep = 2.5 + 1.15 * DecorRandom(7); p.Size = 17 + 3 * DecorRandom(4); p.SizeStep = 0.13 + 0.075 * DecorRandom(9); break;
+            default: p.Alpha = 70; p.AlphaStep = 2 + 1.15 * DecorRandom(5); p.Size = 18 + 3 * DecorRandom(5); p.SizeStep = 0.14 + 0.065 * DecorRandom(6); break;
         }
     }
 }

@@ -21,9 +21,9 @@ void TConfettiFireworks::Start(bool fromRight) {
         r.X = fromRight ? 800 + 10 : -10;
         r.Y = BaseY;
         // Each rocket climbs a little steeper and further in than the one before.
-        const double inward = 3.2 + 1.3 * i + RandomFloat();
+        const double inward = 3.2 + 1.3 * i + DecorRandomFloat();
         r.VX = fromRight ? -inward : inward;
-        r.VY = -(11.5 + 1.2 * RandomFloat() + 0.4 * i);
+        r.VY = -(11.5 + 1.2 * DecorRandomFloat() + 0.4 * i);
     }
 }
 
@@ -45,11 +45,11 @@ bool TConfettiFireworks::Active() const { return RocketsLeft() > 0 || !FPieces.e
 
 void TConfettiFireworks::Burst(const TRocket& r) {
     for (int i = 0; i < PiecesPerBurst; ++i) {
-        const double a = 2 * M_PI * (i + RandomFloat()) / PiecesPerBurst;
-        const double speed = 2.0 + 3.5 * RandomFloat();
-        const int tint = Random(6);
-        FPieces.push_back({r.X, r.Y, std::cos(a) * speed, std::sin(a) * speed - 1.0, RandomFloat() * 360,
-                           (RandomFloat() - 0.5) * 24, 255, 2.2 + 1.6 * RandomFloat(), Random(6), Tints[tint][0],
+        const double a = 2 * M_PI * (i + DecorRandomFloat()) / PiecesPerBurst;
+        const double speed = 2.0 + 3.5 * DecorRandomFloat();
+        const int tint = DecorRandom(6);
+        FPieces.push_back({r.X, r.Y, std::cos(a) * speed, std::sin(a) * speed - 1.0, DecorRandomFloat() * 360,
+                           (DecorRandomFloat() - 0.5) * 24, 255, 2.2 + 1.6 * DecorRandomFloat(), DecorRandom(6), Tints[tint][0],
                            Tints[tint][1], Tints[tint][2]});
     }
 }

@@ -14,24 +14,24 @@ void TMatchedCyanEffect::Start(const TSimpleObjectArray& mask) {
                 FSlot = FSlot % 300 + 1;
                 TParticle& p = FParticles[static_cast<std::size_t>(FSlot - 1)];
                 if (!p.Dead) continue;
-                p.X = px + 2 * Random(5);
-                p.Y = py + Random(5);
-                p.VX = 0.3 * (Random(8) + 1);
-                if (Random(2) == 0) p.VX = -p.VX;
-                p.VY = 0.4 * (Random(5) + 1);
-                if (Random(2) == 0) p.VY = -p.VY;
-                p.AX = 0.015 * (Random(5) + 1);
-                p.AY = 0.035 * (Random(5) + 1);
+                p.X = px + 2 * DecorRandom(5);
+                p.Y = py + DecorRandom(5);
+                p.VX = 0.3 * (DecorRandom(8) + 1);
+                if (DecorRandom(2) == 0) p.VX = -p.VX;
+                p.VY = 0.4 * (DecorRandom(5) + 1);
+                if (DecorRandom(2) == 0) p.VY = -p.VY;
+                p.AX = 0.015 * (DecorRandom(5) + 1);
+                p.AY = 0.035 * (DecorRandom(5) + 1);
                 if (p.VX < 0) {
                     p.AX = -p.AX;
                     p.AY = -p.AY;
                 }
-                p.G = -0.3 - 0.2 * Random(5);
+                p.G = -0.3 - 0.2 * DecorRandom(5);
                 p.Alpha = 240;
-                p.AlphaStep = 0.5 + 0.5 * Random(6);
-                p.Frame = Random(5) + 1;
-                p.Size = 25 + 5 * Random(6);
-                p.SizeStep = 0.5 * (Random(6) + 1);
+                p.AlphaStep = 0.5 + 0.5 * DecorRandom(6);
+                p.Frame = DecorRandom(5) + 1;
+                p.Size = 25 + 5 * DecorRandom(6);
+                p.SizeStep = 0.5 * (DecorRandom(6) + 1);
                 p.Dead = false;
             }
         }

@@ -11,10 +11,10 @@ void TNewPlopEffect::Start(int x, int y) {
     FY = y;
     FAge = -((std::max(Delay, 0) + FrameTime - 1) / FrameTime);
     for (int i = 0; i < StarCount; ++i) {
-        const double a = (i + RandomFloat() * 0.6) * 2 * M_PI / StarCount;
-        const double speed = 3.0 + RandomFloat() * 2.5;
+        const double a = (i + DecorRandomFloat() * 0.6) * 2 * M_PI / StarCount;
+        const double speed = 3.0 + DecorRandomFloat() * 2.5;
         FStars[static_cast<std::size_t>(i)] = {static_cast<double>(x), static_cast<double>(y), std::cos(a) * speed,
-                                               std::sin(a) * speed, RandomFloat() * 360, Random(2)};
+                                               std::sin(a) * speed, DecorRandomFloat() * 360, DecorRandom(2)};
     }
 }
 

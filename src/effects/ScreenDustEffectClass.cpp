@@ -6,7 +6,7 @@
 #include "render/OmegaImageListClass.h"
 
 namespace {
-double NewAccel() { return 0.04 * Random(4) - 0.04 * Random(4); }
+double NewAccel() { return 0.04 * DecorRandom(4) - 0.04 * DecorRandom(4); }
 }  // namespace
 
 void TScreenDustEffect::Clear() {
@@ -31,19 +31,19 @@ void TScreenDustEffect::Draw() {
     if (ReducedEffects) return;
     for (TMote& m : FMotes) {
         if (m.Active) continue;
-        m.X = -10 + 68 * Random(12);
-        m.Y = -10 + 77 * Random(8);
-        m.VX = 0.15 * Random(5) - 0.15 * Random(5);
-        m.VY = 0.15 * Random(4) - 0.15 * Random(4);
+        m.X = -10 + 68 * DecorRandom(12);
+        m.Y = -10 + 77 * DecorRandom(8);
+        m.VX = 0.15 * DecorRandom(5) - 0.15 * DecorRandom(5);
+        m.VY = 0.15 * DecorRandom(4) - 0.15 * DecorRandom(4);
         m.AX = NewAccel();
         m.AY = NewAccel();
         m.Size = MinSize;
         m.Shrinking = false;
-        m.SizeStep = 0.02 + 0.01 * Random(8);
+        m.SizeStep = 0.02 + 0.01 * DecorRandom(8);
         m.Alpha = StartingAlpha;
         m.Falling = false;
-        m.AlphaStep = Random(4);
-        m.Kind = Random(MaxKind) + 1;
+        m.AlphaStep = DecorRandom(4);
+        m.Kind = DecorRandom(MaxKind) + 1;
         m.Active = true;
         break;
     }
@@ -51,7 +51,7 @@ void TScreenDustEffect::Draw() {
         if (!m.Active) continue;
         m.X += m.VX;
         m.Y += m.VY;
-        if (Random(20) == 0) m.AlphaStep = Random(4);
+        if (DecorRandom(20) == 0) m.AlphaStep = DecorRandom(4);
         if (!m.Falling) {
             m.Alpha += m.AlphaStep;
             if (m.Alpha > MaxAlpha) m.Falling = true;
@@ -68,7 +68,7 @@ void TScreenDustEffect::Draw() {
             m.Size -= m.SizeStep;
             if (m.Size < MinSize) m.Shrinking = false;
         }
-        if (Random(6) == 0) {
+        if (DecorRandom(6) == 0) {
             m.AX = NewAccel();
             m.AY = NewAccel();
         }

@@ -10,11 +10,11 @@
 
 void TSplashBlinks::Draw() {
     // A new glint now and then, more of them further down where the water is nearer.
-    if (static_cast<int>(FBlinks.size()) < (ReducedEffects ? MaxBlinks / 2 : MaxBlinks) && Random(2) == 0) {
-        const double t = RandomFloat();
+    if (static_cast<int>(FBlinks.size()) < (ReducedEffects ? MaxBlinks / 2 : MaxBlinks) && DecorRandom(2) == 0) {
+        const double t = DecorRandomFloat();
         Blink b;
         b.Y = AreaTop + (AreaBottom - AreaTop) * std::sqrt(t);
-        b.X = AreaLeft + (AreaRight - AreaLeft) * RandomFloat();
+        b.X = AreaLeft + (AreaRight - AreaLeft) * DecorRandomFloat();
         b.Size = 8 + 14 * (b.Y - AreaTop) / std::max(1, AreaBottom - AreaTop);
         b.Age = 0;
         FBlinks.push_back(b);

@@ -9,11 +9,11 @@ void TStarsEffect::AddStarsAtCell(TPoint cell) {
     const int cx = CellLeft(cell.X), cy = CellTop(cell.Y);
     for (TStar& s : FGroups[static_cast<std::size_t>(FGroup - 1)]) {
         s = TStar{};
-        s.X = cx + 8 * Random(5);
-        s.Y = cy + 6 + 4 * Random(4);
-        s.Life = 200 + 150 * Random(8);
-        s.Alpha = 120 - 5 * Random(3);
-        s.Frame = Random(3) == 0 ? 1 : 2;
+        s.X = cx + 8 * DecorRandom(5);
+        s.Y = cy + 6 + 4 * DecorRandom(4);
+        s.Life = 200 + 150 * DecorRandom(8);
+        s.Alpha = 120 - 5 * DecorRandom(3);
+        s.Frame = DecorRandom(3) == 0 ? 1 : 2;
         s.Active = true;
     }
 }
@@ -22,11 +22,11 @@ void TStarsEffect::AddStarsAtPoint(TPoint p) {
     FGroup = FGroup % 50 + 1;
     for (TStar& s : FGroups[static_cast<std::size_t>(FGroup - 1)]) {
         s = TStar{};
-        s.X = p.X + 8 * Random(5);
-        s.Y = p.Y + 4 * Random(4);
-        s.Life = 650 + 250 * Random(3);
-        s.Alpha = 120 - 10 * Random(3);
-        s.Frame = Random(3) == 0 ? 1 : 2;
+        s.X = p.X + 8 * DecorRandom(5);
+        s.Y = p.Y + 4 * DecorRandom(4);
+        s.Life = 650 + 250 * DecorRandom(3);
+        s.Alpha = 120 - 10 * DecorRandom(3);
+        s.Frame = DecorRandom(3) == 0 ? 1 : 2;
         s.Active = true;
     }
 }
@@ -50,7 +50,7 @@ void TStarsEffect::Draw() {
     for (auto& g : FGroups)
         for (TStar& s : g) {
             if (!s.Active) continue;
-            s.Y += Random(2) + 1;
+            s.Y += DecorRandom(2) + 1;
             s.Alpha -= AlphaStep;
             if (s.Alpha < 60) s.Alpha = 60;
             s.Elapsed += FrameTime;

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
-TPoint SparkPlace(int left, int top) { return {left + Random(110) - 10, top + Random(90) - 10}; }
+TPoint SparkPlace(int left, int top) { return {left + DecorRandom(110) - 10, top + DecorRandom(90) - 10}; }
 }  // namespace
 
 // ---- the aura ----------------------------------------------------------------------------
@@ -21,7 +21,7 @@ void TMonsterAura::Start() {
     FDelayFired = false;
     for (TSpark& s : FSparks) {
         s.At = SparkPlace(Left + SparksAdjX, Top + SparksAdjY);
-        s.Pos = Random(10);
+        s.Pos = DecorRandom(10);
     }
 }
 
@@ -107,9 +107,9 @@ void TAbsorbedEnergy::Update() {
         p.Active = true;
         p.X = FSource.X;
         p.Y = FSource.Y;
-        p.Frame = Random(5);
-        p.Angle = 30.0 * Random(12);
-        p.Size = 60 + 7 * Random(7);
+        p.Frame = DecorRandom(5);
+        p.Angle = 30.0 * DecorRandom(12);
+        p.Size = 60 + 7 * DecorRandom(7);
         double sx = 0, sy = 0;
         AxisSteps(FSource, FTarget, 6.0, sx, sy);
         p.StepX = FTarget.X < FSource.X ? -sx : sx;

@@ -24,9 +24,9 @@ void TNewFlowerEffect::StartFlight(TPoint tile, int flowerIdx, TPoint rootPos) {
     FTarget = {static_cast<double>(ScreenCenter.X), static_cast<double>(ScreenCenter.Y)};
     AxisSteps(TFloatPoint{FX, FY}, FTarget, 20, FStepX, FStepY);
     for (int i = 0; i < RayCount; ++i) {
-        FRayAngle[static_cast<std::size_t>(i)] = i * 72.0 + Random(30);
-        const double speed = 0.4 + Random(8) * 0.1;
-        FRaySpeed[static_cast<std::size_t>(i)] = Random(2) == 0 ? speed : -speed;
+        FRayAngle[static_cast<std::size_t>(i)] = i * 72.0 + DecorRandom(30);
+        const double speed = 0.4 + DecorRandom(8) * 0.1;
+        FRaySpeed[static_cast<std::size_t>(i)] = DecorRandom(2) == 0 ? speed : -speed;
     }
     FShineAlpha = MinShineAlpha;
     FState = TNewFlowerState::ToCenter;

@@ -194,9 +194,10 @@ TEST(BoardSpecials, AHammerNextToAHiddenToolDestroysItUnscored) {
     d(5, 5).FruitCode = HammerCode;
     d(5, 4).FruitCode = MagicKeyCode;  // a closed locker hiding a key
     h.Load(d);
-    int tools = 0, fruits = 0;
+    int tools = 0;
+    std::vector<int> collected;  // ordinary fruits may land from groups the refill makes
     h.Session->OnToolAcquired = [&](TPoint, int) { ++tools; };
-    h.Session->OnFruitCollected = [&](int, int) { ++fruits; };
+    h.Session->OnFruitCollected = [&](int code, int) { collected.push_back(code); };
     TSimpleObjectArray hammered{};
     h.Session->OnHammeredObjectsRequest = [&](const TBoardData&, const TSimpleObjectArray& m) { hammered = m; };
     TPoint swing;
@@ -210,7 +211,8 @@ TEST(BoardSpecials, AHammerNextToAHiddenToolDestroysItUnscored) {
     h.Session->HammeredObjectsFinished();
     h.Settle();
     EXPECT_EQ(tools, 0);
-    EXPECT_EQ(fruits, 0);
+    EXPECT_EQ(std::count(collected.begin(), collected.end(), MagicKeyCode), 0);
+    EXPECT_EQ(std::count(collected.begin(), collected.end(), HammerCode), 0);
     EXPECT_EQ(h.Board().CountCode(MagicKeyCode), 0);
     EXPECT_EQ(h.Board().CountCode(HammerCode), 0);
 }

@@ -66,6 +66,7 @@ TEST(Shines, TheSweepWaitsForTheBoardCrossesItDiagonallyAndSkipsHoles) {
 }
 
 TEST(Shines, DustDriftsOverTheScreenUnlessEffectsAreReduced) {
+    Randomize(20261220);  // the same motes whatever ran before (none leaves the screen at once)
     TScreenDustEffect d;
     ReducedEffects = true;
     for (int i = 0; i < 20; ++i) d.Draw();

@@ -1,0 +1,111 @@
+// Play depends on the seed and the input only: the look-only effects draw from their own
+// random source, and drawing the frames (or not) changes nothing of the game's course. Each
+// test plays the same level twice with a bot that swaps whatever the board offers and holds
+// the whole state JSON of both runs side by side.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../SpineTestSupport.h"
+#include "app/GameDriver.h"
+#include "board/BoardTypes.h"
+#include "core/RandomSource.h"
+#include "render/PictureFile.h"
+
+using spine_test::TempDir;
+using S = TGameSceneValues;
+
+namespace {
+
+constexpr int Ticks = 1600;
+constexpr int StateEvery = 40;
+
+struct TRunOptions {
+    bool Pixels = false;
+    std::function<void(TGameDriver&, int tick)> EveryTick;  // before each frame
+};
+
+// The states of one game of level 2-04 (seed 11), every StateEvery ticks.
+std::vector<std::string> Play(const TRunOptions& o) {
+    TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.Seed = 11;
+    setup.Pixels = o.Pixels;
+    setup.HasStartLevel = true;
+    setup.StartIsland = 2;
+    setup.StartLevel = 4;
+    TGameDriver driver(setup);
+    std::string error;
+    EXPECT_TRUE(driver.Start(error)) << error;
+    std::vector<std::string> states;
+    for (int t = 1; t <= Ticks; ++t) {
+        TFormMain& f = driver.Form();
+        // Every 30 ticks, on a still board, the first swap that makes a group.
+        if (t % 30 == 0 && f.CurrentScene() == S::gsMainGame && f.BoardSession->IsSettled()) {
+            TPoint a, b;
+            if (f.BoardSession->Board().FindMove(a, b)) {
+                driver.Click(CellLeft(a.X) + TilePixels / 2, CellTop(a.Y) + TilePixels / 2);
+                driver.Click(CellLeft(b.X) + TilePixels / 2, CellTop(b.Y) + TilePixels / 2);
+            }
+        }
+        if (o.EveryTick) o.EveryTick(driver, t);
+        driver.Tick();
+        if (t % StateEvery == 0) states.push_back(driver.State().Dump());
+    }
+    return states;
+}
+
+// The tick of the first state that differs, or -1; `where` tells the first differing field.
+int FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b, std::string* where = nullptr) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (where) {
+            std::size_t at = 0;
+            while (at < a[i].size() && at < b[i].size() && a[i][at] == b[i][at]) ++at;
+            const std::size_t from = at > 80 ? at - 80 : 0;
+            *where = a[i].substr(from, 120) + "\n  against\n" + b[i].substr(from, 120);
+        }
+        return static_cast<int>(i + 1) * StateEvery;
+    }
+    return a.size() == b.size() ? -1 : 0;
+}
+
+}  // namespace
+
+TEST(PlayIndependence, ExtraDrawsOfTheLookOnlySourceLeaveEveryGameplayFieldAlone) {
+    const std::vector<std::string> plain = Play({});
+    // The game really moved: a score and a changed board by the end.
+    ASSERT_NE(plain.front(), plain.back());
+    ASSERT_EQ(plain.back().find("\"level_score\":0,"), std::string::npos) << "the bot scored nothing";
+    TRunOptions busy;
+    busy.EveryTick = [](TGameDriver&, int t) {
+        for (int i = 0; i < t % 7; ++i) (void)DecorRandom(100);  // more dust, more sparkles
+        (void)DecorRandomFloat();
+    };
+    std::string where;
+    EXPECT_EQ(FirstDifference(plain, Play(busy), &where), -1) << "the look-only source changed the game:\n" << where;
+    // The check can fail: the same extra draws from the game's own source change the course.
+    TRunOptions meddling;
+    meddling.EveryTick = [](TGameDriver&, int t) {
+        if (t % 50 == 0) (void)Random(100);
+    };
+    EXPECT_NE(FirstDifference(plain, Play(meddling)), -1);
+}
+
+TEST(PlayIndependence, DrawingEveryFrameAndReadingItBackChangesNothingOfTheGame) {
+    const std::vector<std::string> undrawn = Play({});  // the null canvas: nothing is drawn
+    TRunOptions drawn;
+    drawn.Pixels = true;  // the offscreen renderer, the screen read back after every frame
+    TPicture shot;
+    int shots = 0;
+    drawn.EveryTick = [&](TGameDriver& d, int t) {
+        if (t > 1 && d.Form().OmegaScreen1->ReadCanvas(shot)) ++shots;
+    };
+    std::string where;
+    EXPECT_EQ(FirstDifference(undrawn, Play(drawn), &where), -1) << "drawing changed the game:\n" << where;
+    EXPECT_EQ(shots, Ticks - 1);
+}
