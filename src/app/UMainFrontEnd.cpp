@@ -84,9 +84,11 @@ void MenuMouseUp(TFormMain& f, int x, int y) {
 
 // ---- high scores and credits --------------------------------------------------------------------
 
+// The title stands in the middle of the window's ribbon, whatever its length.
 void DrawInfoTitle(TFormMain& f, TPoint win, const std::string& title) {
-    f.GlobGameText->DrawText(win.X + 91, win.Y + 23, 2, 0, 150, 1, 1.0, title);
-    f.GlobGameText->DrawText(win.X + 90, win.Y + 21, 1, 0, 255, 1, 1.0, title);
+    const int x = win.X + 175 - f.GlobGameText->GetTextWidth(title, 1, 1.0) / 2;
+    f.GlobGameText->DrawText(x + 1, win.Y + 23, 2, 0, 150, 1, 1.0, title);
+    f.GlobGameText->DrawText(x, win.Y + 21, 1, 0, 255, 1, 1.0, title);
 }
 
 void HighScoresFrame(TFormMain& f) {
