@@ -46,14 +46,14 @@ void BeginBonusPlay(TFormMain& f) {
     f.BonusAnimals->Start();
     f.BonusStageTimer->Reset();
     f.BonusStageTimer->Start();
-    if (f.Audio.RequestMusic) f.Audio.RequestMusic(3);
+    // The music goes on: the game's track that the level started plays through the stage.
 }
 
 void BonusHit(TFormMain& f, TPoint p, TBonusKind kind, int amount, char letter) {
     TLevelSession& l = *f.LevelSession;
     TBonusAnimals& a = *f.BonusAnimals;
     f.BoardSession->Stars().AddStarsAtPoint({p.X + 15, p.Y + 15});
-    f.BonusFlashes.push_back({p.X + 15, p.Y + 15, 0});
+    if (f.AnimalShine) f.AnimalShine->Start(p.X + 15, p.Y + 15);
     l.Score.AddAtOnce(Score::PerAnimal);
     l.LevelScore += Score::PerAnimal;
     l.Money.AddAtOnce(a.MoneyPerAnimal);
@@ -103,13 +103,7 @@ void DrawBack(TFormMain& f) {
     f.BonusAnimals->Update();
     f.BoardSession->Dust().Draw();
     if (!ReducedEffects) f.BoardSession->Stars().Draw();
-    for (auto& fl : f.BonusFlashes) {
-        ++fl.Ticks;
-        const double t = fl.Ticks / 14.0, scale = 0.5 * (0.4 + t);
-        DrawImageBlend(images, "ShineEffect", fl.X - 90, fl.Y - 90, 2, -1, std::max(0, int(230 * (1 - t))), 255, 250,
-                       200, scale, scale, 0.5, 0.5, fl.Ticks * 6.0);
-    }
-    std::erase_if(f.BonusFlashes, [](const auto& fl) { return fl.Ticks >= 14; });
+    if (f.AnimalShine) f.AnimalShine->Draw();
 }
 
 void DrawFront(TFormMain& f) {

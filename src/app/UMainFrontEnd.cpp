@@ -84,9 +84,10 @@ void MenuMouseUp(TFormMain& f, int x, int y) {
 
 // ---- high scores and credits --------------------------------------------------------------------
 
-// The title stands in the middle of the window's ribbon, whatever its length.
 void DrawInfoTitle(TFormMain& f, TPoint win, const std::string& title) {
-    const int x = win.X + 175 - f.GlobGameText->GetTextWidth(title, 1, 1.0) / 2;
+    // Centred on the window's ribbon ((x, y) of DrawText is the middle of the first letter).
+    const int x = win.X + 175 - f.GlobGameText->GetTextWidth(title, 1, 1.0) / 2 +
+                  Round(f.GlobGameText->OrigLetterWidth / 2.0);
     f.GlobGameText->DrawText(x + 1, win.Y + 23, 2, 0, 150, 1, 1.0, title);
     f.GlobGameText->DrawText(x, win.Y + 21, 1, 0, 255, 1, 1.0, title);
 }
@@ -101,11 +102,14 @@ void HighScoresFrame(TFormMain& f) {
     p.HighScoreOK.Draw();
     const TPoint w = p.HighScoreWindow.Pos();
     DrawInfoTitle(f, w, f.TextStrings->GameText(9));
-    for (int i = 1; i <= 4; ++i) f.OmegaImageList1->DrawFrame("HighScoreLine", w.X + 49, w.Y + 34 * i + 41, 0);
+    // Five lines spread over the window down to its button, a rule between each two.
+    constexpr int step = 38, first = 80;
+    for (int i = 1; i <= 4; ++i)
+        f.OmegaImageList1->DrawFrame("HighScoreLine", w.X + 49, w.Y + first + step * i - step / 2 - 2, 0);
     for (int n = 1; n <= THighScores::EntryCount; ++n) {
         const THighScoreEntry& e = f.HighScores->Entry(n);
         const std::string line = std::to_string(n) + ". " + e.Name + " - " + std::to_string(e.Score);
-        f.GlobGameText->DrawText(w.X + 65, w.Y + 34 * n + 43, 0, 228, 240, -1, 0.8, line);
+        f.GlobGameText->DrawText(w.X + 62, w.Y + first + step * (n - 1), 0, 236, 240, -1, 0.85, line);
     }
 }
 
@@ -294,6 +298,11 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.CreditLines->GlobGameText = Form.GlobGameText.get();
     Form.CreditLines->TextStringsComp = Form.TextStrings.get();
     Form.CreditLines->Left = Form.CreditLines->Top = -999;
+    // The roll in letters as large as the buttons' captions, lines well apart.
+    Form.CreditLines->LineGap = 27;
+    Form.CreditLines->MaxVertPos = 192;
+    Form.CreditLines->HeadingScale = 0.85;
+    Form.CreditLines->LineScale = 0.72;
     Form.CreditLines->LoadLines();
 
     // The main menu.

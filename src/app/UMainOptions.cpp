@@ -36,7 +36,7 @@ void PlaceOptionWidgets(TFormMain& f, TPoint w) {
     at(o.MusicPlus, 300, 80);
     at(o.SoundBar, 159, 45);
     at(o.MusicBar, 159, 77);
-    at(o.Sound, 65, 47);  // its box lines up with the music box below
+    at(o.Sound, 65, 47);  // as wide as Music, its box in the same place
     at(o.Music, 65, 79);
     at(o.FullScreen, 32, 111);
     at(o.ExtraEffects, 14, 143);

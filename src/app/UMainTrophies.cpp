@@ -272,7 +272,6 @@ FORM_PART(TrophyWays, PartOrder::Late + 60) {
     }
     TSceneHandlers& menu = Form.Scene(S::gsMenu);
     Form.Wiring.Connect(menu.Frame, "TrophyWays", 20, [f] {
-        if (f->Garden) f->Garden->Figures.Draw(f->OmegaImageList1.get());
         TGameButton& b = f->TrophyScreen->MenuTrophiesButton;
         b.Left = MenuTrophiesPlace.X;
         b.Top = MenuTrophiesPlace.Y;

@@ -162,7 +162,11 @@ void TWallTool::DrawWall() {
 }
 
 void TWallTool::DrawCount() {
-    if (!Available || !OmgImgList || FStock <= 0) return;
+    if (!Available || !OmgImgList) return;
+    if (FStock <= 0) {  // none held: a dim 0 says so
+        OmgImgList->DrawFrameEx("ToolCount", CountPosX, CountPosY, 0, 0, 255, 255, 255, 90, 1, 1, 0, 0, 0);
+        return;
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%2.2d", FStock);
     const char* digits = buf[0] == '0' ? buf + 1 : buf;

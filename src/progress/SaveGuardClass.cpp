@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -62,7 +63,11 @@ std::string TSaveGuard::ReasonOf(int error) {
     case EIO: return "the disk reported an error";
     default: break;
     }
-    return "error " + std::to_string(error);
+    // Anything else in the system's own words, as a sentence part.
+    std::string text = std::strerror(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
 }
 
 std::string MoveDamagedAside(const std::string& path) {

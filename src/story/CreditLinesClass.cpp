@@ -47,14 +47,17 @@ void TCreditLines::Draw() {
         }
         if (l.Y <= 0) l.Active = false;
         if (!GlobGameText) continue;
+        // Centred in the area ((x, y) of DrawText is the middle of the first letter).
         if (l.Heading) {
-            const int w = GlobGameText->GetTextWidth(l.Text, -1, 0.7);
-            GlobGameText->DrawText((HorzAreaWidth - w) / 2 + Left, Round(static_cast<double>(Top + l.Y - 1)), 1, 0,
-                                   l.Alpha, -1, 0.7, l.Text);
+            const int w = GlobGameText->GetTextWidth(l.Text, -1, HeadingScale);
+            const int half = Round(HeadingScale / 2 * GlobGameText->OrigLetterWidth);
+            GlobGameText->DrawText((HorzAreaWidth - w) / 2 + half + Left, Round(static_cast<double>(Top + l.Y - 1)), 1,
+                                   0, l.Alpha, -1, HeadingScale, l.Text);
         } else {
-            const int w = GlobGameText->GetTextWidth(l.Text, 0, 0.6);
-            GlobGameText->DrawText((HorzAreaWidth - w) / 2 + Left, Round(static_cast<double>(Top + l.Y)), 0, 0,
-                                   l.Alpha, 0, 0.6, l.Text);
+            const int w = GlobGameText->GetTextWidth(l.Text, 0, LineScale);
+            const int half = Round(LineScale / 2 * GlobGameText->OrigLetterWidth);
+            GlobGameText->DrawText((HorzAreaWidth - w) / 2 + half + Left, Round(static_cast<double>(Top + l.Y)), 0, 0,
+                                   l.Alpha, 0, LineScale, l.Text);
         }
     }
     if (ActiveCount() == 0) Start();

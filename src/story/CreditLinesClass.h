@@ -36,6 +36,8 @@ public:
     int MaxVertPos = 175;
     int LinesPerView = 11;  // not used
     int LineGap = 12;
+    double HeadingScale = 0.7;
+    double LineScale = 0.6;
     int StartingAlpha = 45;
     int MaxAlpha = 240;
 

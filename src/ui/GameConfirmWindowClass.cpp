@@ -202,8 +202,9 @@ TConfirmTextLayout TGameConfirmWindow::TextLayout() const {
         layout.Line1 = {x, y};
         layout.Line2 = {x, y};
     } else {
-        layout.Line1 = {x, y - DescsGap / 2};
-        layout.Line2 = {x, y + DescsGap / 2};
+        // Two lines sit a little lower than one, clear of the title ribbon's tails.
+        layout.Line1 = {x, y - DescsGap / 2 + TwoLineDrop};
+        layout.Line2 = {x, y + DescsGap / 2 + TwoLineDrop};
     }
     return layout;
 }

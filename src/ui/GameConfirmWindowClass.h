@@ -76,6 +76,7 @@ public:
     int Left = 0;
     int Top = 0;
     int DescsGap = 20;
+    int TwoLineDrop = 4;
     TPositiveButtonKind PositiveButtonKind = TPositiveButtonKind::pbOK;
     TNegativeButtonKind NegativeButtonKind = TNegativeButtonKind::nbCancel;
     TNotifyEvent OnStartShowing;

@@ -1,6 +1,7 @@
 // Player list, name entry, progress record and high-score table.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include "progress/HighScoresClass.h"
 #include "progress/NameInputClass.h"
 #include "progress/NameListClass.h"
+#include "progress/SaveGuardClass.h"
 #include "progress/SavedProgressClass.h"
 
 using spine_test::TempDir;
@@ -403,4 +405,28 @@ TEST(HighScores, FileIs1300BytesAndCreatedWithTheDefaults) {
     ASSERT_EQ(again.DamagedCopy, t.NormalModeFileName + ".damaged");
     ASSERT_TRUE(ReadFileBytes(again.DamagedCopy, data));
     EXPECT_EQ(data, TBytes(100, 7));
+}
+
+// What a failed save tells the player, in words rather than numbers.
+TEST(SaveGuard, ReasonsAreThePlayersWords) {
+    const std::pair<int, const char*> cases[] = {{ENOSPC, "the disk is full"},
+                                                 {EACCES, "no permission to write"},
+                                                 {EROFS, "the disk is read-only"},
+                                                 {EFBIG, "the file size limit was reached"},
+                                                 {EISDIR, "is a directory"}};
+    for (const auto& [error, words] : cases) EXPECT_EQ(TSaveGuard::ReasonOf(error), words) << error;
+    // A failure is told once, kept until the same file is saved again, and then forgotten.
+    TSaveGuard g;
+    EXPECT_FALSE(g.Report(TSaveKind::skNames, "/x/Names.dat", false, ENOSPC));
+    EXPECT_FALSE(g.Report(TSaveKind::skProgress, "/x/A.sav", false, ENOSPC));
+    ASSERT_NE(g.TakeUntold(), nullptr);
+    ASSERT_NE(g.TakeUntold(), nullptr);
+    EXPECT_EQ(g.TakeUntold(), nullptr);
+    g.Report(TSaveKind::skNames, "/x/Names.dat", false, ENOSPC);
+    EXPECT_EQ(g.TakeUntold(), nullptr) << "the same failure again is not told again";
+    g.Report(TSaveKind::skNames, "/x/Names.dat", false, EROFS);
+    EXPECT_NE(g.TakeUntold(), nullptr) << "a new reason is";
+    EXPECT_TRUE(g.Report(TSaveKind::skNames, "/x/Names.dat", true, 0));
+    EXPECT_FALSE(g.Failing(TSaveKind::skNames));
+    EXPECT_TRUE(g.Failing(TSaveKind::skProgress));
 }

@@ -326,8 +326,9 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
     const int lineW = r.Font.GetTextWidth("C15", -1, 0.65);
     const TConfirmTextLayout l = r.Confirm.TextLayout();
     EXPECT_EQ(l.Title, (TPoint{235 + 48 + (268 - titleW) / 2, 226 + 22}));
-    EXPECT_EQ(l.Line1, (TPoint{235 + 20 + (311 - lineW) / 2, 226 + 66 - 10}));
-    EXPECT_EQ(l.Line2, (TPoint{l.Line1.X, 226 + 66 + 10}));
+    // Two lines 20 apart about +70, a little below the middle of the box, clear of the ribbon.
+    EXPECT_EQ(l.Line1, (TPoint{235 + 20 + (311 - lineW) / 2, 226 + 66 - 10 + 4}));
+    EXPECT_EQ(l.Line2, (TPoint{l.Line1.X, 226 + 66 + 10 + 4}));
 
     // One frame: the window, two buttons, then the letters: black shadow, yellow title, lines.
     r.TakeCalls();

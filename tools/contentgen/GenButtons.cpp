@@ -111,7 +111,7 @@ static void MakeCheckBox(const fs::path& dir, const std::string& name, int w, co
 
 CONTENT_GENERATOR(CheckBoxes) {
     const auto dir = ctx.Dir("Images");
-    MakeCheckBox(dir, "CheckBoxSound", 77, "SOUND");  // as wide as MUSIC, so both words have one size
+    MakeCheckBox(dir, "CheckBoxSound", 77, "SOUND");
     MakeCheckBox(dir, "CheckBoxMusic", 77, "MUSIC");
     MakeCheckBox(dir, "CheckBoxFullscreen", 110, "FULL SCREEN");
     MakeCheckBox(dir, "CheckBoxExtraEffects", 128, "EXTRA EFFECTS");

@@ -189,7 +189,15 @@ CONTENT_GENERATOR(Jackpot) {
             cairo_close_path(c);
             for (int i = 0; i < 3; ++i) RoundedRectPath(c, 59 + i * 63, 200, 60, 70, 6);
         };
-        SoftShadow(c, 10, 60, 270, 310, 20, 5, 0.4);
+        // A soft shadow of the cabinet's own shape, arch and all, a little lower right.
+        for (int k = 0; k < 4; ++k) {
+            cairo_save(c);
+            cairo_translate(c, 3 + k * 1.5, 4 + k * 1.5);
+            body();
+            cairo_set_source_rgba(c, 0, 0, 0, 0.09);
+            cairo_fill(c);
+            cairo_restore(c);
+        }
         body();
         FillVertical(c, {0.95, 0.35, 0.40}, {0.70, 0.15, 0.25}, 40, 370);
         StrokeOutline(c, 3);

@@ -8,9 +8,10 @@
 #include "UiKit.h"
 
 namespace {
+// Window titles: the block capitals the game writes its own window titles in.
 TextLook TitleLook(double size) {
     TextLook t;
-    t.Font = Fonts::Title;
+    t.Font = Fonts::Label;
     t.Size = size;
     t.Top = {1.0, 0.97, 0.65};
     t.Bottom = {1.0, 0.75, 0.20};
@@ -37,7 +38,7 @@ CONTENT_GENERATOR(OptionsWindow) {
     cairo_set_source_rgba(s.C, 1, 1, 1, 0.07);
     cairo_fill(s.C);
     Ribbon(s.C, 170, 22, 170, 28, {0.90, 0.30, 0.30});
-    DrawText(s.C, "Options", 170, 21, TitleLook(22));
+    DrawText(s.C, "OPTIONS", 170, 21, TitleLook(20));
     Rng rng(11);
     Stars(s.C, rng, 190, 110, 130, 60, 5);
     SaveImage(s, ctx.Dir("Images"), "OptionsWindow");
@@ -55,7 +56,8 @@ CONTENT_GENERATOR(InfoWindow) {
 }
 
 CONTENT_GENERATOR(ConfirmWindow) {
-    // Title at +(48,22) in a 268-px box, lines around +66 in a 311-px box, buttons at y 102.
+    // Title at +(48,22) in a 268-px box (the ribbon is centred on its line), lines around +66
+    // in a 311-px box, clear of the ribbon's tails, buttons at y 102.
     Surface s(351, 150);
     WoodWindowInner(s.C, 0, 0, 351, 150, 20, 10, PanelDeepTop, PanelDeepBottom);
     // The ribbon sits around the title and its tails end above the first line at +56.
@@ -163,7 +165,7 @@ CONTENT_GENERATOR(NameListWindow) {
     Surface s(370, 322);
     WoodWindowInner(s.C, 0, 0, 370, 322, 24, 14, PanelDeepTop, PanelDeepBottom);
     Ribbon(s.C, 185, 28, 240, 32, {0.30, 0.70, 0.35});
-    DrawText(s.C, "Who is playing?", 185, 27, TitleLook(24));
+    DrawText(s.C, "WHO IS PLAYING?", 185, 27, TitleLook(20));
     DeepField(s.C, 36, 50, 300, 192, 14);
     SaveImage(s, ctx.Dir("Images/Menu"), "NameListWindow");
 }
@@ -173,7 +175,7 @@ CONTENT_GENERATOR(AddNameWindow) {
     Surface s(370, 196);
     WoodWindowInner(s.C, 0, 0, 370, 196, 24, 14, PanelDeepTop, PanelDeepBottom);
     Ribbon(s.C, 185, 30, 250, 32, {0.30, 0.70, 0.35});
-    DrawText(s.C, "Type your name", 185, 29, TitleLook(24));
+    DrawText(s.C, "TYPE YOUR NAME", 185, 29, TitleLook(20));
     DeepField(s.C, 62, 70, 250, 48, 12);
     // A pencil at the right of the field.
     cairo_save(s.C);
