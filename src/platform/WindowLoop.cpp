@@ -122,17 +122,21 @@ bool PumpWindowEvents(IAppEvents& app) {
     return quit;
 }
 
-int RunWindowLoop(IAppEvents& app) {
-    // Game pads: SDL's own mapping list, and a mapping file of the player's when there is one
-    // (pads already plugged in arrive as "added" events).
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-        for (const std::string& file : app.PadMappingFiles()) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) continue;
-            if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0)
-                SDL_Log("game pad mappings %s: %s", file.c_str(), SDL_GetError());
-        }
+namespace {
+// Game pads: SDL's own mapping list, and a mapping file of the player's when there is one
+// (pads already plugged in arrive as "added" events).
+void OpenGamePads(IAppEvents& app) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    for (const std::string& file : app.PadMappingFiles()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0)
+            SDL_Log("game pad mappings %s: %s", file.c_str(), SDL_GetError());
     }
+}
+}  // namespace
+
+int RunWindowLoop(IAppEvents& app) {
     SDL_StartTextInput();
     // A fixed beat of 33 steps a second: one frame tick per step, drawn once. The loop sleeps
     // to the step's deadline (a wait that any event ends early, then a sub-millisecond sleep for
@@ -141,7 +145,11 @@ int RunWindowLoop(IAppEvents& app) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 step = freq / TicksPerSecond;
     Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 next = last + step;
+    // The first frame is drawn at once: the window shows the first logo without waiting a step.
+    Uint64 next = last;
+    // The pads are opened after the first frame (scanning the devices takes a moment; a pad
+    // plugged in before arrives as an "added" event all the same).
+    bool padsOpen = false;
     double msDebt = 0;
     bool quit = false;
     while (!quit && !app.Terminated()) {
@@ -165,6 +173,10 @@ int RunWindowLoop(IAppEvents& app) {
             if (now - next > step / 2) next = now;
             next += step;
             app.FrameTick();
+            if (!padsOpen) {
+                padsOpen = true;
+                OpenGamePads(app);
+            }
             continue;
         }
         const double remainingMs = static_cast<double>(next - now) * 1000.0 / static_cast<double>(freq);
