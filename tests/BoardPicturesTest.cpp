@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -220,6 +221,29 @@ TEST(BoardPictures, LessonArrowPointsDownToTheCell) {
         };
         EXPECT_GT(reach(1), reach(-1) + 3) << "frame " << index;
     }
+}
+
+// The options window's words stand side by side: each check box's word is drawn at one height,
+// however narrow its picture.
+TEST(BoardPictures, CheckBoxWordsShareOneHeight) {
+    std::vector<int> heights;
+    for (const char* name : {"CheckBoxSound", "CheckBoxMusic", "CheckBoxFullscreen", "CheckBoxExtraEffects",
+                             "CheckBoxTutorial"}) {
+        const Image img = Load(name);
+        ASSERT_TRUE(img.Ok()) << name;
+        const Frame f = Cut(img, 1, 4, 0);
+        int top = f.H, bottom = -1;
+        for (int y = 0; y < f.H; ++y)
+            for (int x = 0; x < f.W - 26; ++x)  // left of the tick box
+                if (f.Alpha(x, y) > 0.5) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, top) << name;
+        heights.push_back(bottom - top + 1);
+    }
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*high - *low, 2) << "word heights from " << *low << " to " << *high;
 }
 
 TEST(BoardPictures, GenerationIsRepeatable) {

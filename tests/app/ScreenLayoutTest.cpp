@@ -216,3 +216,37 @@ TEST(ScreenLayout, ResultWindowFieldsNeverOverlap) {
         EXPECT_GT(letters, 20);
     }
 }
+
+// The high-score window's title (yellow letters) stands in the middle of the window and its ribbon.
+TEST(ScreenLayout, HighScoresTitleStandsInTheMiddle) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.StartScene = "gsMenu";
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    driver.Ticks(40);
+    ASSERT_TRUE(driver.ClickButton("HighScoresButton"));
+    driver.Ticks(80);
+    TOmegaImageList& images = *driver.Form().OmegaImageList1;
+    std::map<TTextureId, std::string> names;
+    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
+    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    driver.Tick();
+    canvas->RecordCalls = false;
+    TBox window, title;
+    for (const TDrawCall& c : canvas->Calls) {
+        auto it = names.find(c.Texture);
+        if (it == names.end()) continue;
+        if (it->second == "InfoWindow") window.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+        if (it->second == "GlobalFontYellow" && c.R == 255 && c.G == 255)
+            title.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+    }
+    ASSERT_FALSE(window.Empty());
+    ASSERT_FALSE(title.Empty());
+    EXPECT_NEAR((title.L + title.R) / 2, (window.L + window.R) / 2, 8) << "title " << title << " window " << window;
+}
