@@ -397,6 +397,7 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
     config.WindowedOnly = o.Windowed;
     config.ForceFullScreen = o.FullScreen;
     config.NoSound = o.NoSound;
+    StartDecodingLogos(config.Folders.LogoFolder);
     config.Backend = std::make_unique<TSdlCanvas>(TSdlCanvasMode::Window, "Quintavo");
     TFormMain form(std::move(config));
     form.FormCreate();

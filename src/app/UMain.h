@@ -190,6 +190,9 @@ struct TWindowTimer {
 
 // The first start-up picture (logos, splash) that is missing, or "".
 std::string MissingStartupPicture(const TFolderTable& folders);
+// Begins decoding the company logos aside while the window opens; the form takes the
+// pictures (or the reason one could not be read) when it loads its logos.
+void StartDecodingLogos(const std::string& logoFolder);
 
 class TFormMain : public TComponent, public IAppEvents {
 public:

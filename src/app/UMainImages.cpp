@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <vector>
 
 #include "app/UMain.h"
@@ -74,28 +75,52 @@ std::vector<std::string> TFormMain::ListFiles(const std::string& folder, const s
     return files;
 }
 
+namespace {
+struct TDecodedPicture {
+    TPicture Picture;
+    std::string Error;
+    bool Ok = false;
+};
+
+std::future<TDecodedPicture> DecodeJpegAside(const std::string& path) {
+    return std::async(std::launch::async, [path] {
+        TDecodedPicture d;
+        d.Ok = LoadPictureFile(path, true, d.Picture, d.Error);
+        return d;
+    });
+}
+
+// Logos whose decoding began before the form existed, by path.
+std::map<std::string, std::future<TDecodedPicture>> GEarlyLogos;
+}  // namespace
+
+void StartDecodingLogos(const std::string& logoFolder) {
+    for (const std::string& f : TFormMain::ListFiles(logoFolder, ".jpg"))
+        GEarlyLogos[logoFolder + f] = DecodeJpegAside(logoFolder + f);
+}
+
 void TFormMain::LoadGroupJpegs(int group) {
     const std::vector<std::string> files = ListFiles(GroupFolder(group, false), ".jpg");
     if (group != 0) {
         for (const std::string& f : files) LoadImageFile(group, f, false, true);
         return;
     }
-    // The logos stand before the first frame: they are decoded side by side, then added in
-    // their order, and the first that cannot be read stops the game as before.
-    struct TDecoded {
-        TPicture Picture;
-        std::string Error;
-        bool Ok = false;
-    };
+    // The logos stand before the first frame: they are decoded side by side (begun while the
+    // window opens, where the program started it), then added in their order, and the first
+    // that cannot be read stops the game as before.
     const std::string folder = GroupFolder(group, false);
-    std::vector<std::future<TDecoded>> decoding;
-    for (const std::string& f : files)
-        decoding.push_back(std::async(std::launch::async, [path = folder + f] {
-            TDecoded d;
-            d.Ok = LoadPictureFile(path, true, d.Picture, d.Error);
-            return d;
-        }));
-    std::vector<TDecoded> decoded;
+    std::vector<std::future<TDecodedPicture>> decoding;
+    for (const std::string& f : files) {
+        auto early = GEarlyLogos.find(folder + f);
+        if (early != GEarlyLogos.end()) {
+            decoding.push_back(std::move(early->second));
+            GEarlyLogos.erase(early);
+        } else {
+            decoding.push_back(DecodeJpegAside(folder + f));
+        }
+    }
+    GEarlyLogos.clear();
+    std::vector<TDecodedPicture> decoded;
     for (auto& job : decoding) decoded.push_back(job.get());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!decoded[i].Ok)
