@@ -34,9 +34,9 @@ struct TCampaign {
         TDriverSetup setup;
         setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
         setup.SaveDir = Save.Str();
-        // Seeds 11 and 12 (since the look-only effects have their own source) leave lockers of
-        // level 1-5 opening for ever, the board never settles: a fault of its own, still open.
-        // Seeds 13 to 16 play through.
+        // With seeds 11 and 12 this bot does not break the last frame of level 1-5 within the
+        // stall bound: the board keeps opening, matching and settling all the while (the game
+        // goes on; only the bot's frame hunting falls short). Seeds 13 to 16 play through.
         setup.Seed = 13;
         setup.StartScene = "map";
         Driver = std::make_unique<TGameDriver>(setup);
