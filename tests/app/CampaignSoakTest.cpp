@@ -11,6 +11,7 @@
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
 #include "app/GameDriver.h"
+#include "DriverTestSupport.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "progress/LevelDotsClass.h"
@@ -60,15 +61,7 @@ struct TCampaign {
     bool Settled(S s) { return Scene() == s && !Form().SceneTransition->Active(); }
     // Clicks a button once it stands still; false when it never shows.
     bool Button(const std::string& name, int limit = 200) {
-        TRect last{-1, -1, -1, -1};
-        for (int i = 0; i < limit; ++i) {
-            const TVisibleControl* b = Form().LastVisibleControls.FindEnabledButton(name);
-            const bool still = b && b->Rect == last && !Form().SceneTransition->IsBlockingInput();
-            if (b) last = b->Rect;
-            if (still) return Driver->ClickButton(name);
-            Driver->Tick();
-        }
-        return false;
+        return driver_test::ClickButtonWhenStill(*Driver, name, limit);
     }
     bool StillButton(const std::string& name, TRect& last) {
         const TVisibleControl* b = Form().LastVisibleControls.FindEnabledButton(name);

@@ -7,6 +7,7 @@
 
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "DriverTestSupport.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "platform/OpenLink.h"
@@ -17,16 +18,8 @@ using S = TGameSceneValues;
 
 namespace {
 
-void WriteFile(const fs::path& p, const TBytes& data) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
-
-TBytes NamesFile(const std::vector<std::string>& names) {
-    TByteWriter w(102);
-    for (std::size_t i = 0; i < names.size(); ++i) w.ShortString(17 * i, names[i], 16);
-    return w.Data();
-}
+using driver_test::NamesFile;
+using driver_test::WriteFile;
 
 // A content tree that shares the generated pictures, sounds and levels and has its own texts.
 struct FrontGame {
@@ -67,15 +60,7 @@ struct FrontGame {
     }
     // Clicks a button by its picture once it stands still (windows slide in first).
     bool Button(const std::string& name, int limit = 60) {
-        TRect last{-1, -1, -1, -1};
-        for (int i = 0; i < limit; ++i) {
-            const TVisibleControl* b = Visible(name);
-            const bool still = b && b->Rect == last && !Form().SceneTransition->IsBlockingInput();
-            if (b) last = b->Rect;
-            if (still) return Driver->ClickButton(name);
-            Driver->Tick();
-        }
-        return false;
+        return driver_test::ClickButtonWhenStill(*Driver, name, limit);
     }
     bool Confirm(TConfirmKind kind, const std::string& button) {
         if (Scene() != S::gsConfirmWindow || Form().ConfirmWindow->Kind() != static_cast<std::uint8_t>(kind))

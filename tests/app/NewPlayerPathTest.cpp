@@ -14,6 +14,7 @@
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
 #include "app/GameDriver.h"
+#include "DriverTestSupport.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "progress/SavedProgressClass.h"
@@ -58,15 +59,7 @@ struct TPathGame {
     }
     // Clicks a button once it stands still (windows slide in first).
     bool Button(const std::string& name, int limit = 120) {
-        TRect last{-1, -1, -1, -1};
-        for (int i = 0; i < limit; ++i) {
-            const TVisibleControl* b = Form().LastVisibleControls.FindEnabledButton(name);
-            const bool still = b && b->Rect == last && !Form().SceneTransition->IsBlockingInput();
-            if (b) last = b->Rect;
-            if (still) return Driver->ClickButton(name);
-            Driver->Tick();
-        }
-        return false;
+        return driver_test::ClickButtonWhenStill(*Driver, name, limit);
     }
     bool Confirm(TConfirmKind kind, const std::string& button) {
         for (int i = 0; i < 60 && Scene() != S::gsConfirmWindow; ++i) Driver->Tick();

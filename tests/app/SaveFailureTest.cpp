@@ -12,6 +12,7 @@
 
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "DriverTestSupport.h"
 #include "core/BinaryIO.h"
 #include "platform/OpenLink.h"
 #include "platform/WindowLoop.h"
@@ -23,16 +24,8 @@ using K = TConfirmKind;
 
 namespace {
 
-void WriteFile(const fs::path& p, const TBytes& data) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
-
-TBytes NamesFile(const std::vector<std::string>& names) {
-    TByteWriter w(102);
-    for (std::size_t i = 0; i < names.size(); ++i) w.ShortString(17 * i, names[i], 16);
-    return w.Data();
-}
+using driver_test::NamesFile;
+using driver_test::WriteFile;
 
 TBytes ProfileWithMoney(std::int32_t money) {
     TSavedProgress p = TSavedProgress::NewProfile();
@@ -69,15 +62,7 @@ struct Game {
     }
     // Clicks a button by its picture once it stands still.
     bool Button(const std::string& name, int limit = 80) {
-        TRect last{-1, -1, -1, -1};
-        for (int i = 0; i < limit; ++i) {
-            const TVisibleControl* b = Form().LastVisibleControls.FindEnabledButton(name);
-            const bool still = b && b->Rect == last && !Form().SceneTransition->IsBlockingInput();
-            if (b) last = b->Rect;
-            if (still) return Driver->ClickButton(name);
-            Driver->Tick();
-        }
-        return false;
+        return driver_test::ClickButtonWhenStill(*Driver, name, limit);
     }
     // Ticks until the message window shows a message of that kind.
     bool Message(K kind, int limit = 80) {

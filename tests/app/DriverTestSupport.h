@@ -1,0 +1,42 @@
+#pragma once
+// Helpers of the tests that play the whole game through the driver.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/GameDriver.h"
+#include "app/UMain.h"
+#include "core/BinaryIO.h"
+
+namespace driver_test {
+
+inline void WriteFile(const std::filesystem::path& p, const TBytes& data) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+// A player list (Names.dat) holding these names in their slots.
+inline TBytes NamesFile(const std::vector<std::string>& names) {
+    TByteWriter w(102);
+    for (std::size_t i = 0; i < names.size(); ++i) w.ShortString(17 * i, names[i], 16);
+    return w.Data();
+}
+
+// Clicks a button by its picture once it stands still (windows slide in first); false when it
+// does not within `limit` frames.
+inline bool ClickButtonWhenStill(TGameDriver& driver, const std::string& name, int limit) {
+    TFormMain& form = driver.Form();
+    TRect last{-1, -1, -1, -1};
+    for (int i = 0; i < limit; ++i) {
+        const TVisibleControl* b = form.LastVisibleControls.FindEnabledButton(name);
+        const bool still = b && b->Rect == last && !form.SceneTransition->IsBlockingInput();
+        if (b) last = b->Rect;
+        if (still) return driver.ClickButton(name);
+        driver.Tick();
+    }
+    return false;
+}
+
+}  // namespace driver_test
