@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "../SpineTestSupport.h"
+#include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "progress/HighScoresClass.h"
 #include "progress/NameInputClass.h"
