@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <type_traits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,30 @@ TEST(SavedProgress, EveryFieldSitsAtItsOffset) {
     ASSERT_TRUE(back.FromBytes(b));
     EXPECT_EQ(back, p);
     EXPECT_EQ(back.ToBytes(), b);
+}
+
+// The one field list behind both directions covers the record: every byte belongs to exactly
+// one field, so a field left out (or two on one place) shows here before a save loses it.
+TEST(SavedProgress, TheFieldListCoversEveryByteOnce) {
+    std::vector<int> owners(TSavedProgress::RecordSize, 0);
+    std::vector<std::size_t> outside;
+    auto mark = [&](std::size_t off, std::size_t bytes) {
+        for (std::size_t i = off; i < off + bytes; ++i) {
+            if (i < owners.size()) ++owners[i];
+            else outside.push_back(i);
+        }
+    };
+    TSavedProgress p;
+    TSavedProgress::ForEachField(p, [&](std::size_t off, const auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_arithmetic_v<T>) mark(off, sizeof(T));
+        else mark(off, sizeof(typename T::value_type) * field.size());
+    });
+    std::vector<std::size_t> wrong;
+    for (std::size_t i = 0; i < owners.size(); ++i)
+        if (owners[i] != 1) wrong.push_back(i);
+    EXPECT_EQ(wrong, std::vector<std::size_t>{}) << "bytes owned by no field or by two";
+    EXPECT_EQ(outside, std::vector<std::size_t>{});
 }
 
 TEST(SavedProgress, ShortFilesAreCorruptedLongerOnesRead) {
