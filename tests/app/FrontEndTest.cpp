@@ -6,11 +6,26 @@
 #include <fstream>
 
 #include "../SpineTestSupport.h"
-#include "app/GameDriver.h"
 #include "DriverTestSupport.h"
+#include "app/FrontEndParts.h"
+#include "app/GameDriver.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "platform/OpenLink.h"
+#include "play/LevelSessionClass.h"
+#include "play/MonsterBossClass.h"
+#include "progress/GameOptionsClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "story/CreditLinesClass.h"
+#include "story/HelpPagesClass.h"
+#include "ui/GameCheckBoxClass.h"
+#include "ui/GameConfirmWindowClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;
@@ -330,7 +345,7 @@ TEST(FrontEnd, ExtrasButtonAndLinksFollowTheLinksFile) {
         if (c.Offered) {
             ASSERT_TRUE(g.Button("ExtrasButton"));
             ASSERT_TRUE(g.Reach(S::gsExtras));
-            ASSERT_TRUE(g.Button("LevelSelPlayButton"));
+            ASSERT_TRUE(g.Button("ExtrasReadButton"));
             ASSERT_EQ(opened.size(), 1u);
             const std::string page = fs::weakly_canonical(g.Content.Path / "Extras/HowToPlay.html").string();
             EXPECT_EQ(opened[0], "file://" + page);

@@ -11,11 +11,14 @@
 #include <fstream>
 
 #include "../SpineTestSupport.h"
-#include "app/GameDriver.h"
 #include "DriverTestSupport.h"
+#include "app/GameDriver.h"
 #include "core/BinaryIO.h"
 #include "platform/OpenLink.h"
 #include "platform/WindowLoop.h"
+#include "progress/HighScoresClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/GameMenuWindowClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;
@@ -265,7 +268,7 @@ TEST(HeadlessLinks, AreReportedInTheStateAndStartNothing) {
     g.Start();
     ASSERT_TRUE(g.Button("ExtrasButton"));
     ASSERT_TRUE(g.Reach(S::gsExtras));
-    ASSERT_TRUE(g.Button("LevelSelPlayButton"));
+    ASSERT_TRUE(g.Button("ExtrasReadButton"));
     const TJson state = g.Driver->State();
     const std::string link = state.Find("link_requested")->AsString();
     EXPECT_EQ(link.rfind("file://", 0), 0u) << link;
