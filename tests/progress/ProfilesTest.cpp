@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "../SpineTestSupport.h"
+#include "core/GameFonts.h"
 #include "core/GeneralRoutines.h"
 #include "progress/HighScoresClass.h"
 #include "progress/NameInputClass.h"
@@ -350,10 +351,10 @@ TEST(NameInput, CaretBlinksAndOnlyTheTailIsShown) {
     in.MaxPrintEntryPixelLength = 60;
     in.SetEntry("ABCDEFGHIJ");
     in.Tick();
-    const std::string shown = in.DisplayText();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), '|');
-    const std::string tail = shown.substr(0, shown.size() - 1);
+    // The caret is a bar of its own, never a letter of the shown text.
+    const std::string tail = in.DisplayText();
+    ASSERT_FALSE(tail.empty());
+    EXPECT_EQ(tail.find('|'), std::string::npos);
     EXPECT_LT(tail.size(), 10u);
     EXPECT_EQ(std::string("ABCDEFGHIJ").substr(10 - tail.size()), tail);
     // 350 ms: the caret goes on the 12th tick (12 x 30 = 360) and comes back on the 24th.
@@ -364,6 +365,20 @@ TEST(NameInput, CaretBlinksAndOnlyTheTailIsShown) {
     EXPECT_EQ(in.DisplayText(), tail);
     for (int i = 13; i <= 24; ++i) in.Tick();
     EXPECT_TRUE(in.CaretVisible());
+}
+
+TEST(NameInput, CaretStandsJustAfterTheLastLetter) {
+    TNameInput in;
+    in.Left = 184;
+    for (const char* entry : {"", "M", "MIRA", "MIRA  ", "WWWW"}) {
+        in.SetEntry(entry);
+        in.Tick();
+        // The first letter's cell is centred on Left: the text starts half a cell earlier.
+        const int textStart = in.Left - 10;
+        const int textEnd = textStart + TextWidth(in.FontKind, in.DisplayText(), 0, 1.0);
+        EXPECT_GE(in.CaretX(1.0), textEnd) << '"' << entry << '"';
+        EXPECT_LE(in.CaretX(1.0), textEnd + 4) << '"' << entry << '"';
+    }
 }
 
 // ---- the high-score table ---------------------------------------------------------------------
