@@ -4,8 +4,22 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "app/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
 #include "platform/WindowLoop.h"
+#include "progress/GameOptionsClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameInputClass.h"
+#include "progress/NameListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "story/CreditLinesClass.h"
+#include "story/HelpPagesClass.h"
+#include "story/URLClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 using S = TGameSceneValues;

@@ -5,6 +5,18 @@
 #include <array>
 
 #include "app/UMain.h"
+#include "app/FrontEndParts.h"
+#include "core/GlobalGameTextClass.h"
+#include "play/MonsterBossClass.h"
+#include "progress/GameOptionsClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "story/CreditLinesClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameCheckBoxClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
+#include "ui/VolumeBarClass.h"
 
 namespace {
 using S = TGameSceneValues;
