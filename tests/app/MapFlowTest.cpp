@@ -9,6 +9,7 @@
 #include "app/UMainStory.h"
 #include "progress/LevelDotsClass.h"
 #include "progress/MapIslandsClass.h"
+#include "render/LoadingBarClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
 
