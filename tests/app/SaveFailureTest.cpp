@@ -239,6 +239,33 @@ TEST(DamagedFiles, AreKeptAsideAndThePlayerIsTold) {
     EXPECT_EQ(saved, good);
 }
 
+// A damaged profile that cannot be moved aside (every name for a damaged copy is taken) is
+// never written over: the player is told, saving it fails, and quitting anyway leaves it whole.
+TEST(DamagedFiles, AProfileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    Game g;
+    const TBytes good = ProfileWithMoney(4321);
+    const TBytes damaged(good.begin(), good.end() - 1);
+    WriteFile(g.Save.Path / "Names.dat", NamesFile({"ANN"}));
+    WriteFile(g.Save.Path / "ANN.sav", damaged);
+    WriteFile(g.Save.Path / "ANN.sav.damaged", {});
+    for (int n = 2; n <= 999; ++n) WriteFile(g.Save.Path / ("ANN.sav.damaged." + std::to_string(n)), {});
+    g.Start();
+    ASSERT_TRUE(g.Message(K::ckFileDamaged, 200));
+    EXPECT_EQ(g.Form().ConfirmWindow->Line2(), "The damaged file stays untouched.");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    g.Driver->Key("CLOSE");
+    ASSERT_TRUE(g.Message(K::ckQuitUnsaved));
+    EXPECT_NE(g.Form().ConfirmWindow->Line1().find("Your progress"), std::string::npos);
+    ASSERT_TRUE(g.Button("WindowOKButton"));  // quit anyway
+    for (int i = 0; i < 40 && !g.Driver->Closed(); ++i) g.Driver->Tick();
+    ASSERT_TRUE(g.Driver->Closed());
+    TBytes kept;
+    ASSERT_TRUE(ReadFileBytes((g.Save.Path / "ANN.sav").string(), kept));
+    EXPECT_EQ(kept, damaged);
+    EXPECT_FALSE(fs::exists(g.Save.Path / "ANN.sav.bak"));
+}
+
 namespace {
 struct TCloseCounter : IAppEvents {
     int Asked = 0;
