@@ -451,8 +451,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     help.OnLeave.push_back([f](S) { f->HelpPages->ReleaseImages(); });
 
     // Extras.
-    SetupButton(Form, info.ExtrasLink1, "LevelSelPlayButton");
-    SetupButton(Form, info.ExtrasLink2, "LevelSelPlayButton");
+    SetupButton(Form, info.ExtrasLink1, "ExtrasReadButton");
+    SetupButton(Form, info.ExtrasLink2, "ExtrasVisitButton");
     SetupButton(Form, info.ExtrasDone, "WindowDoneButton");
     info.ExtrasLink1.Left = 211;
     info.ExtrasLink2.Left = 553;

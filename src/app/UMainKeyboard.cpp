@@ -54,7 +54,7 @@ const char* const BackButtons[] = {
 // The place a screen's focus starts on when it has none yet; a question starts on its safe
 // answer.
 const char* const StartButtons[] = {
-    "PlayButton",     "LevelSelPlayButton", "MapEnterButton", "WindowNoButton", "WindowCancelButton",
+    "PlayButton",     "LevelSelPlayButton", "ExtrasReadButton", "MapEnterButton", "WindowNoButton", "WindowCancelButton",
     "WindowOKButton", "WindowYesButton",
     "InGameResumeButton", "RouletteSpinButton", "HammerGameHitButton", "BasketballThrowButton", "JackpotHandle",
     "StorySkipButton", "StoryDoneButton", "HelpNextButton", "WindowDoneButton",

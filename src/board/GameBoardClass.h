@@ -105,6 +105,7 @@ public:
     void OpenMatchedLockers();
     void LockersOpened(const TSimpleObjectArray& opened);
     void GroupMatchedFruits();
+    void GroupCells(const TSimpleObjectArray& candidates);
     void GroupWithCombo(TPoint pos);
     bool Selected() const { return FSelected; }
     TPoint SelectedPos() const { return FSelectedPos; }

@@ -223,24 +223,14 @@ void TGameBoard::LockersOpened(const TSimpleObjectArray& opened) {
             }
 }
 
-void TGameBoard::GroupMatchedFruits() {
-    if (!CanMatch) return;
-    TSimpleObjectArray qualify{};
-    for (int k = 1; k <= FruitKindCount; ++k) {
-        const TSimpleObjectArray g = FindGroups(FBoard, OK::okFruit, static_cast<std::uint8_t>(k));
-        for (std::size_t i = 0; i < 100; ++i) qualify.Cells[i] = qualify.Cells[i] || g.Cells[i];
-    }
-    for (std::size_t i = 0; i < 100; ++i) {
-        const TBoardTile& t = FBoard.Cells[i];
-        if (t.ObjectKind == OK::okFruit &&
-            (t.FruitCode == FlowerCode || (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)))
-            qualify.Cells[i] = true;
-    }
+// Groups the idle cells among `candidates`: a web over one is torn off instead (the fruit
+// stays), the others turn grouped and go to the grouped-fruits effect in one mask.
+void TGameBoard::GroupCells(const TSimpleObjectArray& candidates) {
     TSimpleObjectArray mask{};
     bool any = false;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
-            if (!qualify(x, y) || FStates(x, y) != TS::tsIdle) continue;
+            if (!candidates(x, y) || FStates(x, y) != TS::tsIdle) continue;
             TBoardTile& t = FBoard(x, y);
             if (t.HasWeb) {
                 t.HasWeb = false;
@@ -260,6 +250,22 @@ void TGameBoard::GroupMatchedFruits() {
     if (OnGroupedFruitsEffectRequest) OnGroupedFruitsEffectRequest(FBoard, mask, FComboFlag, FSwappedTilePos);
     FComboFlag = false;
     ResetNoMatchTimer();
+}
+
+void TGameBoard::GroupMatchedFruits() {
+    if (!CanMatch) return;
+    TSimpleObjectArray qualify{};
+    for (int k = 1; k <= FruitKindCount; ++k) {
+        const TSimpleObjectArray g = FindGroups(FBoard, OK::okFruit, static_cast<std::uint8_t>(k));
+        for (std::size_t i = 0; i < 100; ++i) qualify.Cells[i] = qualify.Cells[i] || g.Cells[i];
+    }
+    for (std::size_t i = 0; i < 100; ++i) {
+        const TBoardTile& t = FBoard.Cells[i];
+        if (t.ObjectKind == OK::okFruit &&
+            (t.FruitCode == FlowerCode || (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)))
+            qualify.Cells[i] = true;
+    }
+    GroupCells(qualify);
 }
 
 void TGameBoard::GroupWithCombo(TPoint pos) {

@@ -284,32 +284,13 @@ void TGameBoard::AdvanceRing() {
 }
 
 void TGameBoard::GroupAllOfKind(int kind) {
-    TSimpleObjectArray mask{};
-    bool any = false;
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            TBoardTile& t = FBoard(x, y);
-            if (t.ObjectKind != OK::okFruit || t.FruitCode != kind || t.WormState == 2 ||
-                FStates(x, y) != TS::tsIdle)
-                continue;
-            if (t.HasWeb) {
-                t.HasWeb = false;
-                if (OnWebEffectRequest) OnWebEffectRequest(TPoint{x, y});
-                continue;
-            }
-            mask(x, y) = true;
-            any = true;
-            FStates(x, y) = TS::tsGrouped;
-            if (OnRemoveLockerFrames) OnRemoveLockerFrames(mask);
-        }
-    if (!any) return;
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y)
-            if (mask(x, y) && FBoard(x, y).WormState == 1 && OnAFruitWormBanRequest)
-                OnAFruitWormBanRequest(TPoint{x, y});
-    if (OnGroupedFruitsEffectRequest) OnGroupedFruitsEffectRequest(FBoard, mask, FComboFlag, FSwappedTilePos);
-    FComboFlag = false;
-    ResetNoMatchTimer();
+    // A fruit a worm has eaten is not grouped again.
+    TSimpleObjectArray candidates{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        const TBoardTile& t = FBoard.Cells[i];
+        candidates.Cells[i] = t.ObjectKind == OK::okFruit && t.FruitCode == kind && t.WormState != 2;
+    }
+    GroupCells(candidates);
 }
 
 void TGameBoard::HammerShake(TPoint pos) {

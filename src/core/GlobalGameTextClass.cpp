@@ -6,7 +6,6 @@
 
 void TGlobalGameText::DrawText(int x, int y, int colorMode, int maxWidth, int alpha, int spacing,
                                double scale, const std::string& s) const {
-    if (scale <= 0 || !OmgImgList) return;
     const char* image = nullptr;
     int tint = 255;
     switch (colorMode) {
@@ -15,6 +14,17 @@ void TGlobalGameText::DrawText(int x, int y, int colorMode, int maxWidth, int al
         case 2: image = "GlobalFontWhite"; tint = 0; break;
         default: return;
     }
+    DrawLetters(image, x, y, tint, tint, tint, maxWidth, alpha, spacing, scale, s);
+}
+
+void TGlobalGameText::DrawTextTinted(int x, int y, int r, int g, int b, int maxWidth, int alpha, int spacing,
+                                     double scale, const std::string& s) const {
+    DrawLetters("GlobalFontWhite", x, y, r, g, b, maxWidth, alpha, spacing, scale, s);
+}
+
+void TGlobalGameText::DrawLetters(const char* image, int x, int y, int r, int g, int b, int maxWidth, int alpha,
+                                  int spacing, double scale, const std::string& s) const {
+    if (scale <= 0 || !OmgImgList) return;
     TImageListItem* item = OmgImgList->Find(image);
     const std::string text = FilterText(FontKind, s);
     const int hw = Round(scale / 2 * OrigLetterWidth);
@@ -24,8 +34,8 @@ void TGlobalGameText::DrawText(int x, int y, int colorMode, int maxWidth, int al
         const int w = CharWidth(FontKind, ch, spacing, scale);
         if (maxWidth != 0 && offset + w > maxWidth) break;
         if (item)
-            OmgImgList->DrawFrameEx(item, x + offset - hw, y - hh, CharFrame(FontKind, ch), 0, tint, tint,
-                                    tint, alpha, scale, scale, 0, 0, 0);
+            OmgImgList->DrawFrameEx(item, x + offset - hw, y - hh, CharFrame(FontKind, ch), 0, r, g, b, alpha, scale,
+                                    scale, 0, 0, 0);
         offset += w;
     }
 }

@@ -23,8 +23,15 @@ public:
     // when Scale is 0 or less.
     void DrawText(int x, int y, int colorMode, int maxWidth, int alpha, int spacing, double scale,
                   const std::string& s) const;
+    // The white letters tinted (R, G, B): dark ink for text on pale paper.
+    void DrawTextTinted(int x, int y, int r, int g, int b, int maxWidth, int alpha, int spacing, double scale,
+                        const std::string& s) const;
     // The width of S as DrawText lays it out (S filtered to the font first).
     int GetTextWidth(const std::string& s, int spacing, double scale) const;
     // Takes the letter size from the frame size of "GlobalFontWhite" (after image loading).
     void TakeLetterSize();
+
+private:
+    void DrawLetters(const char* image, int x, int y, int r, int g, int b, int maxWidth, int alpha, int spacing,
+                     double scale, const std::string& s) const;
 };

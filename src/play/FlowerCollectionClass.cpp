@@ -53,41 +53,33 @@ TFlowerIdxSet TFlowerCollection::UnobtainedFlowers() const {
 }
 
 void TFlowerCollection::SlideIn() {
-    FY = HidingPosY;
-    FSlide = TSlide::In;
+    FSlide.In(HidingPosY);
 }
 
-void TFlowerCollection::SlideOut() { FSlide = TSlide::Out; }
+void TFlowerCollection::SlideOut() { FSlide.Out(); }
 
 void TFlowerCollection::Reset() {
     FFound.fill(false);
     FFired = false;
-    FSlide = TSlide::None;
-    FY = HidingPosY;
+    FSlide.Reset(HidingPosY);
     Layout();
 }
 
 void TFlowerCollection::Draw() {
     if (!Visible) return;
-    if (FSlide == TSlide::In) {
-        FY = std::min(FY + MoveStep, Top);
-        if (FY == Top) FSlide = TSlide::None;
-    } else if (FSlide == TSlide::Out) {
-        FY = std::max(FY - MoveStep, HidingPosY);
-        if (FY == HidingPosY) FSlide = TSlide::None;
-    }
-    if (FY <= HidingPosY) return;
+    FSlide.Step(Top, HidingPosY, MoveStep);
+    if (FSlide.Y <= HidingPosY) return;
     const int n = FFlowerSlots;
     int x = FPanelLeft;
     for (int i = 0; i < n; ++i) {
         const int frame = i == 0 ? 0 : (i == n - 1 ? 2 : 1);
-        DrawImage(OmgImgList, "FlowerRoot", x, FY, frame, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+        DrawImage(OmgImgList, "FlowerRoot", x, FSlide.Y, frame, 255, 255, 255, 255, 1, 1, 0, 0, 0);
         x += (i == 0 || i == n - 1) ? LeftSlotWidth : MiddleSlotWidth;
     }
     for (int i = 1; i <= MaxFlowers; ++i) {
         if (!FFound[static_cast<std::size_t>(i)]) continue;
         const TPoint off = RootOffsets[i - 1];
-        DrawImage(OmgImgList, "FlowersRooted", FPanelLeft + off.X, FY + off.Y, i - 1, 255, 255, 255, 255, 1, 1, 0,
+        DrawImage(OmgImgList, "FlowersRooted", FPanelLeft + off.X, FSlide.Y + off.Y, i - 1, 255, 255, 255, 255, 1, 1, 0,
                   0, 0);
     }
 }

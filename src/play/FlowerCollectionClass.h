@@ -7,6 +7,7 @@
 
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "play/ObjectiveSlide.h"
 
 class TOmegaImageList;
 
@@ -41,7 +42,7 @@ public:
     void Draw();
 
     int PanelLeft() const { return FPanelLeft; }
-    int Y() const { return FY; }
+    int Y() const { return FSlide.Y; }
 
 private:
     void Layout();
@@ -50,6 +51,5 @@ private:
     std::array<bool, MaxFlowers + 1> FFound{};
     bool FFired = false;
     int FPanelLeft = 445;
-    enum class TSlide : std::uint8_t { None, In, Out } FSlide = TSlide::None;
-    int FY = -100;
+    TObjectiveSlide FSlide{-100};
 };

@@ -126,11 +126,10 @@ bool TFruitGather::IsComplete() const {
 }
 
 void TFruitGather::SlideIn() {
-    FY = HidingPosY;
-    FSlide = TSlide::In;
+    FSlide.In(HidingPosY);
 }
 
-void TFruitGather::SlideOut() { FSlide = TSlide::Out; }
+void TFruitGather::SlideOut() { FSlide.Out(); }
 
 void TFruitGather::Reset() {
     for (TSlot& s : FSlots) {
@@ -142,8 +141,7 @@ void TFruitGather::Reset() {
         s.HoldTime = 0;
     }
     FFired = false;
-    FSlide = TSlide::None;
-    FY = HidingPosY;
+    FSlide.Reset(HidingPosY);
 }
 
 void TFruitGather::TakeImageSizes() {
@@ -169,13 +167,7 @@ void TFruitGather::AdvancePulse(TSlot& s) {
 
 void TFruitGather::Draw() {
     if (!Visible) return;
-    if (FSlide == TSlide::In) {
-        FY = std::min(FY + MoveStep, Top);
-        if (FY == Top) FSlide = TSlide::None;
-    } else if (FSlide == TSlide::Out) {
-        FY = std::max(FY - MoveStep, HidingPosY);
-        if (FY == HidingPosY) FSlide = TSlide::None;
-    }
+    FSlide.Step(Top, HidingPosY, MoveStep);
 
     for (int slot : FActive) {
         TSlot& s = FSlots[static_cast<std::size_t>(slot - 1)];
@@ -194,33 +186,33 @@ void TFruitGather::Draw() {
         if (s.Pulse) AdvancePulse(s);
     }
 
-    if (FY <= HidingPosY) return;
+    if (FSlide.Y <= HidingPosY) return;
     const int n = static_cast<int>(FActive.size());
     for (int i = 0; i < n; ++i) {
         const int slot = FActive[static_cast<std::size_t>(i)];
         TSlot& s = FSlots[static_cast<std::size_t>(slot - 1)];
         const int x = SlotX(slot);
         const int frame = n == 1 ? 3 : (i == 0 ? 0 : (i == n - 1 ? 2 : 1));
-        DrawImage(FImages, FNarrow ? "FruitPanelNarrow" : "FruitPanel", x, FY, frame, 255, 255, 255, 255, 1, 1, 0, 0,
+        DrawImage(FImages, FNarrow ? "FruitPanelNarrow" : "FruitPanel", x, FSlide.Y, frame, 255, 255, 255, 255, 1, 1, 0, 0,
                   0);
         // A narrow slot holds the fruit and its counter closer together and leaves out the arrow.
         const int shift = FNarrow ? -15 : 0;
         const bool done = s.Counter->Value() == 0;
         if (s.Pulse) {
             const double scale = s.PulseSize / OrigPulsingFruitWidth;
-            DrawImage(FImages, "PulsingFruits", x + 11 + shift, FY + 6, slot - 1, 255, 255, 255, 255, scale, scale,
+            DrawImage(FImages, "PulsingFruits", x + 11 + shift, FSlide.Y + 6, slot - 1, 255, 255, 255, 255, scale, scale,
                       0.5, 0.5, 0);
         } else {
-            DrawImage(FImages, "FruitGather", x + 21 + shift, FY + 13, slot - 1, done ? 80 : 255, 255, 255, 255, 1, 1,
+            DrawImage(FImages, "FruitGather", x + 21 + shift, FSlide.Y + 13, slot - 1, done ? 80 : 255, 255, 255, 255, 1, 1,
                       0, 0, 0);
         }
         if (done) {
-            DrawImage(FImages, "FruitGatherLeftDone", x + 56 + shift, FY + 23, 1, 130, 255, 255, 255, 1, 1, 0, 0, 0);
+            DrawImage(FImages, "FruitGatherLeftDone", x + 56 + shift, FSlide.Y + 23, 1, 130, 255, 255, 255, 1, 1, 0, 0, 0);
         } else {
             if (!FNarrow)
-                DrawImage(FImages, "FruitGatherLeftDone", x + 77, FY + 23, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
+                DrawImage(FImages, "FruitGatherLeftDone", x + 77, FSlide.Y + 23, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
             s.Counter->Left = x + 55 + shift;
-            s.Counter->Top = FY + 24;
+            s.Counter->Top = FSlide.Y + 24;
             s.Counter->Draw();
         }
     }

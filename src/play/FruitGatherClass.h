@@ -11,6 +11,7 @@
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
 #include "play/JackpotScoreClass.h"
+#include "play/ObjectiveSlide.h"
 
 class TOmegaImageList;
 
@@ -83,7 +84,7 @@ public:
     bool Narrow() const { return FNarrow; }
     int SlotX(int slot) const;  // -999 for a slot that is not shown
     int SlotWidth(int index, int count) const;  // of the index-th shown slot of count
-    int Y() const { return FY; }
+    int Y() const { return FSlide.Y; }
     bool Pulsing(int slot) const;
     double PulseSize(int slot) const;
     int OwedPulses(int slot) const;
@@ -112,6 +113,5 @@ private:
     int FPanelLeft = 445;
     bool FNarrow = false;
     bool FFired = false;
-    enum class TSlide : std::uint8_t { None, In, Out } FSlide = TSlide::None;
-    int FY = -80;
+    TObjectiveSlide FSlide{-80};
 };

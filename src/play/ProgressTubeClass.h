@@ -5,6 +5,7 @@
 
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "play/ObjectiveSlide.h"
 
 class TOmegaImageList;
 
@@ -50,13 +51,11 @@ public:
     int Collected() const { return FCollected; }
     double Shown() const { return FShown; }
     int FillPixels() const;
-    int Y() const { return FY; }
+    int Y() const { return FSlide.Y; }
 
 private:
-    enum class TSlide : std::uint8_t { None, In, Out };
     int FCollected = 0;
     double FShown = 0;
     bool FFired = false;
-    TSlide FSlide = TSlide::None;
-    int FY = -80;
+    TObjectiveSlide FSlide{-80};
 };

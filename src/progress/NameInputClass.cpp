@@ -35,10 +35,18 @@ void TNameInput::Tick() {
     std::string shown = FEntry;
     while (!shown.empty() && TextWidth(FontKind, shown, 0, LetterSizeRatio) > MaxPrintEntryPixelLength)
         shown.erase(shown.begin());
-    if (FCaretVisible) shown += "|";
     FDisplayText = shown;
+}
+
+int TNameInput::CaretX(double scale) const {
+    // The text's first letter cell is centred on Left; the bar stands a little after the last.
+    const int halfCell = GlobGameText ? Round(scale / 2 * GlobGameText->OrigLetterWidth) : Round(scale * 19 / 2);
+    return Left - halfCell + TextWidth(FontKind, FDisplayText, 0, scale) + Round(3 * scale);
 }
 
 void TNameInput::Draw(int alpha, double scale) const {
     if (GlobGameText) GlobGameText->DrawText(Left, Top, 0, 0, alpha, 0, scale, FDisplayText);
+    if (FCaretVisible)
+        DrawImage(OmgImgList, "TextCaret", CaretX(scale), Top - Round(13 * scale), -1, alpha, 255, 255, 255, scale, scale,
+                  0, 0, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The line a player types a name into: up to 16 upper-case letters, digits and blanks, with a
-// blinking caret. Only the tail that fits the window's field is drawn.
+// blinking caret (a thin golden bar after the last letter, drawn apart from the letters so
+// that it never reads as one). Only the tail that fits the window's field is drawn.
 
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     void Tick();
     const std::string& DisplayText() const { return FDisplayText; }
     bool CaretVisible() const { return FCaretVisible; }
+    // Where the caret's bar stands: just after the shown text, drawn at Scale.
+    int CaretX(double scale = 1.0) const;
     void Draw(int alpha = 250, double scale = 1.0) const;
 
 private:

@@ -5,30 +5,30 @@
 #include "progress/SaveGuardClass.h"
 
 namespace {
-template <std::size_t N>
-void WriteBools(TByteWriter& w, std::size_t off, const std::array<bool, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) w.Bool(off + i, a[i]);
-}
-template <std::size_t N>
-void ReadBools(const TByteReader& r, std::size_t off, std::array<bool, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) a[i] = r.Bool(off + i);
-}
-template <std::size_t N>
-void WriteBytes(TByteWriter& w, std::size_t off, const std::array<std::uint8_t, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) w.U8(off + i, a[i]);
-}
-template <std::size_t N>
-void ReadBytes(const TByteReader& r, std::size_t off, std::array<std::uint8_t, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) a[i] = r.U8(off + i);
-}
-template <std::size_t N>
-void WriteInts(TByteWriter& w, std::size_t off, const std::array<std::int32_t, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) w.I32(off + 4 * i, a[i]);
-}
-template <std::size_t N>
-void ReadInts(const TByteReader& r, std::size_t off, std::array<std::int32_t, N>& a) {
-    for (std::size_t i = 0; i < N; ++i) a[i] = r.I32(off + 4 * i);
-}
+// One field at a time into or out of the record; an array is its items one after the other.
+struct TFieldWriter {
+    TByteWriter& W;
+    void operator()(std::size_t off, std::int32_t v) const { W.I32(off, v); }
+    void operator()(std::size_t off, bool v) const { W.Bool(off, v); }
+    void operator()(std::size_t off, std::uint8_t v) const { W.U8(off, v); }
+    template <typename T, std::size_t N>
+    void operator()(std::size_t off, const std::array<T, N>& a) const {
+        for (std::size_t i = 0; i < N; ++i) (*this)(off + i * sizeof(T), a[i]);
+    }
+};
+
+struct TFieldReader {
+    const TByteReader& R;
+    void operator()(std::size_t off, std::int32_t& v) const { v = R.I32(off); }
+    void operator()(std::size_t off, bool& v) const { v = R.Bool(off); }
+    void operator()(std::size_t off, std::uint8_t& v) const { v = R.U8(off); }
+    template <typename T, std::size_t N>
+    void operator()(std::size_t off, std::array<T, N>& a) const {
+        for (std::size_t i = 0; i < N; ++i) (*this)(off + i * sizeof(T), a[i]);
+    }
+};
+static_assert(sizeof(std::int32_t) == 4 && sizeof(bool) == 1 && sizeof(std::uint8_t) == 1,
+              "the record's fields are 4 and 1 bytes wide");
 }  // namespace
 
 TSavedProgress TSavedProgress::NewProfile() {
@@ -84,33 +84,7 @@ void TSavedProgress::SetLastLevelOf(int island, std::int32_t level) {
 
 TBytes TSavedProgress::ToBytes() const {
     TByteWriter w(RecordSize);
-    WriteInts(w, OffBestTimes, BestTimes);
-    w.I32(OffTotalScore, TotalScore);
-    w.I32(OffMoney, Money);
-    WriteBools(w, OffIslandObjectsPlaced, IslandObjectsPlaced);
-    w.Bool(OffStoryIntroShown, StoryIntroShown);
-    WriteBytes(w, OffReserved, Reserved);
-    WriteBools(w, OffTrophiesEarned, TrophiesEarned);
-    WriteInts(w, OffTrophyCounters, TrophyCounters);
-    WriteBools(w, OffIslandsEntered, IslandsEntered);
-    WriteBools(w, OffIslandsUnlocked, IslandsUnlocked);
-    WriteBools(w, OffMissionAnnounced, MissionAnnounced);
-    w.I32(OffLastIsland, LastIsland);
-    WriteInts(w, OffLastLevel, LastLevel);
-    w.I32(OffMagicKeys, MagicKeys);
-    w.I32(OffBrooms, Brooms);
-    w.I32(OffAerosols, Aerosols);
-    WriteBytes(w, OffBonusStageFlags, BonusStageFlags);
-    WriteBools(w, OffClearedFlags, ClearedFlags);
-    WriteBools(w, OffPlantAnnounced, PlantAnnounced);
-    w.U8(OffMaxUnlockedToolKind, MaxUnlockedToolKind);
-    WriteBytes(w, OffShopItemStates, ShopItemStates);
-    w.U8(OffShopPage, ShopPage);
-    WriteBools(w, OffTutorialShown, TutorialShown);
-    w.Bool(OffTutorialEnabled, TutorialEnabled);
-    w.Bool(OffGardenTipShown, GardenTipShown);
-    w.Bool(OffShopTipShown, ShopTipShown);
-    w.U8(OffRelaxedModeChoice, RelaxedModeChoice);
+    ForEachField(*this, TFieldWriter{w});
     return w.Data();
 }
 
@@ -118,33 +92,7 @@ bool TSavedProgress::FromBytes(const TBytes& data) {
     if (data.size() < RecordSize) return false;
     TByteReader r(data);
     TSavedProgress p;
-    ReadInts(r, OffBestTimes, p.BestTimes);
-    p.TotalScore = r.I32(OffTotalScore);
-    p.Money = r.I32(OffMoney);
-    ReadBools(r, OffIslandObjectsPlaced, p.IslandObjectsPlaced);
-    p.StoryIntroShown = r.Bool(OffStoryIntroShown);
-    ReadBytes(r, OffReserved, p.Reserved);
-    ReadBools(r, OffTrophiesEarned, p.TrophiesEarned);
-    ReadInts(r, OffTrophyCounters, p.TrophyCounters);
-    ReadBools(r, OffIslandsEntered, p.IslandsEntered);
-    ReadBools(r, OffIslandsUnlocked, p.IslandsUnlocked);
-    ReadBools(r, OffMissionAnnounced, p.MissionAnnounced);
-    p.LastIsland = r.I32(OffLastIsland);
-    ReadInts(r, OffLastLevel, p.LastLevel);
-    p.MagicKeys = r.I32(OffMagicKeys);
-    p.Brooms = r.I32(OffBrooms);
-    p.Aerosols = r.I32(OffAerosols);
-    ReadBytes(r, OffBonusStageFlags, p.BonusStageFlags);
-    ReadBools(r, OffClearedFlags, p.ClearedFlags);
-    ReadBools(r, OffPlantAnnounced, p.PlantAnnounced);
-    p.MaxUnlockedToolKind = r.U8(OffMaxUnlockedToolKind);
-    ReadBytes(r, OffShopItemStates, p.ShopItemStates);
-    p.ShopPage = r.U8(OffShopPage);
-    ReadBools(r, OffTutorialShown, p.TutorialShown);
-    p.TutorialEnabled = r.Bool(OffTutorialEnabled);
-    p.GardenTipShown = r.Bool(OffGardenTipShown);
-    p.ShopTipShown = r.Bool(OffShopTipShown);
-    p.RelaxedModeChoice = r.U8(OffRelaxedModeChoice);
+    ForEachField(p, TFieldReader{r});
     *this = p;
     return true;
 }

@@ -103,6 +103,40 @@ struct TSavedProgress {
     // Reads the first record of data; false (and nothing changed) when data is shorter.
     bool FromBytes(const TBytes& data);
 
+    // Every field with its offset, in the order of the record: ToBytes and FromBytes both walk
+    // this one list. visit(offset, field) receives a std::int32_t (4 bytes, little-endian), a
+    // bool or a std::uint8_t (1 byte each), or a std::array of one of them.
+    template <typename TSelf, typename TVisit>
+    static void ForEachField(TSelf& p, TVisit&& visit) {
+        visit(OffBestTimes, p.BestTimes);
+        visit(OffTotalScore, p.TotalScore);
+        visit(OffMoney, p.Money);
+        visit(OffIslandObjectsPlaced, p.IslandObjectsPlaced);
+        visit(OffStoryIntroShown, p.StoryIntroShown);
+        visit(OffReserved, p.Reserved);
+        visit(OffTrophiesEarned, p.TrophiesEarned);
+        visit(OffTrophyCounters, p.TrophyCounters);
+        visit(OffIslandsEntered, p.IslandsEntered);
+        visit(OffIslandsUnlocked, p.IslandsUnlocked);
+        visit(OffMissionAnnounced, p.MissionAnnounced);
+        visit(OffLastIsland, p.LastIsland);
+        visit(OffLastLevel, p.LastLevel);
+        visit(OffMagicKeys, p.MagicKeys);
+        visit(OffBrooms, p.Brooms);
+        visit(OffAerosols, p.Aerosols);
+        visit(OffBonusStageFlags, p.BonusStageFlags);
+        visit(OffClearedFlags, p.ClearedFlags);
+        visit(OffPlantAnnounced, p.PlantAnnounced);
+        visit(OffMaxUnlockedToolKind, p.MaxUnlockedToolKind);
+        visit(OffShopItemStates, p.ShopItemStates);
+        visit(OffShopPage, p.ShopPage);
+        visit(OffTutorialShown, p.TutorialShown);
+        visit(OffTutorialEnabled, p.TutorialEnabled);
+        visit(OffGardenTipShown, p.GardenTipShown);
+        visit(OffShopTipShown, p.ShopTipShown);
+        visit(OffRelaxedModeChoice, p.RelaxedModeChoice);
+    }
+
     friend bool operator==(const TSavedProgress&, const TSavedProgress&) = default;
 };
 

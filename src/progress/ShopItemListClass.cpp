@@ -240,6 +240,14 @@ int TShopItemList::BoughtCount() const {
                                           [](const TShopItem& it) { return it.Exists && it.Bought; }));
 }
 
+namespace {
+struct TInk {
+    int R, G, B;
+};
+constexpr TInk Ink{96, 52, 22};    // the names: the dark brown of the window's wood
+constexpr TInk Note{150, 92, 45};  // the notes under them
+}  // namespace
+
 void TShopItemList::Draw() const {
     if (!GlobGameText) return;
     const TGlobalGameText& g = *GlobGameText;
@@ -248,26 +256,30 @@ void TShopItemList::Draw() const {
         const TShopItem& r = Visible(idx);
         const int x = FirstSlotLeft;
         const int y = FirstSlotTop + (idx - FFirstVisible) * SlotGap;
-        g.DrawText(x + 132, y + 19, 0, 0, r.Unlocked ? 255 : 100, -1, 0.7, r.Name);
+        // Names and notes in dark ink on the slot's cream paper, at the size of the buttons'
+        // captions; the price and LOCKED stand over the picture in white.
+        g.DrawTextTinted(x + 132, y + 17, Ink.R, Ink.G, Ink.B, 0, r.Unlocked ? 255 : 110, -1, 0.9, r.Name);
         if (r.Unlocked) {
             const std::string price = "$" + std::to_string(r.Price);
-            g.DrawText(x + 45, y + 74, 2, 0, 150, -1, 0.8, price);
-            g.DrawText(x + 43, y + 72, 0, 0, 255, -1, 0.8, price);
+            g.DrawText(x + 45, y + 74, 2, 0, 150, -1, 0.85, price);
+            g.DrawText(x + 43, y + 72, 0, 0, 255, -1, 0.85, price);
             if (r.Pending) {
                 const auto lines = PrerequisiteText(r.ItemType);
-                g.DrawText(x + 132, y + 33, 0, 0, 190, -1, 0.6, lines[0]);
-                g.DrawText(x + 132, y + 45, 0, 0, 190, -1, 0.6, lines[1]);
+                g.DrawTextTinted(x + 132, y + 35, Note.R, Note.G, Note.B, 0, 235, -1, 0.85, lines[0]);
+                g.DrawTextTinted(x + 132, y + 49, Note.R, Note.G, Note.B, 0, 235, -1, 0.85, lines[1]);
             } else {
-                g.DrawText(x + 132, y + 33, 0, 0, 190, -1, 0.6, r.SubText);
+                g.DrawTextTinted(x + 132, y + 35, Note.R, Note.G, Note.B, 0, 235, -1, 0.85, r.SubText);
             }
         } else {
-            g.DrawText(x + 48, y + 73, 2, 0, 135, -1, 0.7, "LOCKED");
-            g.DrawText(x + 46, y + 71, 0, 0, 220, -1, 0.7, "LOCKED");
+            g.DrawText(x + 48, y + 73, 2, 0, 135, -1, 0.85, "LOCKED");
+            g.DrawText(x + 46, y + 71, 0, 0, 220, -1, 0.85, "LOCKED");
         }
     }
     if (VisibleCount() == 0) {
-        g.DrawText(FirstSlotLeft + 54, FirstSlotTop + 39, 0, 0, 120, -1, 0.75, "You've bought everything");
-        g.DrawText(FirstSlotLeft + 54, FirstSlotTop + 58, 0, 0, 120, -1, 0.75, "     there is to purchase!");
+        g.DrawTextTinted(FirstSlotLeft + 54, FirstSlotTop + 39, Ink.R, Ink.G, Ink.B, 0, 200, -1, 0.85,
+                         "You've bought everything");
+        g.DrawTextTinted(FirstSlotLeft + 54, FirstSlotTop + 58, Ink.R, Ink.G, Ink.B, 0, 200, -1, 0.85,
+                         "     there is to purchase!");
     }
 }
 

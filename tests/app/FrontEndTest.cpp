@@ -330,7 +330,7 @@ TEST(FrontEnd, ExtrasButtonAndLinksFollowTheLinksFile) {
         if (c.Offered) {
             ASSERT_TRUE(g.Button("ExtrasButton"));
             ASSERT_TRUE(g.Reach(S::gsExtras));
-            ASSERT_TRUE(g.Button("LevelSelPlayButton"));
+            ASSERT_TRUE(g.Button("ExtrasReadButton"));
             ASSERT_EQ(opened.size(), 1u);
             const std::string page = fs::weakly_canonical(g.Content.Path / "Extras/HowToPlay.html").string();
             EXPECT_EQ(opened[0], "file://" + page);

@@ -265,7 +265,7 @@ TEST(HeadlessLinks, AreReportedInTheStateAndStartNothing) {
     g.Start();
     ASSERT_TRUE(g.Button("ExtrasButton"));
     ASSERT_TRUE(g.Reach(S::gsExtras));
-    ASSERT_TRUE(g.Button("LevelSelPlayButton"));
+    ASSERT_TRUE(g.Button("ExtrasReadButton"));
     const TJson state = g.Driver->State();
     const std::string link = state.Find("link_requested")->AsString();
     EXPECT_EQ(link.rfind("file://", 0), 0u) << link;

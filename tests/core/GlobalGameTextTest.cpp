@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "core/GlobalGameTextClass.h"
 #include "render/CanvasBackend.h"
@@ -96,6 +97,13 @@ TEST_F(FontFixture, ColourModesPickTheImageAndTint) {
     EXPECT_EQ(Canvas->Calls[0].A, 150);
     EXPECT_TRUE(one(3).empty());
     EXPECT_TRUE(one(-1).empty());
+    // Dark ink: the white letters with the tint asked for.
+    Canvas->Calls.clear();
+    Text.DrawTextTinted(10, 10, 90, 50, 20, 0, 200, 0, 1.0, "Q");
+    ASSERT_EQ(Canvas->Calls.size(), 1u);
+    EXPECT_EQ(Canvas->Calls[0].Texture, White);
+    EXPECT_EQ(std::tuple(Canvas->Calls[0].R, Canvas->Calls[0].G, Canvas->Calls[0].B, Canvas->Calls[0].A),
+              std::tuple(90, 50, 20, 200));
 }
 
 TEST_F(FontFixture, NothingIsDrawnAtScaleZeroOrWithoutTheImage) {

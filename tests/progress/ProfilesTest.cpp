@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <type_traits>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "../SpineTestSupport.h"
+#include "core/GameFonts.h"
 #include "core/GeneralRoutines.h"
 #include "progress/HighScoresClass.h"
 #include "progress/NameInputClass.h"
@@ -117,6 +119,30 @@ TEST(SavedProgress, EveryFieldSitsAtItsOffset) {
     ASSERT_TRUE(back.FromBytes(b));
     EXPECT_EQ(back, p);
     EXPECT_EQ(back.ToBytes(), b);
+}
+
+// The one field list behind both directions covers the record: every byte belongs to exactly
+// one field, so a field left out (or two on one place) shows here before a save loses it.
+TEST(SavedProgress, TheFieldListCoversEveryByteOnce) {
+    std::vector<int> owners(TSavedProgress::RecordSize, 0);
+    std::vector<std::size_t> outside;
+    auto mark = [&](std::size_t off, std::size_t bytes) {
+        for (std::size_t i = off; i < off + bytes; ++i) {
+            if (i < owners.size()) ++owners[i];
+            else outside.push_back(i);
+        }
+    };
+    TSavedProgress p;
+    TSavedProgress::ForEachField(p, [&](std::size_t off, const auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_arithmetic_v<T>) mark(off, sizeof(T));
+        else mark(off, sizeof(typename T::value_type) * field.size());
+    });
+    std::vector<std::size_t> wrong;
+    for (std::size_t i = 0; i < owners.size(); ++i)
+        if (owners[i] != 1) wrong.push_back(i);
+    EXPECT_EQ(wrong, std::vector<std::size_t>{}) << "bytes owned by no field or by two";
+    EXPECT_EQ(outside, std::vector<std::size_t>{});
 }
 
 TEST(SavedProgress, ShortFilesAreCorruptedLongerOnesRead) {
@@ -325,10 +351,10 @@ TEST(NameInput, CaretBlinksAndOnlyTheTailIsShown) {
     in.MaxPrintEntryPixelLength = 60;
     in.SetEntry("ABCDEFGHIJ");
     in.Tick();
-    const std::string shown = in.DisplayText();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), '|');
-    const std::string tail = shown.substr(0, shown.size() - 1);
+    // The caret is a bar of its own, never a letter of the shown text.
+    const std::string tail = in.DisplayText();
+    ASSERT_FALSE(tail.empty());
+    EXPECT_EQ(tail.find('|'), std::string::npos);
     EXPECT_LT(tail.size(), 10u);
     EXPECT_EQ(std::string("ABCDEFGHIJ").substr(10 - tail.size()), tail);
     // 350 ms: the caret goes on the 12th tick (12 x 30 = 360) and comes back on the 24th.
@@ -339,6 +365,20 @@ TEST(NameInput, CaretBlinksAndOnlyTheTailIsShown) {
     EXPECT_EQ(in.DisplayText(), tail);
     for (int i = 13; i <= 24; ++i) in.Tick();
     EXPECT_TRUE(in.CaretVisible());
+}
+
+TEST(NameInput, CaretStandsJustAfterTheLastLetter) {
+    TNameInput in;
+    in.Left = 184;
+    for (const char* entry : {"", "M", "MIRA", "MIRA  ", "WWWW"}) {
+        in.SetEntry(entry);
+        in.Tick();
+        // The first letter's cell is centred on Left: the text starts half a cell earlier.
+        const int textStart = in.Left - 10;
+        const int textEnd = textStart + TextWidth(in.FontKind, in.DisplayText(), 0, 1.0);
+        EXPECT_GE(in.CaretX(1.0), textEnd) << '"' << entry << '"';
+        EXPECT_LE(in.CaretX(1.0), textEnd + 4) << '"' << entry << '"';
+    }
 }
 
 // ---- the high-score table ---------------------------------------------------------------------

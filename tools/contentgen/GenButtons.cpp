@@ -55,6 +55,9 @@ CONTENT_GENERATOR(GameButtons) {
     MakeButton(dir, "MapEnterButton", 112, 48, 1, 1, "n", "ENTER", Green, 24, "play");
     MakeButton(dir, "LevelSelMapButton", 112, 48, 1, 1, "n", "MAP", Orange, 24);
     MakeButton(dir, "LevelSelPlayButton", 112, 48, 1, 1, "n", "PLAY", Green, 24, "play");
+    // The extras cards open a page: the manual is read, the game's own page visited.
+    MakeButton(dir, "ExtrasReadButton", 112, 48, 1, 1, "n", "READ", Green, 24, "next");
+    MakeButton(dir, "ExtrasVisitButton", 112, 48, 1, 1, "n", "VISIT", Green, 24, "next");
     MakeButton(dir, "StorySkipButton", 112, 48, 1, 1, "n", "SKIP", Orange, 24, "next");
     MakeButton(dir, "StoryDoneButton", 112, 48, 1, 1, "n", "DONE", Green, 24);
     MakeButton(dir, "CasinoSkipButton", 84, 32, 1, 1, "n", "SKIP", Orange, 18, "next");

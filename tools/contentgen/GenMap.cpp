@@ -265,10 +265,11 @@ CONTENT_GENERATOR(MapLevelBG) {
         cairo_new_path(c);
         cairo_restore(c);
     }
+    // North in the block capitals of the signs (the script face's N reads as a small n).
     TextLook t;
-    t.Font = Fonts::Title;
-    t.Size = 16;
-    t.EdgeWidth = 2;
+    t.Font = Fonts::Label;
+    t.Size = 17;
+    t.EdgeWidth = 2.5;
     t.ShadowOffset = 0;
     DrawText(c, "N", 0, -62, t);
     cairo_restore(c);

@@ -171,10 +171,12 @@ CONTENT_GENERATOR(Help1) {
          "Swap two neighbouring lockers to line up three or more of the same colour. Matched lockers open and show the "
          "fruit inside. Each colour has its sign: star, drop, leaf.");
     PicBegin(c, b);
+    // The three colours with their signs (star, drop, leaf) and one locker opened.
     LockerIcon(c, 0, x0 + 36, y0 + ch / 2 - 14, 14);
-    LockerIcon(c, 0, x0 + 68, y0 + ch / 2 - 14, 14);
-    LockerIcon(c, 1, x0 + 36, y0 + ch / 2 + 18, 14);
+    LockerIcon(c, 1, x0 + 68, y0 + ch / 2 - 14, 14);
+    LockerIcon(c, 2, x0 + 36, y0 + ch / 2 + 18, 14);
     LockerIcon(c, 0, x0 + 68, y0 + ch / 2 + 18, 14, true);
+    FruitIcon(c, 1, x0 + 68, y0 + ch / 2 + 18, 9);
     PicEnd(c);
     b = {x1, y0, cw, ch, 58, 15};
     Card(c, b, "Collect the fruits",

@@ -202,6 +202,17 @@ CONTENT_GENERATOR(AddNameWindow) {
     SaveImage(s, ctx.Dir("Images/Menu"), "AddNameWindow");
 }
 
+CONTENT_GENERATOR(TextCaret) {
+    // The name entry's caret: a thin golden bar taller than the letters, with a dark rim so
+    // it reads on the deep blue field, and nothing like a letter.
+    Surface s(6, 26);
+    RoundedRectPath(s.C, 1, 1, 4, 24, 2);
+    FillVertical(s.C, {1.0, 0.95, 0.60}, {1.0, 0.68, 0.12}, 1, 25);
+    StrokeOutline(s.C, 1.2);
+    cairo_new_path(s.C);
+    SaveImage(s, ctx.Dir("Images/Menu"), "TextCaret");
+}
+
 CONTENT_GENERATOR(MenuSmallParts) {
     const auto dir = ctx.Dir("Images/Menu");
     {
