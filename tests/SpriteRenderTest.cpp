@@ -7,6 +7,7 @@
 #include "SpineTestSupport.h"
 #include "core/BinaryIO.h"
 #include "core/FatalError.h"
+#include "play/MonsterBossClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"

@@ -4,7 +4,19 @@
 // the development scenes casino-roulette, casino-jackpot, casino-hammer, casino-whackamole
 // and casino-basketball, which open one game over a level background.
 #include "app/UMain.h"
+#include "casino/BasketballClass.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/JackpotClass.h"
+#include "casino/PrizePopperClass.h"
+#include "casino/RouletteClass.h"
+#include "casino/WhackAMoleClass.h"
 #include "core/GeneralRoutines.h"
+#include "play/LevelSessionClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 

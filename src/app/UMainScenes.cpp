@@ -3,6 +3,13 @@
 #include <string>
 
 #include "app/UMain.h"
+#include "effects/SplashBlinksClass.h"
+#include "progress/GameOptionsClass.h"
+#include "render/CompanyLogosClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/SplashLogoClass.h"
 
 namespace {
 constexpr int MenuTrack = 0;

@@ -6,6 +6,11 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/UMainStory.h"
+#include "progress/LevelDotsClass.h"
+#include "progress/MapIslandsClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 
 namespace {
 using S = TGameSceneValues;

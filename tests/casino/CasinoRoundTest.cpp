@@ -5,7 +5,19 @@
 
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "audio/AudioRouteClass.h"
+#include "casino/BasketballClass.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/JackpotClass.h"
+#include "casino/PrizePopperClass.h"
+#include "casino/RouletteClass.h"
+#include "casino/WhackAMoleClass.h"
 #include "core/GeneralRoutines.h"
+#include "play/LevelSessionClass.h"
+#include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 
