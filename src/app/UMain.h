@@ -235,8 +235,10 @@ public:
     void AppRestore() override;
     void Timer1Timer();
     // Skips the logos and the splash: every start-up picture loads at once (--start-level,
-    // --start-scene).
+    // --start-scene); the logos' and the splash's own pictures go again at once.
     void SkipIntro();
+    // Frees the logos, the splash and the loading bar (WhiteRect stays: other scenes draw it).
+    void RemoveIntroPictures();
 
     // ---- frame and input (UMain.cpp) -------------------------------------------------------
     void FrameTick() override;
