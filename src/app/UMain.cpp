@@ -8,6 +8,7 @@
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
 #include "app/WidgetGalleryClass.h"
+#include "app/casino/CasinoController.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioRouteClass.h"
 #include "audio/MusicBoxClass.h"
@@ -272,6 +273,8 @@ void TFormMain::SkipIntro() {
     LoadGroupJpegs(1);
     LoadGroupPngs(1);
     LoadingBar->TakeFillSize();
+    // Never shown now: freed before the main pictures load, so they never stand beside them.
+    RemoveIntroPictures();
     LoadGroupJpegs(2);
     LoadGroupPngs(2);
     MainImagesLoaded = true;
@@ -281,6 +284,13 @@ void TFormMain::SkipIntro() {
     NoPlayerYet = Players.Names().empty();
     if (Players.CurrentName) CurrentPlayerName = Players.CurrentName();
     if (!NoPlayerYet && Players.LoadCurrentProgress) Players.LoadCurrentProgress();
+}
+
+void TFormMain::RemoveIntroPictures() {
+    for (const char* name : {"CompanyLogo1", "CompanyLogo2", "CompanyLogo3", "LoadingBarBG", "LoadingBarFill",
+                             "LoadingBarGlass", "LoadingBarText", "SplashBG", "SplashQuintavoLogo",
+                             "SplashQuintavoLogoBlur"})
+        RemoveImage(name);
 }
 
 // ---- the end ----------------------------------------------------------------------------------
