@@ -8,6 +8,7 @@
 #include "app/UMainMap.h"
 #include "app/UMainStory.h"
 #include "app/WidgetGalleryClass.h"
+#include "app/casino/CasinoController.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioRouteClass.h"
 #include "audio/MusicBoxClass.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/FormParts.h"
+#include "app/FormSeams.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
 #include "core/Component.h"
@@ -44,7 +45,7 @@ class TBonusAnimals;
 class TBonusStageManager;
 class TBonusStageTimer;
 class TBroom;
-class TCasinoGame;
+class TCasinoController;
 class TCompanyLogos;
 class TCrawlingSpiders;
 class TCreditLines;
@@ -154,44 +155,6 @@ struct TSceneHandlers {
     std::vector<std::function<void(TGameSceneValues oldScene)>> OnEnter;
     // Sliding out the panels of this scene when a transition starts to leave it.
     std::vector<std::function<void(TGameSceneValues newScene)>> OnStartToLeave;
-};
-
-// The audio the form drives. The audio part fills these; until then they do nothing.
-struct TAudioSeam {
-    std::function<void()> MusicTick;              // one tick of the music box
-    std::function<void(int volume)> SetMusicVolume;  // 0..100
-    std::function<void(int volume)> SetSfxVolume;    // 0..100
-    std::function<void(int track)> RequestMusic;     // track 0 is the menu music
-    std::function<void()> StopAll;
-};
-
-// The player list as the shell needs it. A plain list in memory until the profiles part
-// replaces these.
-struct TPlayersSeam {
-    std::function<std::vector<std::string>()> Names;        // the names of the used slots
-    std::function<bool(const std::string& name)> Add;       // adds and selects a player
-    std::function<void(int slot)> Select;                   // 1..6
-    std::function<std::string()> CurrentName;
-    std::function<void()> LoadCurrentProgress;
-    std::function<void()> OpenNameEntry;                    // the first player's name entry
-};
-
-// What the tutorial asks of the fairy (the tutorial's part fills it from the fairy; tests may
-// stand in for her). Unset, the fairy counts as free of magic, as present on every level but
-// the boss levels of islands 1 to 4 (and not while paused), and as standing nowhere.
-struct TFairySeam {
-    std::function<bool()> IsFreeOfMagic;
-    std::function<bool()> IsVisible;
-    // The fairy's position and whether it sits on the board; false when it is not on screen.
-    std::function<bool(TFloatPoint& pos, bool& sitting)> Position;
-};
-
-// The stock of the three tools (kind 1 magic key, 2 broom, 3 aerosol; 0..9 each). Until the
-// tools arrive it lives in the player's progress record (Progress); the tools take Get and
-// Set over when they keep the stock themselves.
-struct TToolStockSeam {
-    std::function<int(int kind)> Get;
-    std::function<void(int kind, int count)> Set;
 };
 
 // A plain window timer counted in milliseconds (Timer1: 100 ms).
@@ -612,10 +575,8 @@ public:
     void PlaceTutorial(TGameSceneValues scene);
     void PlaceTutorialAtFairy();
     // ---- casino -------------------------------------------------------------------------
-    // The round after a cleared level (UMainCasino.cpp). The level session calls
-    // StartCasinoRoundIfAny when the result window has hidden; the round ends in
-    // OnCasinoRoundEnded (refresh the money display, then go on after the clear), called once
-    // per round, at once when the level offers no game.
+    // The round after a cleared level (casino/CasinoController.h): the form owns the games,
+    // the prize popper and the skip button; the controller plays the round with them.
     std::unique_ptr<TRoulette> Roulette;
     std::unique_ptr<TJackpot> Jackpot;
     std::unique_ptr<THammerGame> HammerGame;
@@ -623,31 +584,8 @@ public:
     std::unique_ptr<TBasketball> Basketball;
     std::unique_ptr<TPrizePopper> PrizePopper;
     std::unique_ptr<TGameButton> CasinoSkipButton;
+    std::unique_ptr<TCasinoController> Casino;
     TToolStockSeam ToolStock;
-    std::function<void()> OnCasinoRoundEnded;
-    int CasinoRoundGame = 0;        // the game of the round under way (0: none)
-    bool CasinoRoundActive = false;
-    int CasinoRoundPrize = -1;      // the prize the game gave (-1: not yet)
-    long long CasinoTick = 0;       // frames begun, so that the round draws once a frame
-    long long CasinoDrawnTick = -1;
-    // Game 1..5, or null.
-    TCasinoGame* CasinoGame(int game) const;
-    // The game of the cleared level (CurrentIsland, CurrentLevel) starts over a darkened
-    // screen; true when one started. Without a game the round ends at once.
-    bool StartCasinoRoundIfAny();
-    void StartCasinoGame(int game);
-    // Entering the stage result: every game hidden and reset, their pictures released, the
-    // prize popper reset and the skip button hidden.
-    void ResetCasinoGames();
-    void CasinoFinished(int prize);
-    void SkipCasino();
-    void EndCasinoRound();
-    // One frame of the round: the visible game, the prize popper, the skip button (the stage
-    // result draws the darkener before it).
-    void CasinoFrame();
-    void CasinoMouseDown(int x, int y, TMouseButton button);
-    void CasinoMouseMove(int x, int y);
-    void CasinoMouseUp(int x, int y);
     // ---- decorations -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit
