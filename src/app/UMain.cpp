@@ -2,11 +2,11 @@
 // dispatch, screen modes, focus changes and the orderly end.
 #include "app/UMain.h"
 // The form owns every component: its constructor and destructor see them all.
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "app/KeyboardPlay.h"
-#include "app/UMainGarden.h"
-#include "app/UMainMap.h"
-#include "app/UMainStory.h"
+#include "app/garden/GardenScreens.h"
+#include "app/map/MapScreen.h"
+#include "app/story/StoryScreen.h"
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
 #include "audio/AudioDevice.h"
@@ -125,7 +125,7 @@ void TFormMain::FormCreate() {
     LevelsFolder = Folders.LevelsFolder;
     // 8. Save folders.
     EnsureSaveFolders(Folders, Config.Message);
-    Folders.SaveFolder = ChooseWritableSaveFolder(Folders.SaveFolder);
+    if (!Config.SaveFolderChecked) Folders.SaveFolder = ChooseWritableSaveFolder(Folders.SaveFolder);
     SaveFolder = Folders.SaveFolder;
     // 9. The form's state.
     ResumePending = true;
