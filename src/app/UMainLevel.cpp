@@ -139,6 +139,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // The objective pictures hold one frame per objective, side by side.
     Form.SpriteTileCount->Add("ObjectiveLogos", 7, 1);
     Form.SpriteTileCount->Add("ObjectivePictures", 7, 1);
+    Form.SpriteTileCount->Add("ObjectiveCaptions", 7, 1);
     Form.SpriteTileCount->Add("FruitPanelNarrow", 1, 4);  // the narrow slots of a crowded top bar
     l.SetTexts(Form.GlobGameText.get(), Form.TextStrings.get());
     l.Host.CurrentScene = [f] { return f->CurrentScene(); };

@@ -64,7 +64,7 @@ public:
     static constexpr int NegativeButtonX = 177, NegativeButtonY = 102;
     static constexpr int TitleBoxX = 48, TitleBoxY = 22, TitleBoxWidth = 268;
     static constexpr int DescBoxX = 20, DescBoxY = 66, DescBoxWidth = 311;
-    static constexpr double DescScale = 0.65;
+    static constexpr double DescScale = 0.85;  // as large as the buttons' captions
     static constexpr int TextSpacing = -1;
 
     explicit TGameConfirmWindow(TComponent* owner = nullptr);
