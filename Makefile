@@ -62,7 +62,8 @@ dist: configure
 fuzz: build
 	BUILD=$(BUILD) JOBS=$(JOBS) scripts/fuzz
 
-# The tests built with ASan and UBSan in build-sanitize/ (SDL's own leaks suppressed).
+# The tests built with ASan and UBSan in build-sanitize/, leak checking on (scripts/lsan.supp
+# names the few leaks of other libraries).
 SANITIZE_BUILD ?= build-sanitize
 sanitize: deps
 	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

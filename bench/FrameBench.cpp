@@ -21,6 +21,7 @@
 #include "../tests/app/BoardBot.h"
 #include "app/GameDriver.h"
 #include "board/BoardTypes.h"
+#include "render/OmegaScreenClass.h"
 #include "render/SdlCanvas.h"
 
 extern char** environ;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameDriver.h"
+#include "render/LoadingBarClass.h"
 
 namespace {
 namespace fs = std::filesystem;

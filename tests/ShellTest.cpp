@@ -11,7 +11,12 @@
 #include "core/GeneralRoutines.h"
 #include "platform/FolderTable.h"
 #include "platform/SingleInstance.h"
+#include "progress/GameOptionsClass.h"
+#include "render/CompanyLogosClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
 #include "render/PictureFile.h"
+#include "render/SplashLogoClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include "SpineTestSupport.h"
 #include "core/BinaryIO.h"
 #include "core/FatalError.h"
+#include "play/MonsterBossClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
@@ -30,10 +31,11 @@ struct Rgb {
     int R, G, B;
 };
 
-class Offscreen : public ::testing::Test {
+// Every check runs on SDL's renderer and on the game's own raster: both must draw the same.
+class Offscreen : public ::testing::TestWithParam<TPixelPath> {
 protected:
     void SetUp() override {
-        Screen.Attach(std::make_unique<TSdlCanvas>(TSdlCanvasMode::Offscreen, "test"));
+        Screen.Attach(std::make_unique<TSdlCanvas>(TSdlCanvasMode::Offscreen, "test", GetParam()));
         Screen.Initialize();
         Images.Screen = &Screen;
         ASSERT_TRUE(Screen.IsReady());
@@ -62,7 +64,7 @@ void ExpectNear(Rgb got, Rgb want, int tol = 3) {
 }
 }  // namespace
 
-TEST_F(Offscreen, FramesAreCellsOfTheGridAndClampToTheLast) {
+TEST_P(Offscreen, FramesAreCellsOfTheGridAndClampToTheLast) {
     // Four frames side by side: red, green, blue, white.
     TPicture strip;
     strip.Resize(40, 10);
@@ -85,7 +87,7 @@ TEST_F(Offscreen, FramesAreCellsOfTheGridAndClampToTheLast) {
     ExpectNear(At(135, 5), {255, 255, 255});
 }
 
-TEST_F(Offscreen, ScaleAndRotationTurnAboutTheCentrePoint) {
+TEST_P(Offscreen, ScaleAndRotationTurnAboutTheCentrePoint) {
     // A 20 x 4 bar, turned 90 degrees about its middle, stands upright at the same middle.
     TImageListItem* bar = Images.Add("Bar", Solid(20, 4, 255, 255, 0, 255), 0, 0);
     Images.DrawFrameEx(bar, 100, 100, 0, 0, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 90);
@@ -103,7 +105,7 @@ TEST_F(Offscreen, ScaleAndRotationTurnAboutTheCentrePoint) {
     ExpectNear(At(522, 102), {0, 0, 0});
 }
 
-TEST_F(Offscreen, TintAlphaAndBlendModes) {
+TEST_P(Offscreen, TintAlphaAndBlendModes) {
     TImageListItem* grey = Images.Add("Grey", Solid(10, 10, 200, 200, 200, 255), 0, 0);
     TImageListItem* half = Images.Add("Half", Solid(10, 10, 100, 100, 100, 128), 0, 0);
     TImageListItem* base = Images.Add("Base", Solid(10, 10, 0, 0, 100, 255), 0, 0);
@@ -125,7 +127,7 @@ TEST_F(Offscreen, TintAlphaAndBlendModes) {
     ExpectNear(At(65, 5), {100, 100, 200});
 }
 
-TEST_F(Offscreen, DrawPartAndUnknownNames) {
+TEST_P(Offscreen, DrawPartAndUnknownNames) {
     TPicture two;
     two.Resize(20, 10);
     for (int y = 0; y < 10; ++y)
@@ -141,6 +143,9 @@ TEST_F(Offscreen, DrawPartAndUnknownNames) {
     ExpectNear(At(212, 205), {0, 0, 0});
     ExpectNear(At(5, 5), {0, 0, 0});
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, Offscreen, ::testing::Values(TPixelPath::Sdl, TPixelPath::Own),
+                         [](const auto& info) { return info.param == TPixelPath::Own ? "OwnRaster" : "SdlRenderer"; });
 
 TEST(PictureFiles, PngKeepsAlphaJpegAndBmpAreRead) {
     spine_test::TempDir dir;
@@ -240,4 +245,70 @@ TEST(SpriteTileCount, CatalogueOrderAndLookups) {
         EXPECT_EQ(rows, c.Rows) << c.Name;
     }
     EXPECT_TRUE(e[61].Used);
+}
+
+// The own raster against SDL's renderer on calls of every kind: scaled, turned, flipped,
+// tinted, each blend, cut by the frame's edges, and a glow blown up and turned like the menu's
+// spiral. The two differ only in rounding.
+TEST(OwnRaster, DrawsWhatSdlDraws) {
+    TPicture ball;
+    ball.Resize(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = ball.At(x, y);
+            const double d = std::hypot(x - 31.5, (y - 23.5) * 1.3) / 30;
+            p[0] = static_cast<std::uint8_t>(x * 4), p[1] = static_cast<std::uint8_t>(y * 5), p[2] = 160;
+            p[3] = static_cast<std::uint8_t>(d >= 1 ? 0 : 255 * (1 - d * d));
+        }
+    TPicture back;
+    back.Resize(800, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            std::uint8_t* p = back.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x / 4), p[1] = static_cast<std::uint8_t>(y / 3), p[2] = 90, p[3] = 255;
+        }
+    struct Case {
+        double X, Y;
+        int Blend, R, G, B, A;
+        double ScaleX, ScaleY, CentreX, CentreY, Angle;
+    };
+    const Case cases[] = {
+        {40, 40, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0},            // plain
+        {140, 40, 0, 255, 255, 255, 255, 2.5, 1.5, 0, 0, 0},       // scaled
+        {340, 40, 0, 255, 120, 60, 200, 1, 1, 0.5, 0.5, 33},      // tinted, turned
+        {500, 40, 0, 255, 255, 255, 255, -1.5, 1.2, 0.5, 0.5, -70}, // flipped, turned
+        {40, 200, 1, 200, 255, 255, 255, 1.3, 1.3, 0, 0, 0},      // one plus one
+        {200, 200, 2, 255, 255, 255, 180, 1, -2, 0.5, 0.5, 200},  // additive, flipped upside down
+        {770, 300, 0, 255, 255, 255, 255, 1.7, 1.7, 0, 0, 15},    // cut by the right edge
+        {-20, 560, 2, 255, 255, 255, 255, 1, 1, 0, 0, 0},         // cut by two edges
+        {300, 300, 2, 255, 255, 255, 60, 7, 7, 0.5, 0.5, 21.3},   // a glow over most of the frame
+    };
+    TPicture frames[2];
+    const TPixelPath paths[2] = {TPixelPath::Sdl, TPixelPath::Own};
+    for (int k = 0; k < 2; ++k) {
+        TOmegaScreen screen;
+        screen.Attach(std::make_unique<TSdlCanvas>(TSdlCanvasMode::Offscreen, "compare", paths[k]));
+        screen.Initialize();
+        ASSERT_TRUE(screen.IsReady());
+        TOmegaImageList images;
+        images.Screen = &screen;
+        TImageListItem* item = images.Add("Ball", ball, 0, 0);
+        screen.Clear();
+        images.DrawFrame(images.Add("Back", back, 0, 0), 0, 0, 0);
+        for (const Case& c : cases)
+            images.DrawFrameEx(item, c.X, c.Y, 0, c.Blend, c.R, c.G, c.B, c.A, c.ScaleX, c.ScaleY, c.CentreX,
+                               c.CentreY, c.Angle);
+        ASSERT_TRUE(screen.ReadCanvas(frames[k]));
+    }
+    double sum = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < frames[0].Pixels.size(); i += 4)
+        for (int ch = 0; ch < 3; ++ch) {
+            const int d = std::abs(frames[0].Pixels[i + ch] - frames[1].Pixels[i + ch]);
+            sum += d;
+            worst = std::max(worst, d);
+        }
+    const double pixels = 800.0 * 600.0;
+    EXPECT_LT(sum / (pixels * 3), 0.3);  // rounding: under a third of a level per channel on average
+    EXPECT_LE(worst, 8);                 // and nowhere a visible step
 }

@@ -12,11 +12,15 @@
 #include <sstream>
 
 #include "core/FatalError.h"
+#include "core/NavKeys.h"
 #include "core/RandomSource.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowPlacement.h"
+#include "play/MonsterBossClass.h"
+#include "progress/GameOptionsClass.h"
+#include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
 #include "render/SdlCanvas.h"
 

@@ -1,6 +1,56 @@
 // The main form: start-up, the composition of the components, the frame tick, input
 // dispatch, screen modes, focus changes and the orderly end.
 #include "app/UMain.h"
+// The form owns every component: its constructor and destructor see them all.
+#include "app/FrontEndParts.h"
+#include "app/KeyboardPlay.h"
+#include "app/UMainGarden.h"
+#include "app/UMainMap.h"
+#include "app/UMainStory.h"
+#include "app/WidgetGalleryClass.h"
+#include "app/casino/CasinoController.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioRouteClass.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
+#include "board/BoardSessionClass.h"
+#include "board/ShuffleButtonClass.h"
+#include "casino/BasketballClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/JackpotClass.h"
+#include "casino/PrizePopperClass.h"
+#include "casino/RouletteClass.h"
+#include "casino/WhackAMoleClass.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/SettingLoaderClass.h"
+#include "core/TextStringsClass.h"
+#include "effects/FairyDustClass.h"
+#include "effects/GlobalShineClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
+#include "effects/SplashBlinksClass.h"
+#include "play/AcquiredBonusLettersClass.h"
+#include "play/AerosolClass.h"
+#include "play/BonusAnimalsClass.h"
+#include "play/BonusStageManagerClass.h"
+#include "play/BonusStageTimerClass.h"
+#include "play/BroomClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/FlowingBonusLettersClass.h"
+#include "play/FlowingToolClass.h"
+#include "play/FruitWormsClass.h"
+#include "play/HammerEffectClass.h"
+#include "play/IncentiveManagerClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/MonsterAuraClass.h"
+#include "play/MonsterBossClass.h"
+#include "play/WebEffectClass.h"
+#include "story/LunaTutorialClass.h"
+#include "story/TutorialClickHereClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +59,15 @@
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
 #include "platform/MessageBox.h"
+#include "progress/GameOptionsClass.h"
+#include "render/CompanyLogosClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
+#include "render/SplashLogoClass.h"
+#include "render/SpriteTileCountClass.h"
 
 TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move(config)) {
     if (!Config.IsNewerWindows) Config.IsNewerWindows = DefaultNewerSystemQuery();
@@ -215,6 +273,8 @@ void TFormMain::SkipIntro() {
     LoadGroupJpegs(1);
     LoadGroupPngs(1);
     LoadingBar->TakeFillSize();
+    // Never shown now: freed before the main pictures load, so they never stand beside them.
+    RemoveIntroPictures();
     LoadGroupJpegs(2);
     LoadGroupPngs(2);
     MainImagesLoaded = true;
@@ -224,6 +284,13 @@ void TFormMain::SkipIntro() {
     NoPlayerYet = Players.Names().empty();
     if (Players.CurrentName) CurrentPlayerName = Players.CurrentName();
     if (!NoPlayerYet && Players.LoadCurrentProgress) Players.LoadCurrentProgress();
+}
+
+void TFormMain::RemoveIntroPictures() {
+    for (const char* name : {"CompanyLogo1", "CompanyLogo2", "CompanyLogo3", "LoadingBarBG", "LoadingBarFill",
+                             "LoadingBarGlass", "LoadingBarText", "SplashBG", "SplashQuintavoLogo",
+                             "SplashQuintavoLogoBlur"})
+        RemoveImage(name);
 }
 
 // ---- the end ----------------------------------------------------------------------------------

@@ -16,76 +16,97 @@
 #include <vector>
 
 #include "app/FormParts.h"
-#include "app/FrontEndParts.h"
-#include "app/KeyboardPlay.h"
-#include "progress/SavedProgressClass.h"
+#include "app/FormSeams.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
-#include "audio/AudioDevice.h"
-#include "audio/AudioRouteClass.h"
-#include "audio/MusicBoxClass.h"
-#include "audio/SFXPlayerClass.h"
-#include "board/BoardSessionClass.h"
-#include "board/ShuffleButtonClass.h"
-#include "effects/FairyDustClass.h"
-#include "effects/GlobalShineClass.h"
-#include "effects/ScreenDustEffectClass.h"
-#include "effects/ShineEffectClass.h"
-#include "play/LevelSessionClass.h"
-#include "play/AerosolClass.h"
-#include "play/BroomClass.h"
-#include "play/CrawlingSpidersClass.h"
-#include "play/FairyClass.h"
-#include "play/FruitWormsClass.h"
-#include "play/FlowingToolClass.h"
-#include "play/HammerEffectClass.h"
-#include "play/IncentiveManagerClass.h"
-#include "play/MagicKeyClass.h"
-#include "play/WebEffectClass.h"
 #include "core/Component.h"
 #include "core/Event.h"
-#include "core/GlobalGameTextClass.h"
-#include "core/SettingLoaderClass.h"
-#include "core/TextStringsClass.h"
 #include "core/GeneralDataClass.h"
 #include "core/Json.h"
 #include "core/VisibleControls.h"
 #include "platform/FolderTable.h"
 #include "platform/SystemInfo.h"
 #include "platform/WindowLoop.h"
-#include "progress/GameOptionsClass.h"
 #include "progress/SaveGuardClass.h"
-#include "render/CompanyLogosClass.h"
-#include "render/LoadedImageListClass.h"
-#include "render/LoadingBarClass.h"
-#include "render/OmegaImageListClass.h"
-#include "render/OmegaScreenClass.h"
-#include "effects/SplashBlinksClass.h"
-#include "render/SplashLogoClass.h"
-#include "render/SpriteTileCountClass.h"
-#include "app/WidgetGalleryClass.h"
-#include "app/UMainMap.h"
-#include "app/UMainStory.h"
-#include "story/LunaTutorialClass.h"
-#include "story/TutorialClickHereClass.h"
-#include "app/UMainGarden.h"
-#include "casino/BasketballClass.h"
-#include "casino/HammerGameClass.h"
-#include "casino/JackpotClass.h"
-#include "casino/PrizePopperClass.h"
-#include "casino/RouletteClass.h"
-#include "casino/WhackAMoleClass.h"
-#include "core/GlobalGameTextClass.h"
-#include "core/TextStringsClass.h"
-#include "ui/GameConfirmWindowClass.h"
-#include "ui/ScreenDarkenerClass.h"
-#include "play/AcquiredBonusLettersClass.h"
-#include "play/BonusAnimalsClass.h"
-#include "play/BonusStageManagerClass.h"
-#include "play/BonusStageTimerClass.h"
-#include "play/FlowingBonusLettersClass.h"
-#include "play/MonsterAuraClass.h"
-#include "play/MonsterBossClass.h"
+#include "progress/SavedProgressClass.h"
+#include "render/CanvasBackend.h"
+#include "ui/ConfirmAnswers.h"
+
+// The components the form owns are only named here: each part includes what it uses, so that
+// editing one component's header rebuilds that component, its part and the form's own file.
+class IAudioDevice;
+class TAbsorbedEnergy;
+class TAcquiredBonusLetters;
+class TAerosol;
+class TAudioRoute;
+class TBasketball;
+class TBoardSession;
+class TBonusAnimals;
+class TBonusStageManager;
+class TBonusStageTimer;
+class TBroom;
+class TCasinoController;
+class TCompanyLogos;
+class TCrawlingSpiders;
+class TCreditLines;
+class TFairy;
+class TFairyDust;
+class TFlowingBonusLetters;
+class TFlowingMoneyIcon;
+class TFlowingTool;
+class TFruitWorms;
+class TGameButton;
+class TGameConfirmWindow;
+class TGameOptions;
+class TGlobalGameText;
+class TGlobalShine;
+class THammerEffect;
+class THammerGame;
+class THelpPages;
+class THighScores;
+class TIncentiveManager;
+class TJackpot;
+class TKOStars;
+class TLevelDots;
+class TLevelInfoPanel;
+class TLevelSession;
+class TLoadedImageList;
+class TLoadingBar;
+class TLunaTutorial;
+class TMagicKey;
+class TMapIslands;
+class TMonsterAura;
+class TMonsterBoss;
+class TMusicBox;
+class TNameInput;
+class TNameList;
+class TOmegaImageList;
+class TOmegaScreen;
+class TPrizePopper;
+class TRoulette;
+class TSFXPlayer;
+class TScreenDarkener;
+class TScreenDustEffect;
+class TSettingLoader;
+class TShineEffect;
+class TShuffleButton;
+class TSplashBlinks;
+class TSplashLogo;
+class TSpriteTileCount;
+class TTextStrings;
+class TTutorialClickHere;
+class TURL;
+class TWebEffect;
+class TWhackAMole;
+class TWidgetGallery;
+struct TFrontEndParts;
+struct TGardenScreen;
+struct TKeyboardPlay;
+struct TLevelRecord;
+struct TMapScreen;
+struct TPicture;
+struct TStoryScreen;
+struct TTrophyScreen;
 
 // What the form is made with: the folders, the drawing backend and how the system answers.
 struct TFormConfig {
@@ -135,44 +156,6 @@ struct TSceneHandlers {
     std::vector<std::function<void(TGameSceneValues newScene)>> OnStartToLeave;
 };
 
-// The audio the form drives. The audio part fills these; until then they do nothing.
-struct TAudioSeam {
-    std::function<void()> MusicTick;              // one tick of the music box
-    std::function<void(int volume)> SetMusicVolume;  // 0..100
-    std::function<void(int volume)> SetSfxVolume;    // 0..100
-    std::function<void(int track)> RequestMusic;     // track 0 is the menu music
-    std::function<void()> StopAll;
-};
-
-// The player list as the shell needs it. A plain list in memory until the profiles part
-// replaces these.
-struct TPlayersSeam {
-    std::function<std::vector<std::string>()> Names;        // the names of the used slots
-    std::function<bool(const std::string& name)> Add;       // adds and selects a player
-    std::function<void(int slot)> Select;                   // 1..6
-    std::function<std::string()> CurrentName;
-    std::function<void()> LoadCurrentProgress;
-    std::function<void()> OpenNameEntry;                    // the first player's name entry
-};
-
-// What the tutorial asks of the fairy (the tutorial's part fills it from the fairy; tests may
-// stand in for her). Unset, the fairy counts as free of magic, as present on every level but
-// the boss levels of islands 1 to 4 (and not while paused), and as standing nowhere.
-struct TFairySeam {
-    std::function<bool()> IsFreeOfMagic;
-    std::function<bool()> IsVisible;
-    // The fairy's position and whether it sits on the board; false when it is not on screen.
-    std::function<bool(TFloatPoint& pos, bool& sitting)> Position;
-};
-
-// The stock of the three tools (kind 1 magic key, 2 broom, 3 aerosol; 0..9 each). Until the
-// tools arrive it lives in the player's progress record (Progress); the tools take Get and
-// Set over when they keep the stock themselves.
-struct TToolStockSeam {
-    std::function<int(int kind)> Get;
-    std::function<void(int kind, int count)> Set;
-};
-
 // A plain window timer counted in milliseconds (Timer1: 100 ms).
 struct TWindowTimer {
     bool Enabled = false;
@@ -215,8 +198,10 @@ public:
     void AppRestore() override;
     void Timer1Timer();
     // Skips the logos and the splash: every start-up picture loads at once (--start-level,
-    // --start-scene).
+    // --start-scene); the logos' and the splash's own pictures go again at once.
     void SkipIntro();
+    // Frees the logos, the splash and the loading bar (WhiteRect stays: other scenes draw it).
+    void RemoveIntroPictures();
 
     // ---- frame and input (UMain.cpp) -------------------------------------------------------
     void FrameTick() override;
@@ -589,10 +574,8 @@ public:
     void PlaceTutorial(TGameSceneValues scene);
     void PlaceTutorialAtFairy();
     // ---- casino -------------------------------------------------------------------------
-    // The round after a cleared level (UMainCasino.cpp). The level session calls
-    // StartCasinoRoundIfAny when the result window has hidden; the round ends in
-    // OnCasinoRoundEnded (refresh the money display, then go on after the clear), called once
-    // per round, at once when the level offers no game.
+    // The round after a cleared level (casino/CasinoController.h): the form owns the games,
+    // the prize popper and the skip button; the controller plays the round with them.
     std::unique_ptr<TRoulette> Roulette;
     std::unique_ptr<TJackpot> Jackpot;
     std::unique_ptr<THammerGame> HammerGame;
@@ -600,31 +583,8 @@ public:
     std::unique_ptr<TBasketball> Basketball;
     std::unique_ptr<TPrizePopper> PrizePopper;
     std::unique_ptr<TGameButton> CasinoSkipButton;
+    std::unique_ptr<TCasinoController> Casino;
     TToolStockSeam ToolStock;
-    std::function<void()> OnCasinoRoundEnded;
-    int CasinoRoundGame = 0;        // the game of the round under way (0: none)
-    bool CasinoRoundActive = false;
-    int CasinoRoundPrize = -1;      // the prize the game gave (-1: not yet)
-    long long CasinoTick = 0;       // frames begun, so that the round draws once a frame
-    long long CasinoDrawnTick = -1;
-    // Game 1..5, or null.
-    TCasinoGame* CasinoGame(int game) const;
-    // The game of the cleared level (CurrentIsland, CurrentLevel) starts over a darkened
-    // screen; true when one started. Without a game the round ends at once.
-    bool StartCasinoRoundIfAny();
-    void StartCasinoGame(int game);
-    // Entering the stage result: every game hidden and reset, their pictures released, the
-    // prize popper reset and the skip button hidden.
-    void ResetCasinoGames();
-    void CasinoFinished(int prize);
-    void SkipCasino();
-    void EndCasinoRound();
-    // One frame of the round: the visible game, the prize popper, the skip button (the stage
-    // result draws the darkener before it).
-    void CasinoFrame();
-    void CasinoMouseDown(int x, int y, TMouseButton button);
-    void CasinoMouseMove(int x, int y);
-    void CasinoMouseUp(int x, int y);
     // ---- decorations -------------------------------------------------------------------
     std::unique_ptr<TShineEffect> FairyShine;   // the fairy performing a magic
     std::unique_ptr<TShineEffect> AnimalShine;  // a bonus animal hit

@@ -2,6 +2,10 @@
 // PlaySound routine reaches the effects player, the music advances first in every frame tick,
 // and everything stops and the output closes when the form closes.
 #include "app/UMain.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioRouteClass.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
 
 namespace {
 

@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
 #include "core/GeneralRoutines.h"
+#include "render/OmegaImageListClass.h"
 
 namespace {
 

@@ -2,10 +2,22 @@
 // goBonusStage level between the level session's objective panel and its result window, and
 // adds the stage to the state.
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
+#include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
+#include "effects/ShineEffectClass.h"
+#include "play/AcquiredBonusLettersClass.h"
+#include "play/BonusAnimalsClass.h"
+#include "play/BonusStageManagerClass.h"
 #include "play/BonusStageResult.h"
+#include "play/BonusStageTimerClass.h"
+#include "play/FlowingBonusLettersClass.h"
 #include "play/LevelSessionClass.h"
 #include "play/PlaySetUp.h"
+#include "render/LoadedImageListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/SpriteTileCountClass.h"
+#include "story/GameCommentClass.h"
 
 namespace {
 

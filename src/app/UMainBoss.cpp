@@ -3,11 +3,18 @@
 // fruits and hammered objects hit it, lets it steal time from the tube, and adds it to the
 // state.
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
 #include "play/BossAbsorption.h"
 #include "play/BossPictures.h"
+#include "play/FairyClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/MonsterAuraClass.h"
+#include "play/MonsterBossClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/SpriteTileCountClass.h"
 
 namespace {
 

@@ -2,6 +2,12 @@
 // open the scene is gsConfirmWindow, which draws the picture behind, the darkener and the window.
 
 #include "app/UMain.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "progress/GameOptionsClass.h"
+#include "render/OmegaImageListClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
     auto& w = Form.ConfirmWindow;

@@ -5,8 +5,14 @@
 #include <memory>
 
 #include "app/UMain.h"
+#include "app/FrontEndParts.h"
 #include "app/UMainGarden.h"
 #include "core/GeneralRoutines.h"
+#include "effects/FairyDustClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
+#include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
 
 namespace {
 using S = TGameSceneValues;

@@ -1,8 +1,22 @@
 // The main form's part for the board's pests and companions: the crawling spiders with their
 // webs, the fruit worms and the fairy. They reach the board only through its services.
 #include "app/UMain.h"
+#include "app/UMainGarden.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "board/GameBoardClass.h"
+#include "board/LevelRecord.h"
+#include "board/ShuffleButtonClass.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
+#include "effects/ShineEffectClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/FruitWormsClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/WebEffectClass.h"
+#include "render/OmegaImageListClass.h"
+#include "story/GameCommentClass.h"
 
 namespace {
 

@@ -4,30 +4,27 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "app/frontend/MenuWidgets.h"
+#include "app/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
 #include "platform/WindowLoop.h"
+#include "progress/GameOptionsClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameInputClass.h"
+#include "progress/NameListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "story/CreditLinesClass.h"
+#include "story/HelpPagesClass.h"
+#include "story/URLClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 using S = TGameSceneValues;
 using K = TConfirmKind;
-
-void SetupButton(TFormMain& f, TGameButton& b, const char* image) {
-    b.OmgImgList = f.OmegaImageList1.get();
-    b.ImageName = image;
-    b.Left = b.Top = -999;
-}
-
-void SetupWindow(TFormMain& f, TGameMenuWindow& w, const char* image, int left, int top, int hideX, int hideY,
-                 TShowDir dir, int step) {
-    w.OmgImgList = f.OmegaImageList1.get();
-    w.WindowImg = image;
-    w.Left = left;
-    w.Top = top;
-    w.HidingXPos = hideX;
-    w.HidingYPos = hideY;
-    w.ShowDir = dir;
-    w.MoveStep = step;
-}
 
 template <typename... B>
 void ButtonsMove(int x, int y, B&... b) {
@@ -280,6 +277,7 @@ void TFormMain::OpenInGameMenu() {
 }
 
 FORM_PART(FrontEnd, PartOrder::Widgets) {
+    TOmegaImageList* images = Form.OmegaImageList1.get();
     TFormMain* f = &Form;
     Form.FrontEnd = std::make_unique<TFrontEndParts>();
     Form.URL = std::make_unique<TURL>(&Form);
@@ -311,15 +309,15 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     m.TopBar.Setup(Panels::MenuTopBar);
     m.BottomBar.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceMenuButtons(*f, pos); };
     m.TopSwing.Setup(0.0f, 0.01f, 0.0008f, 0.0008f);
-    SetupButton(Form, m.ChangePlayer, "ChangePlayerLink");
-    SetupButton(Form, m.Play, "PlayButton");
+    SetupButton(images, m.ChangePlayer, "ChangePlayerLink");
+    SetupButton(images, m.Play, "PlayButton");
     m.Play.Left = 198;
     m.Play.Top = 312;
-    SetupButton(Form, m.Options, "OptionsButton");
-    SetupButton(Form, m.HighScores, "HighScoresButton");
-    SetupButton(Form, m.Extras, "ExtrasButton");
-    SetupButton(Form, m.Exit, "ExitButton");
-    SetupButton(Form, m.Help, "HelpButton");
+    SetupButton(images, m.Options, "OptionsButton");
+    SetupButton(images, m.HighScores, "HighScoresButton");
+    SetupButton(images, m.Extras, "ExtrasButton");
+    SetupButton(images, m.Exit, "ExitButton");
+    SetupButton(images, m.Help, "HelpButton");
     m.ChangePlayer.OnClick = [f](TComponent*) { f->ChangePlayerClicked(); };
     m.Play.OnClick = [f](TComponent*) { f->PlayClicked(); };
     m.Options.OnClick = [f](TComponent*) { f->OpenOptions(false); };
@@ -371,8 +369,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
 
     // High scores.
     TInfoParts& info = Form.FrontEnd->Info;
-    SetupWindow(Form, info.HighScoreWindow, "InfoWindow", 271, 130, 800, -400, TShowDir::sdToLeft, 65);
-    SetupButton(Form, info.HighScoreOK, "WindowOKButton");
+    SetupWindow(images, info.HighScoreWindow, "InfoWindow", 271, 130, 800, -400, TShowDir::sdToLeft, 65);
+    SetupButton(images, info.HighScoreOK, "WindowOKButton");
     info.HighScoreWindow.OnPosUpdate = [f](TComponent*, TPoint pos) {
         f->FrontEnd->Info.HighScoreOK.Left = pos.X + 119;
         f->FrontEnd->Info.HighScoreOK.Top = pos.Y + 259;
@@ -391,8 +389,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.Wiring.Connect(scores.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) { f->FrontEnd->Info.HighScoreOK.MouseUp(x, y); });
 
     // Credits.
-    SetupWindow(Form, info.CreditsWindow, "InfoWindow", 232, 145, -400, -350, TShowDir::sdToDown, 45);
-    SetupButton(Form, info.CreditsDone, "WindowDoneButton");
+    SetupWindow(images, info.CreditsWindow, "InfoWindow", 232, 145, -400, -350, TShowDir::sdToDown, 45);
+    SetupButton(images, info.CreditsDone, "WindowDoneButton");
     info.CreditsWindow.OnPosUpdate = [f](TComponent*, TPoint pos) {
         f->FrontEnd->Info.CreditsDone.Left = pos.X + 119;
         f->FrontEnd->Info.CreditsDone.Top = pos.Y + 259;
@@ -420,9 +418,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.Wiring.Connect(credits.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) { f->FrontEnd->Info.CreditsDone.MouseUp(x, y); });
 
     // Help.
-    SetupButton(Form, info.HelpPrev, "HelpPrevButton");
-    SetupButton(Form, info.HelpDone, "WindowDoneButton");
-    SetupButton(Form, info.HelpNext, "HelpNextButton");
+    SetupButton(images, info.HelpPrev, "HelpPrevButton");
+    SetupButton(images, info.HelpDone, "WindowDoneButton");
+    SetupButton(images, info.HelpNext, "HelpNextButton");
     info.HelpPrev.Left = 235;
     info.HelpDone.Left = 351;
     info.HelpNext.Left = 467;
@@ -451,9 +449,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     help.OnLeave.push_back([f](S) { f->HelpPages->ReleaseImages(); });
 
     // Extras.
-    SetupButton(Form, info.ExtrasLink1, "ExtrasReadButton");
-    SetupButton(Form, info.ExtrasLink2, "ExtrasVisitButton");
-    SetupButton(Form, info.ExtrasDone, "WindowDoneButton");
+    SetupButton(images, info.ExtrasLink1, "ExtrasReadButton");
+    SetupButton(images, info.ExtrasLink2, "ExtrasVisitButton");
+    SetupButton(images, info.ExtrasDone, "WindowDoneButton");
     info.ExtrasLink1.Left = 211;
     info.ExtrasLink2.Left = 553;
     info.ExtrasLink1.Top = info.ExtrasLink2.Top = 444;
@@ -479,12 +477,12 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
 
     // The in-game menu.
     TInGameMenuParts& ig = Form.FrontEnd->InGame;
-    SetupWindow(Form, ig.Window, "InGameMenuWindow", 338, 69, -400, -300, TShowDir::sdToDown, 45);
-    SetupButton(Form, ig.Resume, "InGameResumeButton");
-    SetupButton(Form, ig.Restart, "InGameRestartButton");
-    SetupButton(Form, ig.Options, "InGameOptionsButton");
-    SetupButton(Form, ig.Help, "InGameHelpButton");
-    SetupButton(Form, ig.ToMap, "InGameToMapButton");
+    SetupWindow(images, ig.Window, "InGameMenuWindow", 338, 69, -400, -300, TShowDir::sdToDown, 45);
+    SetupButton(images, ig.Resume, "InGameResumeButton");
+    SetupButton(images, ig.Restart, "InGameRestartButton");
+    SetupButton(images, ig.Options, "InGameOptionsButton");
+    SetupButton(images, ig.Help, "InGameHelpButton");
+    SetupButton(images, ig.ToMap, "InGameToMapButton");
     ig.Window.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceInGameButtons(*f, pos); };
     ig.Window.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
     ig.Window.OnStartHiding = [f](TComponent*) {

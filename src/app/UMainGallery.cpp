@@ -3,6 +3,10 @@
 // "gallery".
 
 #include "app/UMain.h"
+#include "app/WidgetGalleryClass.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "render/OmegaImageListClass.h"
 
 FORM_PART(WidgetGallery, PartOrder::Late) {
     Form.StartScenes["gallery"] = [&Form] {

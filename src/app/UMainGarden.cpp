@@ -6,9 +6,20 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "app/UMainGarden.h"
+#include "app/UMainMap.h"
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "play/LevelSessionClass.h"
+#include "progress/DidozIslandClass.h"
+#include "progress/ShopItemListClass.h"
 #include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "render/SpriteTileCountClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/PanelMoverClass.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,12 @@
 
 #include "app/UMain.h"
 #include "core/FatalError.h"
+#include "play/MonsterBossClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
 #include "render/PictureFile.h"
+#include "render/SpriteTileCountClass.h"
 
 namespace fs = std::filesystem;
 

@@ -12,8 +12,26 @@
 #include <fstream>
 
 #include "app/UMain.h"
+#include "app/KeyboardPlay.h"
+#include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
+#include "board/GameBoardClass.h"
+#include "board/ShuffleButtonClass.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/NavKeys.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
+#include "play/FairyClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/WallToolClass.h"
+#include "progress/NameInputClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
+#include "render/SpriteTileCountClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/KeyFocusClass.h"
 
 namespace {
 using S = TGameSceneValues;

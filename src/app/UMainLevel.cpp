@@ -2,7 +2,23 @@
 // levels through it, gives it the scenes of a level (the objective panel, play, the round
 // clear and the result window) with their input, and adds the level to the state.
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "board/LevelRecord.h"
+#include "board/ShuffleButtonClass.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "effects/GlobalShineClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/TubeTimerClass.h"
+#include "progress/LevelDotsClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/SpriteTileCountClass.h"
+#include "story/GameCommentClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 

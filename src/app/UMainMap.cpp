@@ -5,8 +5,18 @@
 #include <string>
 
 #include "app/UMain.h"
+#include "app/UMainMap.h"
+#include "app/UMainStory.h"
+#include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "progress/LevelDotsClass.h"
+#include "progress/LevelInfoPanelClass.h"
+#include "progress/MapIslandsClass.h"
 #include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/PanelMoverClass.h"
 
 namespace {
 using S = TGameSceneValues;

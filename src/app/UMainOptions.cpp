@@ -5,22 +5,23 @@
 #include <array>
 
 #include "app/UMain.h"
+#include "app/frontend/MenuWidgets.h"
+#include "app/FrontEndParts.h"
+#include "core/GlobalGameTextClass.h"
+#include "play/MonsterBossClass.h"
+#include "progress/GameOptionsClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "story/CreditLinesClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameCheckBoxClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
+#include "ui/VolumeBarClass.h"
 
 namespace {
 using S = TGameSceneValues;
 using K = TConfirmKind;
-
-void SetupButton(TFormMain& f, TGameButton& b, const char* image) {
-    b.OmgImgList = f.OmegaImageList1.get();
-    b.ImageName = image;
-    b.Left = b.Top = -999;
-}
-
-void SetupBox(TFormMain& f, TGameCheckBox& c, const char* image) {
-    c.OmgImgList = f.OmegaImageList1.get();
-    c.ImageName = image;
-    c.Left = c.Top = -999;
-}
 
 void PlaceOptionWidgets(TFormMain& f, TPoint w) {
     TOptionsParts& o = f.FrontEnd->Options;
@@ -165,6 +166,7 @@ void TFormMain::OpenOptions(bool inGame) {
 }
 
 FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
+    TOmegaImageList* images = Form.OmegaImageList1.get();
     TFormMain* f = &Form;
     TOptionsParts& o = Form.FrontEnd->Options;
     o.Window.OmgImgList = Form.OmegaImageList1.get();
@@ -174,19 +176,19 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
     o.Window.HidingXPos = -360;
     o.Window.ShowDir = TShowDir::sdToRight;
     o.Window.MoveStep = 65;
-    SetupButton(Form, o.Credits, "CreditsButton");
-    SetupButton(Form, o.OK, "WindowOKButton");
-    SetupButton(Form, o.SoundMinus, "VolumeMinusButton");
-    SetupButton(Form, o.SoundPlus, "VolumePlusButton");
-    SetupButton(Form, o.MusicMinus, "VolumeMinusButton");
-    SetupButton(Form, o.MusicPlus, "VolumePlusButton");
+    SetupButton(images, o.Credits, "CreditsButton");
+    SetupButton(images, o.OK, "WindowOKButton");
+    SetupButton(images, o.SoundMinus, "VolumeMinusButton");
+    SetupButton(images, o.SoundPlus, "VolumePlusButton");
+    SetupButton(images, o.MusicMinus, "VolumeMinusButton");
+    SetupButton(images, o.MusicPlus, "VolumePlusButton");
     o.SoundBar.OmgImgList = o.MusicBar.OmgImgList = Form.OmegaImageList1.get();
     o.SoundBar.Left = o.SoundBar.Top = o.MusicBar.Left = o.MusicBar.Top = -999;
-    SetupBox(Form, o.Sound, "CheckBoxSound");
-    SetupBox(Form, o.Music, "CheckBoxMusic");
-    SetupBox(Form, o.FullScreen, "CheckBoxFullscreen");
-    SetupBox(Form, o.ExtraEffects, "CheckBoxExtraEffects");
-    SetupBox(Form, o.Tutorial, "CheckBoxTutorial");
+    SetupBox(images, o.Sound, "CheckBoxSound");
+    SetupBox(images, o.Music, "CheckBoxMusic");
+    SetupBox(images, o.FullScreen, "CheckBoxFullscreen");
+    SetupBox(images, o.ExtraEffects, "CheckBoxExtraEffects");
+    SetupBox(images, o.Tutorial, "CheckBoxTutorial");
     o.Tutorial.Checked = true;
 
     o.Window.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceOptionWidgets(*f, pos); };

@@ -5,7 +5,19 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "app/frontend/MenuWidgets.h"
+#include "app/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/TextStringsClass.h"
+#include "progress/GameOptionsClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameInputClass.h"
+#include "progress/NameListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 using S = TGameSceneValues;
@@ -199,23 +211,6 @@ void BackToPlayerList(TFormMain& f) {
     f.ScreenDarkener->DarkNow();  // the player list stays open behind
 }
 
-void SetupButton(TFormMain& f, TGameButton& b, const char* image) {
-    b.OmgImgList = f.OmegaImageList1.get();
-    b.ImageName = image;
-}
-
-void SetupWindow(TFormMain& f, TGameMenuWindow& w, const char* image, int left, int top, int hideX, int hideY,
-                 TShowDir dir, int step) {
-    w.OmgImgList = f.OmegaImageList1.get();
-    w.WindowImg = image;
-    w.Left = left;
-    w.Top = top;
-    w.HidingXPos = hideX;
-    w.HidingYPos = hideY;
-    w.ShowDir = dir;
-    w.MoveStep = step;
-}
-
 }  // namespace
 
 // ---- progress ----------------------------------------------------------------------------------
@@ -337,15 +332,16 @@ FORM_PART(Players, PartOrder::Players) {
 }
 
 FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
+    TOmegaImageList* images = Form.OmegaImageList1.get();
     TFormMain* f = &Form;
     TPlayerListParts& p = Form.FrontEnd->Players;
-    SetupWindow(Form, p.ListWindow, "NameListWindow", 80, 90, -380, -400, TShowDir::sdToRight, 60);
-    SetupWindow(Form, p.EntryWindow, "AddNameWindow", 105, 258, -380, -400, TShowDir::sdToRight, 60);
-    SetupButton(Form, p.New, "NameListNewButton");
-    SetupButton(Form, p.Delete, "NameListDeleteButton");
-    SetupButton(Form, p.OK, "WindowOKButton");
-    SetupButton(Form, p.EntryOK, "WindowOKButton");
-    SetupButton(Form, p.EntryCancel, "WindowCancelButton");
+    SetupWindow(images, p.ListWindow, "NameListWindow", 80, 90, -380, -400, TShowDir::sdToRight, 60);
+    SetupWindow(images, p.EntryWindow, "AddNameWindow", 105, 258, -380, -400, TShowDir::sdToRight, 60);
+    SetupButton(images, p.New, "NameListNewButton");
+    SetupButton(images, p.Delete, "NameListDeleteButton");
+    SetupButton(images, p.OK, "WindowOKButton");
+    SetupButton(images, p.EntryOK, "WindowOKButton");
+    SetupButton(images, p.EntryCancel, "WindowCancelButton");
     for (TGameButton* b : {&p.New, &p.Delete, &p.OK, &p.EntryOK, &p.EntryCancel}) b->Left = b->Top = -999;
     p.ListWindow.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceListButtons(*f, pos); };
     p.EntryWindow.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceEntryButtons(*f, pos); };

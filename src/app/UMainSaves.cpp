@@ -6,8 +6,16 @@
 #include <cstdio>
 
 #include "app/UMain.h"
+#include "app/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
 #include "platform/OpenLink.h"
+#include "progress/GameOptionsClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameListClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 using S = TGameSceneValues;

@@ -3,6 +3,13 @@
 #include <string>
 
 #include "app/UMain.h"
+#include "effects/SplashBlinksClass.h"
+#include "progress/GameOptionsClass.h"
+#include "render/CompanyLogosClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/SplashLogoClass.h"
 
 namespace {
 constexpr int MenuTrack = 0;
@@ -93,12 +100,7 @@ FORM_PART(ShellScenes, PartOrder::SceneHolder + 1) {
     Form.Wiring.Connect(f->Scene(S::gsSplash).Frame, "ShellScenes", 0, [f] { f->SplashFrame(); });
     Form.Wiring.Connect(f->Scene(S::gsSplash).MouseDown, "ShellScenes", 0, [f](int x, int y, TMouseButton b) { f->SplashMouseDown(x, y, b); });
 
-    f->Scene(S::gsSplash).OnLeave.push_back([f](TGameSceneValues) {
-        for (const char* name : {"CompanyLogo1", "CompanyLogo2", "CompanyLogo3", "LoadingBarBG", "LoadingBarFill",
-                                 "LoadingBarGlass", "LoadingBarText", "SplashBG", "SplashQuintavoLogo",
-                                 "SplashQuintavoLogoBlur"})
-            f->RemoveImage(name);
-    });
+    f->Scene(S::gsSplash).OnLeave.push_back([f](TGameSceneValues) { f->RemoveIntroPictures(); });
 
     // Scene pictures that go when their scene is left.
     f->Scene(S::gsStory).OnLeave.push_back([f](TGameSceneValues) { f->LoadedImageList->RemoveGroup(10, *f->OmegaImageList1); });
@@ -110,6 +112,7 @@ FORM_PART(ShellScenes, PartOrder::SceneHolder + 1) {
     f->Scene(S::gsMenu).OnLeave.push_back([f](TGameSceneValues) {
         if (!f->MenuPlayStarted) return;
         f->LoadedImageList->RemoveGroup(9, *f->OmegaImageList1);
+        f->RemoveImage("MenuBG");  // the menu's late background, loaded again on the way back
         f->MenuPlayStarted = false;
     });
 

@@ -2,7 +2,14 @@
 // board without a move shuffles, the full shuffle button shuffles on a click, the board-wide
 // sweep comes back every half minute and dust drifts over the game screen.
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
+#include "board/LevelRecord.h"
+#include "board/ShuffleButtonClass.h"
 #include "core/GeneralRoutines.h"
+#include "effects/GlobalShineClass.h"
+#include "effects/ScreenDustEffectClass.h"
+#include "effects/ShineEffectClass.h"
+#include "render/OmegaImageListClass.h"
 
 namespace {
 

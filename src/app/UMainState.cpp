@@ -1,6 +1,11 @@
 // The game's state as JSON, for the harness and the scenario tests. Subsystems add their own
 // fields through StateHooks; a field once written keeps its name.
 #include "app/UMain.h"
+#include "play/LevelSessionClass.h"
+#include "render/CompanyLogosClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 
 namespace {
 TJson ControlsJson(const std::vector<TVisibleControl>& controls, bool checkBoxes) {

@@ -2,8 +2,12 @@
 #include <cmath>
 
 #include "app/UMain.h"
+#include "app/UMainStory.h"
 #include "core/GeneralRoutines.h"
 #include "render/OmegaImageListClass.h"
+#include "story/ComicClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/PanelMoverClass.h"
 
 namespace {
 using S = TGameSceneValues;

@@ -1,5 +1,9 @@
 // The texts of the game: the settings file, the text tables and the general text drawer.
 #include "app/UMain.h"
+#include "core/GlobalGameTextClass.h"
+#include "core/SettingLoaderClass.h"
+#include "core/TextStringsClass.h"
+#include "render/OmegaImageListClass.h"
 
 void TFormMain::CreateSettingLoader() {
     SettingLoader = std::make_unique<TSettingLoader>(this, Folders.TextsFolder);

@@ -2,7 +2,20 @@
 // tools flying to the wall, the hammer blow and the incentives; and the mouse routing of the
 // game scene: the fairy and the tools are offered a press before the board.
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "board/GameBoardClass.h"
 #include "core/GeneralRoutines.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/FlowingToolClass.h"
+#include "play/HammerEffectClass.h"
+#include "play/IncentiveManagerClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/WallToolClass.h"
+#include "render/OmegaImageListClass.h"
 
 namespace {
 

@@ -4,9 +4,19 @@
 #include <algorithm>
 
 #include "app/UMain.h"
+#include "app/UMainGarden.h"
+#include "board/BoardSessionClass.h"
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
+#include "core/GlobalGameTextClass.h"
+#include "play/LevelSessionClass.h"
+#include "progress/LevelDotsClass.h"
+#include "progress/TrophyManagerClass.h"
+#include "render/LoadedImageListClass.h"
 #include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameMenuWindowClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 using S = TGameSceneValues;

@@ -2,7 +2,17 @@
 // level, the game events that offer the lessons' steps, the no-match hint, the profile's
 // tutorial fields and the tutorial's share of the state.
 #include "app/UMain.h"
+#include "board/BoardSessionClass.h"
+#include "board/GameBoardClass.h"
+#include "board/ShuffleButtonClass.h"
 #include "core/GeneralRoutines.h"
+#include "core/TextStringsClass.h"
+#include "play/BroomClass.h"
+#include "play/FairyClass.h"
+#include "play/LevelSessionClass.h"
+#include "render/OmegaImageListClass.h"
+#include "story/LunaTutorialClass.h"
+#include "story/TutorialClickHereClass.h"
 
 namespace {
 

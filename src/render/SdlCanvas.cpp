@@ -11,6 +11,7 @@
 
 #include "core/FatalError.h"
 #include "render/OmegaScreenClass.h"
+#include "render/SoftRaster.h"
 
 namespace {
 int GVideoUsers = 0;
@@ -26,7 +27,7 @@ void ReleaseVideo() {
 }
 }  // namespace
 
-TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mode) {
+TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title, TPixelPath path) : FMode(mode) {
     if (GVideoUsers == 0) {
         // The desktop matches the window with the game's desktop entry by this name (the X11
         // class, the Wayland application id); a name set in the environment wins.
@@ -61,6 +62,35 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title) : FMode(mo
         SDL_RenderSetLogicalSize(FRenderer, CanvasWidth, CanvasHeight);
         FHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    }
+    // Without a GPU the game's own raster draws the window's frame: SDL's software renderer only
+    // shows it (scaled and letterboxed where the window is not 800 x 600).
+    // QUINTAVO_PIXELS=own or =sdl chooses for every canvas (comparisons, benchmarks).
+    if (const char* choice = std::getenv("QUINTAVO_PIXELS"); path == TPixelPath::Auto && choice)
+        path = std::string(choice) == "own" ? TPixelPath::Own : std::string(choice) == "sdl" ? TPixelPath::Sdl : path;
+    const bool own = path == TPixelPath::Own ||
+                     (path == TPixelPath::Auto && mode == TSdlCanvasMode::Window && RendererName() == "software");
+    if (own) {
+        FSoft = std::make_unique<TSoftRaster>(CanvasWidth, CanvasHeight);
+        if (mode == TSdlCanvasMode::Window) {
+            const Uint32 native = SDL_GetWindowPixelFormat(FWindow);
+            const Uint32 format = native == SDL_PIXELFORMAT_RGB888 ? native : Uint32(SDL_PIXELFORMAT_ARGB8888);
+            FFrame = SDL_CreateTexture(FRenderer, format, SDL_TEXTUREACCESS_STREAMING, CanvasWidth, CanvasHeight);
+            if (!FFrame) {
+                const std::string err = SDL_GetError();
+                SDL_DestroyRenderer(FRenderer);
+                SDL_DestroyWindow(FWindow);
+                FRenderer = nullptr;
+                FWindow = nullptr;
+                ReleaseVideo();
+                throw TFatalError("Error", "Cannot make the canvas: " + err);
+            }
+            SDL_SetTextureBlendMode(FFrame, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(FFrame, SDL_ScaleModeLinear);
+        }
+        if (const char* log = std::getenv("QUINTAVO_FRAME_LOG"); log && *log && mode == TSdlCanvasMode::Window)
+            FFrameLog = std::fopen(log, "w");
+        return;
     }
     // The canvas texture: always offscreen; in a window until it is known to show the canvas
     // one to one (UpdateDirect).
@@ -118,6 +148,10 @@ void TSdlCanvas::UpdateDirect() {
 }
 
 TSdlCanvas::~TSdlCanvas() {
+    if (FFrame) {
+        if (FFrameLocked) SDL_UnlockTexture(FFrame);
+        SDL_DestroyTexture(FFrame);
+    }
     for (Tex& t : FTextures) {
         if (t.Texture) SDL_DestroyTexture(t.Texture);
         if (t.Opaque) SDL_DestroyTexture(t.Opaque);
@@ -141,6 +175,7 @@ std::string TSdlCanvas::RendererName() const {
 
 TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
     if (!FRenderer || picture.Empty()) return 0;
+    if (FSoft) return FSoft->CreateTexture(picture);
     const bool readable = !FCustomOk && FReadableTextures;
     SDL_Texture* tex = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGBA32,
                                          readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
@@ -164,6 +199,10 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
 }
 
 void TSdlCanvas::DestroyTexture(TTextureId texture) {
+    if (FSoft) {
+        FSoft->DestroyTexture(texture);
+        return;
+    }
     Tex* t = Live(texture);
     if (!t) return;
     SDL_DestroyTexture(t->Texture);
@@ -173,6 +212,11 @@ void TSdlCanvas::DestroyTexture(TTextureId texture) {
 
 void TSdlCanvas::Clear() {
     if (!FRenderer) return;
+    if (FSoft) {
+        LockFrame();
+        FSoft->Clear();
+        return;
+    }
     if (FResized) {
         FResized = false;
         UpdateDirect();
@@ -210,6 +254,10 @@ SDL_Texture* TSdlCanvas::OpaqueCopy(Tex& t) {
 }
 
 void TSdlCanvas::Draw(const TDrawCall& call) {
+    if (FSoft) {
+        FSoft->Draw(call);
+        return;
+    }
     Tex* live = Live(call.Texture);
     if (!FRenderer || !live) return;
     Tex& t = *live;
@@ -293,8 +341,37 @@ bool TSdlCanvas::DrawThroughLayer(Tex& t, const TDrawCall& call) {
     return true;
 }
 
+void TSdlCanvas::LockFrame() {
+    if (!FFrame || FFrameLocked) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The software renderer hands out the texture's own memory: the frame is drawn in place.
+    if (SDL_LockTexture(FFrame, nullptr, &pixels, &pitch) != 0) return;  // drawn in the raster's own frame
+    FFrameLocked = true;
+    FSoft->Target(static_cast<std::uint32_t*>(pixels), pitch / 4);
+}
+
+void TSdlCanvas::ShowFrame() {
+    if (FFrameLocked) {
+        SDL_UnlockTexture(FFrame);
+        FFrameLocked = false;
+        FSoft->Target(nullptr, 0);
+    } else {
+        SDL_UpdateTexture(FFrame, nullptr, FSoft->Row(0), CanvasWidth * 4);
+    }
+    SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(FRenderer);
+    SDL_RenderCopy(FRenderer, FFrame, nullptr, nullptr);
+    SDL_RenderPresent(FRenderer);
+    LogPresent();
+}
+
 void TSdlCanvas::Present() {
     if (!FRenderer) return;
+    if (FSoft) {
+        if (FFrame) ShowFrame();
+        return;
+    }
     if (FMode == TSdlCanvasMode::Window && FDirect) {
         SDL_RenderPresent(FRenderer);
         LogPresent();
@@ -320,6 +397,10 @@ void TSdlCanvas::LogPresent() {
 }
 
 bool TSdlCanvas::ReadCanvas(TPicture& out) {
+    if (FSoft) {
+        FSoft->Read(out);
+        return true;
+    }
     if (!FRenderer || (!FTarget && !FDirect)) return false;
     out.Resize(CanvasWidth, CanvasHeight);
     if (SDL_RenderReadPixels(FRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Pixels.data(), CanvasWidth * 4) != 0)

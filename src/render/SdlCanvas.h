@@ -18,11 +18,17 @@ struct SDL_Cursor;
 
 enum class TSdlCanvasMode : std::uint8_t { Window, Offscreen };
 
+class TSoftRaster;
+
+// Who turns draw calls into pixels: SDL's renderer, or the game's own raster (SoftRaster.h),
+// which the window takes when SDL offers no GPU renderer, and offscreen only when asked.
+enum class TPixelPath : std::uint8_t { Auto, Sdl, Own };
+
 class TSdlCanvas : public ICanvasBackend {
 public:
     // Opens SDL's video and the window (hidden when offscreen). Throws TFatalError when no
     // renderer can be made.
-    TSdlCanvas(TSdlCanvasMode mode, const std::string& title);
+    TSdlCanvas(TSdlCanvasMode mode, const std::string& title, TPixelPath path = TPixelPath::Auto);
     ~TSdlCanvas() override;
 
     bool IsReady() const override { return FRenderer != nullptr; }
@@ -49,6 +55,8 @@ public:
     // texture's opaque copy is drawn additively).
     bool HasCustomOnePlusOne() const { return FCustomOk; }
     std::string RendererName() const;
+    // Whether the game's own raster draws the pixels.
+    bool OwnPixels() const { return FSoft != nullptr; }
 
 private:
     struct Tex {
@@ -85,4 +93,11 @@ private:
     }
     std::vector<Tex> FTextures;  // by id - 1; ids are never reused
     std::FILE* FFrameLog = nullptr;
+    // The own raster, drawing straight into the streaming frame texture while it is locked
+    // (between Clear and Present), which the renderer then shows.
+    std::unique_ptr<TSoftRaster> FSoft;
+    SDL_Texture* FFrame = nullptr;
+    bool FFrameLocked = false;
+    void LockFrame();
+    void ShowFrame();
 };

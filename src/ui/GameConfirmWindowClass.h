@@ -10,30 +10,13 @@
 
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
+#include "ui/ConfirmAnswers.h"
 #include "ui/GameButtonClass.h"
 #include "ui/GameMenuWindowClass.h"
 
 class TGlobalGameText;
 class TOmegaImageList;
 class TTextStrings;
-
-// The questions the game asks (the kind byte of ShowQuestion).
-enum class TConfirmKind : std::uint8_t {
-    ckNone = 0,
-    ckExitGame = 1,          // Exit on the main menu
-    ckDeletePlayer = 2,      // delete the selected player
-    ckNameEntry = 3,         // the name entry closed without a name
-    ckFullScreenMenu = 4,    // a screen-mode change from the menu's options
-    ckFullScreenInGame = 5,  // the same from the in-game options
-    ckLeaveLevel = 6,        // back to the map from the in-game menu
-    ckCloseInLevel = 7,      // the window is closed during a level
-    ckProfileCorrupted = 8,  // Play on a damaged profile
-    ckRelaxedMode = 9,       // the first Play: relaxed mode or not
-    ckSaveFailed = 10,       // a save failed: what, why and where (one OK button)
-    ckQuitUnsaved = 11,      // quitting while a save keeps failing
-    ckFileDamaged = 12,      // a saved file could not be read and was kept aside (one OK)
-};
-constexpr int ConfirmKindCount = 13;
 
 // What shows behind a question while it is open.
 enum class TConfirmBackdrop : std::uint8_t { cbMainMenu, cbPlayerList, cbLevel };
@@ -130,18 +113,4 @@ private:
     std::string FTitle, FLine1, FLine2;
     bool FAnswer = false;
     bool FAnswered = false;
-};
-
-// The answers of every kind, wired by the form: the window's OnHidingComplete hands the answer
-// to Deliver, which runs exactly one of the kind's two actions. Kinds without an action yet do
-// nothing.
-class TConfirmAnswers {
-public:
-    using TAction = std::function<void()>;
-    void SetActions(TConfirmKind kind, TAction positive, TAction negative);
-    void Deliver(std::uint8_t kind, bool positiveAnswer) const;
-
-private:
-    std::array<TAction, ConfirmKindCount> FPositive{};
-    std::array<TAction, ConfirmKindCount> FNegative{};
 };

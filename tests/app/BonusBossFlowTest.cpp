@@ -5,7 +5,17 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/UMain.h"
+#include "play/AcquiredBonusLettersClass.h"
+#include "play/BonusAnimalsClass.h"
+#include "play/BonusStageManagerClass.h"
+#include "play/BonusStageTimerClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/MonsterAuraClass.h"
+#include "play/MonsterBossClass.h"
+#include "progress/LevelDotsClass.h"
+#include "render/LoadedImageListClass.h"
+#include "render/OmegaImageListClass.h"
+#include "story/GameCommentClass.h"
 
 namespace {
 using S = TGameSceneValues;

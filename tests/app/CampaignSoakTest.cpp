@@ -10,12 +10,17 @@
 
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
-#include "app/GameDriver.h"
 #include "DriverTestSupport.h"
+#include "app/GameDriver.h"
+#include "board/BoardTypes.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
+#include "play/LevelSessionClass.h"
 #include "progress/LevelDotsClass.h"
+#include "progress/MapIslandsClass.h"
+#include "progress/NameListClass.h"
 #include "progress/SavedProgressClass.h"
+#include "ui/GameButtonClass.h"
 
 namespace {
 using S = TGameSceneValues;

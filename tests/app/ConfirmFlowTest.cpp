@@ -4,6 +4,8 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "progress/GameOptionsClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 

@@ -6,11 +6,26 @@
 #include <fstream>
 
 #include "../SpineTestSupport.h"
-#include "app/GameDriver.h"
 #include "DriverTestSupport.h"
+#include "app/FrontEndParts.h"
+#include "app/GameDriver.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "platform/OpenLink.h"
+#include "play/LevelSessionClass.h"
+#include "play/MonsterBossClass.h"
+#include "progress/GameOptionsClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/NameListClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "story/CreditLinesClass.h"
+#include "story/HelpPagesClass.h"
+#include "ui/GameCheckBoxClass.h"
+#include "ui/GameConfirmWindowClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;

@@ -7,7 +7,10 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/UMainGarden.h"
 #include "core/BinaryIO.h"
+#include "play/LevelSessionClass.h"
+#include "progress/LevelDotsClass.h"
 
 namespace {
 using S = TGameSceneValues;

@@ -15,9 +15,17 @@
 
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
+#include "app/FrontEndParts.h"
 #include "app/GameDriver.h"
+#include "app/KeyboardPlay.h"
 #include "board/BoardTypes.h"
+#include "play/LevelSessionClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/MonsterBossClass.h"
+#include "play/WallToolClass.h"
+#include "render/LoadingBarClass.h"
 #include "render/PictureFile.h"
+#include "ui/VolumeBarClass.h"
 
 namespace {
 namespace fs = std::filesystem;

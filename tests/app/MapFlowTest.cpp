@@ -6,6 +6,12 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/UMainStory.h"
+#include "progress/LevelDotsClass.h"
+#include "progress/MapIslandsClass.h"
+#include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 
 namespace {
 using S = TGameSceneValues;
@@ -91,6 +97,28 @@ TEST(MapFlow, UntouchedTheStoryEndsAtThirteenAndAHalfSecondsWithOneTransition) {
     EXPECT_EQ(starts, 0);
     ASSERT_TRUE(g.Settle(S::gsMap));
     EXPECT_EQ(starts, 1);
+}
+
+TEST(MapFlow, PlayFreesTheMenuPicturesAndASkippedIntroLeavesNoneOfItsOwn) {
+    MapGame g("gsMenu");
+    TOmegaImageList& images = *g.F().OmegaImageList1;
+    // Skipped, the logos and the splash never show: their pictures are gone from the start.
+    for (const char* gone : {"CompanyLogo1", "SplashBG", "LoadingBarFill", "SplashQuintavoLogoBlur"})
+        EXPECT_EQ(images.Find(gone), nullptr) << gone;
+    EXPECT_NE(images.Find("WhiteRect"), nullptr);
+    EXPECT_GT(g.F().LoadingBar->FillWidth, 0);
+    g.Driver->Ticks(3);
+    ASSERT_NE(images.Find("MenuBG"), nullptr);
+    ASSERT_NE(images.Find("MenuPanel"), nullptr);
+    g.F().EnterMap();  // the opening story first, the first time
+    ASSERT_TRUE(g.Settle(g.F().SceneTransition->Target()));
+    EXPECT_EQ(images.Find("MenuBG"), nullptr);
+    EXPECT_EQ(images.Find("MenuPanel"), nullptr);
+    // Back in the menu, both come again.
+    g.F().StartTransition(S::gsMenu);
+    ASSERT_TRUE(g.Settle(S::gsMenu));
+    EXPECT_NE(images.Find("MenuBG"), nullptr);
+    EXPECT_NE(images.Find("MenuPanel"), nullptr);
 }
 
 TEST(MapFlow, IslandOneWithNothingClearedStartsItsFirstLevelAtOnce) {

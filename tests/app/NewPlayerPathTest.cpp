@@ -13,11 +13,19 @@
 
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
-#include "app/GameDriver.h"
 #include "DriverTestSupport.h"
+#include "app/FrontEndParts.h"
+#include "app/GameDriver.h"
+#include "board/BoardTypes.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
+#include "play/LevelSessionClass.h"
+#include "play/MonsterBossClass.h"
+#include "progress/HighScoresClass.h"
 #include "progress/SavedProgressClass.h"
+#include "render/LoadingBarClass.h"
+#include "ui/GameCheckBoxClass.h"
+#include "ui/GameConfirmWindowClass.h"
 
 namespace {
 namespace fs = std::filesystem;

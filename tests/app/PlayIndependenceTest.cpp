@@ -10,8 +10,10 @@
 
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "core/RandomSource.h"
+#include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
 
 using spine_test::TempDir;

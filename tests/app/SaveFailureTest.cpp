@@ -11,11 +11,14 @@
 #include <fstream>
 
 #include "../SpineTestSupport.h"
-#include "app/GameDriver.h"
 #include "DriverTestSupport.h"
+#include "app/GameDriver.h"
 #include "core/BinaryIO.h"
 #include "platform/OpenLink.h"
 #include "platform/WindowLoop.h"
+#include "progress/HighScoresClass.h"
+#include "ui/GameConfirmWindowClass.h"
+#include "ui/GameMenuWindowClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;

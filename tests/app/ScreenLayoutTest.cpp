@@ -16,6 +16,7 @@
 #include "play/ResultStatsClass.h"
 #include "render/CanvasBackend.h"
 #include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 
 namespace {
 namespace fs = std::filesystem;

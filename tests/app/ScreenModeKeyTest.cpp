@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../SpineTestSupport.h"
+#include "app/FrontEndParts.h"
 #include "app/GameDriver.h"
+#include "progress/GameOptionsClass.h"
+#include "render/OmegaScreenClass.h"
+#include "ui/GameCheckBoxClass.h"
 
 using S = TGameSceneValues;
 

@@ -13,6 +13,7 @@
 
 #include "../SpineTestSupport.h"
 #include "core/BinaryIO.h"
+#include "progress/HighScoresClass.h"
 #include "progress/SavedProgressClass.h"
 
 using spine_test::TempDir;

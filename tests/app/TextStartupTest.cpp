@@ -10,6 +10,7 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "core/FatalError.h"
+#include "core/TextStringsClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;

@@ -10,7 +10,11 @@
 #include <string>
 
 #include "app/GameDriver.h"
+#include "audio/AudioDevice.h"
+#include "audio/MusicBoxClass.h"
+#include "audio/SFXPlayerClass.h"
 #include "core/GeneralRoutines.h"
+#include "progress/GameOptionsClass.h"
 
 namespace fs = std::filesystem;
 

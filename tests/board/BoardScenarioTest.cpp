@@ -6,6 +6,10 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "core/BinaryIO.h"
+#include "story/LunaTutorialClass.h"
 
 namespace {
 struct Click { int Tick, X, Y; };

@@ -3,6 +3,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "board/BoardSessionClass.h"
 
 TEST(ShuffleScenario, ABoardWithoutAMoveShufflesAfterASecondAndComesBackPlayable) {
     namespace fs = std::filesystem;

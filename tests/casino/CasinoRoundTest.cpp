@@ -5,7 +5,20 @@
 
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/casino/CasinoController.h"
+#include "audio/AudioRouteClass.h"
+#include "casino/BasketballClass.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/JackpotClass.h"
+#include "casino/PrizePopperClass.h"
+#include "casino/RouletteClass.h"
+#include "casino/WhackAMoleClass.h"
 #include "core/GeneralRoutines.h"
+#include "play/LevelSessionClass.h"
+#include "render/OmegaImageListClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/ScreenDarkenerClass.h"
 
 namespace {
 
@@ -26,7 +39,7 @@ struct CasinoRun {
         Driver = std::make_unique<TGameDriver>(setup);
         std::string error;
         EXPECT_TRUE(Driver->Start(error)) << error;
-        if (ownEnd) Form().OnCasinoRoundEnded = [this] { ++RoundsEnded; };
+        if (ownEnd) Form().Casino->OnRoundEnded = [this] { ++RoundsEnded; };
         Form().Audio.RequestMusic = [this](int track) { Music.push_back(track); };
     }
     TFormMain& Form() { return Driver->Form(); }
@@ -35,7 +48,7 @@ struct CasinoRun {
         Form().CurrentIsland = island;
         Form().CurrentLevel = level;
         Form().SetScene(S::gsStageResult);
-        return Form().StartCasinoRoundIfAny();
+        return Form().Casino->StartRoundIfAny();
     }
     int Stock(int kind) { return Form().ToolStock.Get(kind); }
     bool HasImage(const std::string& name) { return Form().OmegaImageList1->Find(name) != nullptr; }
@@ -60,7 +73,7 @@ TEST(CasinoRoundFlow, AClearedLevelStartsItsGameWithItsPicturesAndMusic) {
     for (const Case& c : cases) {
         CasinoRun run;
         ASSERT_TRUE(run.ClearLevel(c.Island, c.Level));
-        EXPECT_TRUE(run.Form().CasinoGame(c.Game)->Visible);
+        EXPECT_TRUE(run.Form().Casino->Game(c.Game)->Visible);
         EXPECT_TRUE(run.HasImage(c.Picture));
         EXPECT_EQ(run.Music, std::vector<int>{c.Track});
         EXPECT_TRUE(run.Form().ScreenDarkener->Active());
@@ -77,7 +90,7 @@ TEST(CasinoRoundFlow, AClearedLevelStartsItsGameWithItsPicturesAndMusic) {
         // The next stage result hides the game and releases its pictures.
         run.Form().SetScene(S::gsMap);
         run.Form().SetScene(S::gsStageResult);
-        EXPECT_FALSE(run.Form().CasinoGame(c.Game)->Visible);
+        EXPECT_FALSE(run.Form().Casino->Game(c.Game)->Visible);
         EXPECT_FALSE(run.HasImage(c.Picture));
         EXPECT_FALSE(run.Form().CasinoSkipButton->Visible);
     }
@@ -88,7 +101,7 @@ TEST(CasinoRoundFlow, ALevelWithoutAGameEndsTheRoundAtOnce) {
     EXPECT_FALSE(run.ClearLevel(1, 1));
     EXPECT_EQ(run.RoundsEnded, 1);
     EXPECT_TRUE(run.Music.empty());
-    for (int g = 1; g <= CasinoGameCount; ++g) EXPECT_FALSE(run.Form().CasinoGame(g)->Visible);
+    for (int g = 1; g <= CasinoGameCount; ++g) EXPECT_FALSE(run.Form().Casino->Game(g)->Visible);
     run.Driver->Ticks(100);
     EXPECT_EQ(run.RoundsEnded, 1);
 }
@@ -146,7 +159,7 @@ TEST(CasinoRoundFlow, EveryGamePlaysToItsEndWithThePointer) {
     for (int game = 1; game <= CasinoGameCount; ++game) {
         CasinoRun run("casino-" + CasinoGameName(game), 11);
         TFormMain& f = run.Form();
-        f.OnCasinoRoundEnded = [&run] { ++run.RoundsEnded; };
+        f.Casino->OnRoundEnded = [&run] { ++run.RoundsEnded; };
         TGameDriver& d = *run.Driver;
         d.Ticks(21);
         switch (game) {
@@ -176,8 +189,8 @@ TEST(CasinoRoundFlow, EveryGamePlaysToItsEndWithThePointer) {
             break;
         }
         int ticks = 0;
-        while (f.CasinoRoundPrize < 0 && ticks++ < 3000) d.Tick();
-        const int prize = f.CasinoRoundPrize;
+        while (f.Casino->RoundPrize() < 0 && ticks++ < 3000) d.Tick();
+        const int prize = f.Casino->RoundPrize();
         ASSERT_GE(prize, 0) << game;
         if (game >= 3) {
             EXPECT_GT(prize, 0) << game << ": played to win";
@@ -203,7 +216,7 @@ TEST(CasinoRoundFlow, TheResultWindowOfAClearedLevelLeadsThroughTheRound) {
     f.LevelSession->OnResultClosed(takenOver);
     ASSERT_TRUE(takenOver);
     EXPECT_TRUE(f.Roulette->Visible);
-    EXPECT_TRUE(f.CasinoRoundActive);
+    EXPECT_TRUE(f.Casino->RoundActive());
     run.Driver->Ticks(25);
     EXPECT_EQ(f.CurrentScene(), S::gsStageResult) << "the round holds the flow";
     ASSERT_TRUE(run.Driver->ClickButton("CasinoSkipButton"));
@@ -220,6 +233,6 @@ TEST(CasinoRoundFlow, TheResultWindowOfAClearedLevelLeadsThroughTheRound) {
     f.SetScene(S::gsStageResult);
     takenOver = false;
     f.LevelSession->OnResultClosed(takenOver);
-    for (int g = 1; g <= CasinoGameCount; ++g) EXPECT_FALSE(f.CasinoGame(g)->Visible);
-    EXPECT_FALSE(f.CasinoRoundActive);
+    for (int g = 1; g <= CasinoGameCount; ++g) EXPECT_FALSE(f.Casino->Game(g)->Visible);
+    EXPECT_FALSE(f.Casino->RoundActive());
 }

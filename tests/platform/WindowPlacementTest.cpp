@@ -6,6 +6,7 @@
 
 #include "../SpineTestSupport.h"
 #include "platform/WindowPlacement.h"
+#include "play/MonsterBossClass.h"
 
 TEST(WindowPlacement, FirstWindowIsTheLargestWholeMultipleOrTheLargestOfItsShape) {
     struct Case {

@@ -7,7 +7,19 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/UMainGarden.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "board/GameBoardClass.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/MagicKeyClass.h"
+#include "play/WallToolClass.h"
 #include "render/CanvasBackend.h"
+#include "render/OmegaScreenClass.h"
 
 namespace fs = std::filesystem;
 using S = TGameSceneValues;

@@ -4,10 +4,13 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "board/BoardSessionClass.h"
 #include "board/LevelRecord.h"
+#include "board/ShuffleButtonClass.h"
 #include "core/RandomSource.h"
 #include "play/FairyClass.h"
 #include "play/FruitWormsClass.h"
+#include "play/LevelSessionClass.h"
 
 namespace fs = std::filesystem;
 using FA = TFairyActivity;

@@ -9,8 +9,22 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "board/GameBoardClass.h"
 #include "board/LevelRecord.h"
+#include "board/ShuffleButtonClass.h"
+#include "play/CombosClass.h"
+#include "play/LevelSessionClass.h"
+#include "play/ObjectiveInfoClass.h"
+#include "play/TubeTimerClass.h"
+#include "progress/HighScoresClass.h"
+#include "progress/LevelDotsClass.h"
 #include "progress/SavedProgressClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
+#include "story/GameCommentClass.h"
+#include "ui/GameMenuWindowClass.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "../SpineTestSupport.h"
+#include "core/BinaryIO.h"
 #include "core/GameFonts.h"
 #include "core/GeneralRoutines.h"
 #include "progress/HighScoresClass.h"

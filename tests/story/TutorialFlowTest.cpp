@@ -8,9 +8,16 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
+#include "board/GameBoardClass.h"
+#include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
+#include "play/FairyClass.h"
+#include "play/LevelSessionClass.h"
 #include "progress/SavedProgressClass.h"
+#include "story/LunaTutorialClass.h"
+#include "story/TutorialClickHereClass.h"
 
 namespace {
 using S = TGameSceneValues;

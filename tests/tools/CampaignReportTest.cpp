@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../SpineTestSupport.h"
+#include "board/LevelRecord.h"
 #include "levelbot/CampaignReport.h"
 #include "levelbot/LevelBot.h"
 

@@ -15,6 +15,8 @@
 
 #include "app/GameDriver.h"
 #include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
+#include "board/LevelRecord.h"
 #include "board/ShuffleButtonClass.h"
 #include "play/AerosolClass.h"
 #include "play/BonusAnimalsClass.h"
@@ -22,9 +24,11 @@
 #include "play/BonusStageTimerClass.h"
 #include "play/BroomClass.h"
 #include "play/CrawlingSpidersClass.h"
+#include "play/HammerEffectClass.h"
 #include "play/LevelSessionClass.h"
 #include "play/MagicKeyClass.h"
 #include "play/MonsterBossClass.h"
+#include "play/WallToolClass.h"
 #include "story/TutorialClickHereClass.h"
 
 namespace levelbot {
