@@ -361,6 +361,23 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
     EXPECT_TRUE(r.TakeCalls().empty());
 }
 
+TEST(GameConfirmWindow, AMessageLineTooLongForTheBoxShrinksToFitDownToAFloor) {
+    ConfirmRig r;
+    struct Case {
+        std::string Line;
+        bool Shrinks;
+    };
+    for (const Case& c : {Case{"YOUR PROGRESS IS SAFE", false}, Case{"THE PLAYER LIST: THE DISK IS FULL NOW, SORRY", true},
+                          Case{std::string(80, 'W'), true}}) {
+        r.Confirm.ShowMessage(TConfirmKind::ckSaveFailed, "T", c.Line, "", true);
+        const double scale = r.Confirm.LineScale(c.Line);
+        EXPECT_EQ(scale < TGameConfirmWindow::DescScale, c.Shrinks) << c.Line;
+        EXPECT_GE(scale, TGameConfirmWindow::MinDescScale) << c.Line;
+        if (c.Shrinks && scale > TGameConfirmWindow::MinDescScale)
+            EXPECT_LE(r.Font.GetTextWidth(c.Line, -1, scale), 311 - 8) << c.Line;
+    }
+}
+
 TEST(GameConfirmWindow, TitleWiderThanItsBoxStartsLeftOfIt) {
     ConfirmRig r("WWWWWWWWWWWWWWWWWWWW");
     r.Confirm.ShowQuestion(TConfirmKind::ckExitGame);
