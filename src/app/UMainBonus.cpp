@@ -114,7 +114,10 @@ void DrawBack(TFormMain& f) {
     f.AcquiredBonusLetters->Draw();
     f.BonusAnimals->Update();
     f.BoardSession->Dust().Draw();
-    if (!ReducedEffects) f.BoardSession->Stars().Draw();
+    if (!ReducedEffects) {
+        f.BoardSession->Stars().Advance();
+        f.BoardSession->Stars().Draw();
+    }
     if (f.AnimalShine) f.AnimalShine->Draw();
 }
 

@@ -118,7 +118,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->Visible = !p;
         f->WebEffect->Visible = !p;
     });
-    Layer(l, TGameLayer::Spiders, [f] {
+    l.LayerSteps[static_cast<std::size_t>(TGameLayer::Spiders)].push_back([f] {
         // The level's values (the island-1 lessons raise and restore two of them).
         TCrawlingSpiders& c = *f->CrawlingSpiders;
         const TSpiderValues& v = f->LevelSession->SpiderValues;
@@ -126,8 +126,12 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         c.MaxSpidersOnBoard = v.MaxSpidersOnBoard;
         c.MaxWebs = v.MaxWebs;
         c.OneWebEveryProb = v.OneWebEveryProb;
+        f->WebEffect->Advance();
+        c.Advance();
+    });
+    Layer(l, TGameLayer::Spiders, [f] {
         f->WebEffect->Draw();
-        c.Update();
+        f->CrawlingSpiders->Draw();
     });
 
     // A shuffle: the spiders leave the board first; a hunt starts over on the shuffled board,
@@ -269,7 +273,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     Layer(l, TGameLayer::FairyBehind, [f] { f->Fairy->DrawBehind(); });
     Layer(l, TGameLayer::FairyInFront, [f] { f->Fairy->DrawInFront(); });
     // The worms advance before the web effect and the spiders.
-    auto& spiders = l.Layers[static_cast<std::size_t>(TGameLayer::Spiders)];
+    auto& spiders = l.LayerSteps[static_cast<std::size_t>(TGameLayer::Spiders)];
     spiders.insert(spiders.begin(), [f] { f->FruitWorms->Update(); });
 
     Form.StateHooks.push_back([f](TJson& state) {

@@ -237,6 +237,7 @@ void TBoardSession::DrawBoardLayer() {
     FFiller->Draw();
     FShuffleAway->Draw();
     FLockersAway->Draw();
+    FOpening->Advance();
     FOpening->Draw();
 }
 
@@ -262,13 +263,16 @@ void TBoardSession::DrawOverlayEffects() {
     FUniBubble->Draw();
 }
 
-void TBoardSession::DrawStars() { FStars->Draw(); }
+void TBoardSession::AdvanceStars() { FStars->Advance(); }
+
+void TBoardSession::DrawStars() const { FStars->Draw(); }
 
 void TBoardSession::Frame() {
     AdvanceBombFrame();
     DrawBoardLayer();
     DrawMoveEffects();
     DrawOverlayEffects();
+    AdvanceStars();
     DrawStars();
 }
 

@@ -117,7 +117,8 @@ public:
     void DrawMoveEffects();
     // the locker frames, the shines, the blaster, the bomb burst, the falling frame, the uni-bubble pop
     void DrawOverlayEffects();
-    void DrawStars();
+    void AdvanceStars();
+    void DrawStars() const;
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);

@@ -42,6 +42,7 @@ bool TOpeningLockers::IsBusy() const {
 void TOpeningLockers::Clear() {
     for (TCell& c : FCells) {
         c.Phase = 0;
+        c.Shown = false;
         c.PiecesRequested = false;
         c.Mark.Reset();
         c.Crack.Reset();
@@ -50,40 +51,20 @@ void TOpeningLockers::Clear() {
     FBatch = 0;
 }
 
-void TOpeningLockers::Draw() {
+void TOpeningLockers::Advance() {
     if (!Visible) return;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             TCell& c = FCells[static_cast<std::size_t>((x - 1) * 10 + (y - 1))];
+            c.Shown = c.Phase != 0;
             if (c.Phase == 0) continue;
             if (c.Phase == 1) c.Mark.Step();
             else c.Crack.Step();
-            const TBoardTile& t = FBoard(x, y);
-            const int cx = CellLeft(x), cy = CellTop(y);
             // A crack that has not stepped yet shows its first frame (without moving the animation).
-            const int crackFrame = c.Crack.Position() < 1 ? 0 : c.Crack.CurrentFrame();
-            if (OmgImgList) {
-                OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6, cy - 2, t.LockerColor + 5);
-                switch (t.FruitCode) {
-                    case UniFruitCode: OmgImgList->DrawFrame(BoardImg::UniFruitInside, cx, cy, FUniColor - 1); break;
-                    case MultiBubbleCode: OmgImgList->DrawFrame(BoardImg::FruitBlastersInside, cx, cy, t.BlasterFruit - 1); break;
-                    case HammerCode: OmgImgList->DrawFrame(BoardImg::Hammer, cx, cy, 0); break;
-                    case MagicKeyCode:
-                    case BroomCode:
-                    case AerosolCode: OmgImgList->DrawFrame(BoardImg::SmallToolIcons, cx, cy, t.FruitCode - MagicKeyCode); break;
-                    case FlowerCode: OmgImgList->DrawFrame(BoardImg::FlowersInside, cx, cy, PendingFlowerIndex - 1); break;
-                    default: OmgImgList->DrawFrame(BoardImg::FruitsInside, cx, cy, t.FruitCode - 1); break;
-                }
-                if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4, cy + 7, BombFrame);
-                if (crackFrame != -999) {
-                    OmgImgList->DrawFrame(BoardImg::LockerDoors, cx + 1, cy - 2, t.LockerColor - 1);
-                    OmgImgList->DrawFrameEx(BoardImg::LockerCrack, cx + 1, cy - 2, crackFrame, 0, 255, 255, 255, 120, 1, 1, 0,
-                                            0, 0);
-                }
-                if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame(BoardImg::SpecialLockerMark, cx, cy, c.Mark.Position() < 1 ? 0 : c.Mark.CurrentFrame());
-            }
+            c.CrackFrame = c.Crack.Position() < 1 ? 0 : c.Crack.CurrentFrame();
+            c.MarkFrame = HasSpecialLockerMark(FBoard(x, y)) && c.Mark.Position() >= 1 ? c.Mark.CurrentFrame() : 0;
             if (c.Phase == 1 && c.Mark.Position() >= static_cast<int>(c.Mark.Seq().size())) c.Phase = 2;
-            if (c.Phase == 2 && crackFrame == -999) {
+            if (c.Phase == 2 && c.CrackFrame == -999) {
                 bool& played = FBatchSoundPlayed[static_cast<std::size_t>(c.Batch)];
                 if (!played) {
                     PlaySound("LockerBreak");
@@ -98,5 +79,34 @@ void TOpeningLockers::Draw() {
                     if (OnOpeningEffectComplete) OnOpeningEffectComplete(SingleCellMask({x, y}), !IsBusy());
                 }
             }
+        }
+}
+
+void TOpeningLockers::Draw() const {
+    if (!Visible || !OmgImgList || !OmgImgList->Shows()) return;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const TCell& c = FCells[static_cast<std::size_t>((x - 1) * 10 + (y - 1))];
+            if (!c.Shown) continue;
+            const TBoardTile& t = FBoard(x, y);
+            const int cx = CellLeft(x), cy = CellTop(y);
+            OmgImgList->DrawFrame(BoardImg::Lockers, cx - 6, cy - 2, t.LockerColor + 5);
+            switch (t.FruitCode) {
+                case UniFruitCode: OmgImgList->DrawFrame(BoardImg::UniFruitInside, cx, cy, FUniColor - 1); break;
+                case MultiBubbleCode: OmgImgList->DrawFrame(BoardImg::FruitBlastersInside, cx, cy, t.BlasterFruit - 1); break;
+                case HammerCode: OmgImgList->DrawFrame(BoardImg::Hammer, cx, cy, 0); break;
+                case MagicKeyCode:
+                case BroomCode:
+                case AerosolCode: OmgImgList->DrawFrame(BoardImg::SmallToolIcons, cx, cy, t.FruitCode - MagicKeyCode); break;
+                case FlowerCode: OmgImgList->DrawFrame(BoardImg::FlowersInside, cx, cy, PendingFlowerIndex - 1); break;
+                default: OmgImgList->DrawFrame(BoardImg::FruitsInside, cx, cy, t.FruitCode - 1); break;
+            }
+            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4, cy + 7, BombFrame);
+            if (c.CrackFrame != -999) {
+                OmgImgList->DrawFrame(BoardImg::LockerDoors, cx + 1, cy - 2, t.LockerColor - 1);
+                OmgImgList->DrawFrameEx(BoardImg::LockerCrack, cx + 1, cy - 2, c.CrackFrame, 0, 255, 255, 255, 120, 1, 1, 0,
+                                        0, 0);
+            }
+            if (HasSpecialLockerMark(t)) OmgImgList->DrawFrame(BoardImg::SpecialLockerMark, cx, cy, c.MarkFrame);
         }
 }

@@ -23,7 +23,10 @@ public:
     void Start(const TBoardData& board, const TSimpleObjectArray& lockers);
     bool IsBusy() const;
     void Clear();
-    void Draw();
+    // One frame: the marks and cracks step on (a cell that has cracked open asks for its pieces
+    // and reports its end), then the cells still opening are drawn.
+    void Advance();
+    void Draw() const;
 
 private:
     struct TCell {
@@ -32,6 +35,9 @@ private:
         TAnimData Crack;
         bool PiecesRequested = false;
         int Batch = 0;
+        // What this frame shows (set by Advance): the cell, its crack and mark frames.
+        bool Shown = false;
+        int CrackFrame = 0, MarkFrame = 0;
     };
     TBoardData FBoard{};
     std::array<TCell, 100> FCells;

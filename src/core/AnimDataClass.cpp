@@ -1,5 +1,6 @@
 #include "core/AnimDataClass.h"
 
+#include <algorithm>
 #include <cctype>
 
 void TAnimData::SetSeq(const std::string& seq) {
@@ -12,6 +13,15 @@ int TAnimData::CurrentFrame() {
     if (FSeq.empty()) return -999;
     if (FPosition > static_cast<int>(FSeq.size())) FPosition = static_cast<int>(FSeq.size());
     const char c = FSeq[FPosition - 1];
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= '1' && c <= '9') return c - '1';
+    return -999;
+}
+
+int TAnimData::Frame() const {
+    if (FSeq.empty()) return -999;
+    const int at = std::clamp(FPosition, 1, static_cast<int>(FSeq.size()));
+    const char c = FSeq[static_cast<std::size_t>(at - 1)];
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= '1' && c <= '9') return c - '1';
     return -999;

@@ -14,7 +14,8 @@ public:
     void SetSeq(const std::string& seq);  // stored upper-cased
     bool Looped = true;
 
-    int CurrentFrame();
+    int CurrentFrame();  // also moves a position before the first step onto the first frame
+    int Frame() const;   // the same frame, changing nothing
     void Step();
     bool AtEnd() const { return FPosition == static_cast<int>(FSeq.size()); }
     bool IsBlank() { return CurrentFrame() == -999; }

@@ -45,17 +45,24 @@ int TStarsEffect::ActiveStars() const {
     return n;
 }
 
-void TStarsEffect::Draw() {
+void TStarsEffect::Advance() {
     if (!Visible || ReducedEffects) return;
     for (auto& g : FGroups)
         for (TStar& s : g) {
+            s.Shown = s.Active;  // a star shows once more in the frame it ends
             if (!s.Active) continue;
             s.Y += DecorRandom(2) + 1;
             s.Alpha -= AlphaStep;
             if (s.Alpha < 60) s.Alpha = 60;
             s.Elapsed += FrameTime;
             if (s.Elapsed >= s.Life) s.Active = false;
-            if (OmgImgList)
-                OmgImgList->DrawFrameEx(BoardImg::LittleStars, s.X, s.Y, s.Frame - 1, 2, 255, 255, 255, s.Alpha, 1, 1, 0, 0, 0);
         }
+}
+
+void TStarsEffect::Draw() const {
+    if (!Visible || ReducedEffects || !OmgImgList || !OmgImgList->Shows()) return;
+    for (const auto& g : FGroups)
+        for (const TStar& s : g)
+            if (s.Shown)
+                OmgImgList->DrawFrameEx(BoardImg::LittleStars, s.X, s.Y, s.Frame - 1, 2, 255, 255, 255, s.Alpha, 1, 1, 0, 0, 0);
 }

@@ -18,11 +18,13 @@ public:
     void AddStarsAtCell(TPoint cell);
     void AddStarsAtPoint(TPoint p);
     void AddStarsOnFlowers(const TBoardData& board);
-    void Draw();
+    // One frame: the stars sink and fade, then they are drawn where they are.
+    void Advance();
+    void Draw() const;
     int ActiveStars() const;
 
 private:
-    struct TStar { int X = 0, Y = 0, Elapsed = 0, Life = 0, Alpha = 0, Frame = 1; bool Active = false; };
+    struct TStar { int X = 0, Y = 0, Elapsed = 0, Life = 0, Alpha = 0, Frame = 1; bool Active = false, Shown = false; };
     std::array<std::array<TStar, 4>, 50> FGroups{};
     int FGroup = 0;
 };

@@ -177,7 +177,7 @@ void TCrawlingSpiders::KnockAllOff() {
 
 // ---- one tick -------------------------------------------------------------------------------
 
-void TCrawlingSpiders::Update() {
+void TCrawlingSpiders::Advance() {
     if (!Visible) return;
     if (FToAdd > 0) {
         FAddTimer += FrameTime;
@@ -205,8 +205,27 @@ void TCrawlingSpiders::Update() {
     for (TSpider& s : FSpiders) {
         if (s.State == SS::ssFree) continue;
         StepSpider(s);
-        if (s.State != SS::ssFree) DrawSpider(s);
+        // A spider shows the first frame of an animation it has not stepped yet; from then on
+        // the animation counts from there.
+        if (TAnimData* shown = s.State != SS::ssFree ? ShownAnimation(s) : nullptr) (void)shown->CurrentFrame();
     }
+}
+
+TAnimData* TCrawlingSpiders::ShownAnimation(TSpider& s) {
+    switch (s.State) {
+    case SS::ssFree:
+    case SS::ssFalling: return nullptr;
+    case SS::ssAnchoring: return &s.Anchoring;
+    case SS::ssSpinning: return &s.Spinning;
+    case SS::ssHit: return &s.Hit;
+    default: return &s.Walking;
+    }
+}
+
+void TCrawlingSpiders::Draw() const {
+    if (!Visible || !OmgImgList || !OmgImgList->Shows()) return;
+    for (const TSpider& s : FSpiders)
+        if (s.State != SS::ssFree) DrawSpider(s);
 }
 
 void TCrawlingSpiders::StepSpider(TSpider& s) {
@@ -338,17 +357,16 @@ void TCrawlingSpiders::PickNextCell(TSpider& s) {
 
 // ---- drawing --------------------------------------------------------------------------------
 
-void TCrawlingSpiders::DrawSpider(TSpider& s) {
-    if (!OmgImgList) return;
+void TCrawlingSpiders::DrawSpider(const TSpider& s) const {
     const char* name = "SpiderWalking";
     int frame = 0;
     double x = s.X + SpiderAdjustX, y = s.Y + SpiderAdjustY;
     double angle = 0, cx = 0, cy = 0;
     bool doubled = false;
     switch (s.State) {
-    case SS::ssAnchoring: name = "SpiderAnchoring"; frame = s.Anchoring.CurrentFrame(); break;
-    case SS::ssSpinning: name = "SpiderMakingWeb"; frame = s.Spinning.CurrentFrame(); break;
-    case SS::ssHit: name = "SpiderHit"; frame = s.Hit.CurrentFrame(); doubled = true; break;
+    case SS::ssAnchoring: name = "SpiderAnchoring"; frame = s.Anchoring.Frame(); break;
+    case SS::ssSpinning: name = "SpiderMakingWeb"; frame = s.Spinning.Frame(); break;
+    case SS::ssHit: name = "SpiderHit"; frame = s.Hit.Frame(); doubled = true; break;
     case SS::ssFalling:
         name = "SpiderHit";
         frame = 5;
@@ -360,8 +378,8 @@ void TCrawlingSpiders::DrawSpider(TSpider& s) {
         doubled = true;
         break;
     case SS::ssEntering:
-    case SS::ssDropping: doubled = true; frame = s.Walking.CurrentFrame(); break;
-    default: frame = s.Walking.CurrentFrame(); break;
+    case SS::ssDropping: doubled = true; frame = s.Walking.Frame(); break;
+    default: frame = s.Walking.Frame(); break;
     }
     const int k = doubled ? 2 : 1;
     OmgImgList->DrawFrameEx(name, x + ShadowAdjustX * k, y + ShadowAdjustY * k, frame, 0, 0, 0, 0, ShadowAlpha, 1, 1,

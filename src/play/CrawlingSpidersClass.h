@@ -83,7 +83,9 @@ public:
     void KnockAllOff();
     int ActiveCount() const;
     void Reset();
-    void Update();
+    // One frame: new spiders enter, each one steps on; then they are drawn.
+    void Advance();
+    void Draw() const;
 
     static TPoint CellPoint(TPoint cell);  // the pixel point of a spider on that cell
     const TSpider& Spider(int i) const { return FSpiders[static_cast<std::size_t>(i)]; }
@@ -101,7 +103,9 @@ private:
     void StepSpider(TSpider& s);
     void Arrive(TSpider& s);
     void PickNextCell(TSpider& s);
-    void DrawSpider(TSpider& s);
+    void DrawSpider(const TSpider& s) const;
+    // The animation a spider shows in its state (none while it falls).
+    static TAnimData* ShownAnimation(TSpider& s);
     int DrawAddDelay() const { return 350 * (1 + Random10()); }
     static int Random10();
 

@@ -580,6 +580,7 @@ void TLevelSession::ApplyPause() {
 // ---- the scenes ---------------------------------------------------------------------------------
 
 void TLevelSession::DrawLayer(TGameLayer layer) {
+    for (auto& step : LayerSteps[static_cast<std::size_t>(layer)]) step();
     for (auto& draw : Layers[static_cast<std::size_t>(layer)]) draw();
 }
 
@@ -696,7 +697,10 @@ void TLevelSession::DrawGameScene() {
     if (board) FBoard->DrawOverlayEffects();
     DrawLayer(TGameLayer::BoardFront);
     FlowerFx.Draw();
-    if (board && !ReducedEffects) FBoard->DrawStars();
+    if (board && !ReducedEffects) {
+        FBoard->AdvanceStars();
+        FBoard->DrawStars();
+    }
     DrawLayer(TGameLayer::Decorations);
     Comment.Draw();
     MoneyFx.Draw();

@@ -217,6 +217,9 @@ public:
     TNotifyEvent OnMenuButtonClick;            // the in-game menu
     TEvent<bool> OnPauseApplied{"LevelSession.OnPauseApplied"};  // paused
     std::vector<std::function<void()>> ResetHooks;  // ResetLevelComponents
+    // What each layer does in a frame: first its steps move things on, then its draws draw them
+    // (a draw changes nothing).
+    std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> LayerSteps;
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> Layers;
     std::vector<std::function<void()>> LeftPanelHooks;    // tools, shuffle button (before the score)
     std::vector<std::function<void(TPoint pos)>> LeftPanelMoved;

@@ -20,6 +20,7 @@ void TWebEffect::Start(TPoint cell) {
     TEntry& e = FEntries[static_cast<std::size_t>(FNext)];
     FNext = (FNext + 1) % static_cast<int>(FEntries.size());
     e.Active = true;
+    e.Shown = false;  // from the next frame on
     e.X = CellLeft(cell.X);
     e.Y = CellTop(cell.Y);
     e.Step = 0;
@@ -27,7 +28,7 @@ void TWebEffect::Start(TPoint cell) {
 }
 
 void TWebEffect::Reset() {
-    for (TEntry& e : FEntries) e.Active = false;
+    for (TEntry& e : FEntries) e.Active = e.Shown = false;
     FNext = 0;
 }
 
@@ -37,16 +38,23 @@ int TWebEffect::ActiveCount() const {
     return n;
 }
 
-void TWebEffect::Draw() {
+void TWebEffect::Advance() {
     if (!Visible) return;
     for (TEntry& e : FEntries) {
+        e.Shown = e.Active;
         if (!e.Active) continue;
         ++e.Step;
-        const int frame = WebFrames[e.Step - 1];
         if (e.Step >= 12) e.Active = false;
         e.Size += 0.8;
+    }
+}
+
+void TWebEffect::Draw() const {
+    if (!Visible || !OmgImgList || !OmgImgList->Shows()) return;
+    for (const TEntry& e : FEntries) {
+        if (!e.Shown) continue;
+        const int frame = WebFrames[e.Step - 1];
         const double scale = OrigWebWidth > 0 ? e.Size / OrigWebWidth : 1.0;
-        if (OmgImgList)
-            OmgImgList->DrawFrameEx("Web", e.X, e.Y, frame, 0, 255, 255, 255, 255, scale, scale, 0.5, 0.5, 0);
+        OmgImgList->DrawFrameEx("Web", e.X, e.Y, frame, 0, 255, 255, 255, 255, scale, scale, 0.5, 0.5, 0);
     }
 }

@@ -19,12 +19,15 @@ public:
     void TakeImageSizes();
     void Start(TPoint cell);
     void Reset();
-    void Draw();
+    // One frame: each torn web steps on and grows, then is drawn.
+    void Advance();
+    void Draw() const;
     int ActiveCount() const;
 
 private:
     struct TEntry {
         bool Active = false;
+        bool Shown = false;  // drawn this frame (its last frame included)
         int X = 0, Y = 0;
         int Step = 0;
         double Size = 45;

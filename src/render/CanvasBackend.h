@@ -38,6 +38,9 @@ public:
     // Screen modes (a window backend only; others ignore them).
     virtual void SetFullScreen(bool full) {}
     virtual bool FullScreen() const { return false; }
+    // False for a canvas nothing is ever seen on (the headless null canvas, unless a test records
+    // its calls): drawing into it may be skipped, since drawing changes nothing of the game.
+    virtual bool ShowsPixels() const { return true; }
     virtual void Minimize() {}
     // The window's size changed: the canvas is fitted into it again.
     virtual void WindowResized() {}
@@ -63,6 +66,7 @@ public:
     void Draw(const TDrawCall& call) override;
     void Present() override { ++PresentCount; }
     bool ReadCanvas(TPicture&) override { return false; }
+    bool ShowsPixels() const override { return RecordCalls; }  // a test looks at the calls
     void SetFullScreen(bool full) override { FFull = full; }
     bool FullScreen() const override { return FFull; }
     void Minimize() override { ++MinimizeCount; }

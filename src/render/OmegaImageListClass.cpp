@@ -15,6 +15,11 @@ TOmegaImageList::~TOmegaImageList() { Clear(); }
 
 ICanvasBackend* TOmegaImageList::Backend() const { return Screen ? Screen->Backend() : nullptr; }
 
+bool TOmegaImageList::Shows() const {
+    const ICanvasBackend* b = Backend();
+    return b && b->ShowsPixels();
+}
+
 TImageListItem* TOmegaImageList::Add(const std::string& name, const TPicture& picture, int tileWidth,
                                      int tileHeight) {
     ICanvasBackend* backend = Backend();

@@ -70,6 +70,9 @@ public:
                      double angle);
     // The part of the picture inside the rectangle (picture pixels) at (x, y), unscaled.
     void DrawPart(TImageListItem* item, int srcX, int srcY, int srcW, int srcH, double x, double y);
+    // False when drawing would show nothing (no screen, or the headless null canvas); a component
+    // whose Draw only draws skips its work then.
+    bool Shows() const;
 
 private:
     ICanvasBackend* Backend() const;

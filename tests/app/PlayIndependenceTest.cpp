@@ -21,15 +21,17 @@ using S = TGameSceneValues;
 
 namespace {
 
-constexpr int Ticks = 1600;
+constexpr int GameTicks = 1600;
 constexpr int StateEvery = 40;
 
 struct TRunOptions {
+    int Island = 2, Level = 4;
+    int Ticks = GameTicks;
     bool Pixels = false;
     std::function<void(TGameDriver&, int tick)> EveryTick;  // before each frame
 };
 
-// The states of one game of level 2-04 (seed 11), every StateEvery ticks.
+// The states of one game of a level (2-04 unless told; seed 11), every StateEvery ticks.
 std::vector<std::string> Play(const TRunOptions& o) {
     TempDir save;
     TDriverSetup setup;
@@ -38,13 +40,13 @@ std::vector<std::string> Play(const TRunOptions& o) {
     setup.Seed = 11;
     setup.Pixels = o.Pixels;
     setup.HasStartLevel = true;
-    setup.StartIsland = 2;
-    setup.StartLevel = 4;
+    setup.StartIsland = o.Island;
+    setup.StartLevel = o.Level;
     TGameDriver driver(setup);
     std::string error;
     EXPECT_TRUE(driver.Start(error)) << error;
     std::vector<std::string> states;
-    for (int t = 1; t <= Ticks; ++t) {
+    for (int t = 1; t <= o.Ticks; ++t) {
         TFormMain& f = driver.Form();
         // Every 30 ticks, on a still board, the first swap that makes a group.
         if (t % 30 == 0 && f.CurrentScene() == S::gsMainGame && f.BoardSession->IsSettled()) {
@@ -98,16 +100,38 @@ TEST(PlayIndependence, ExtraDrawsOfTheLookOnlySourceLeaveEveryGameplayFieldAlone
     EXPECT_NE(FirstDifference(plain, Play(meddling)), -1);
 }
 
-TEST(PlayIndependence, DrawingEveryFrameAndReadingItBackChangesNothingOfTheGame) {
-    const std::vector<std::string> undrawn = Play({});  // the null canvas: nothing is drawn
-    TRunOptions drawn;
-    drawn.Pixels = true;  // the offscreen renderer, the screen read back after every frame
+// On the null canvas nothing is drawn at all (a component whose drawing only draws skips it);
+// the offscreen renderer draws every frame and the screen is read back after each. A drawing
+// that moved anything on (a spider, a star, a locker's crack) or drew from the game's source
+// would part the two games.
+struct TDrawnLevel {
+    const char* Name;
+    int Island, Level, Ticks;
+};
+void PrintTo(const TDrawnLevel& l, std::ostream* os) { *os << l.Name << " " << l.Island << "-" << l.Level; }
+
+class DrawingEveryFrame : public ::testing::TestWithParam<TDrawnLevel> {};
+
+TEST_P(DrawingEveryFrame, AndReadingItBackChangesNothingOfTheGame) {
+    TRunOptions undrawn;
+    undrawn.Island = GetParam().Island;
+    undrawn.Level = GetParam().Level;
+    undrawn.Ticks = GetParam().Ticks;
+    const std::vector<std::string> plain = Play(undrawn);
+    TRunOptions drawn = undrawn;
+    drawn.Pixels = true;
     TPicture shot;
     int shots = 0;
     drawn.EveryTick = [&](TGameDriver& d, int t) {
         if (t > 1 && d.Form().OmegaScreen1->ReadCanvas(shot)) ++shots;
     };
     std::string where;
-    EXPECT_EQ(FirstDifference(undrawn, Play(drawn), &where), -1) << "drawing changed the game:\n" << where;
-    EXPECT_EQ(shots, Ticks - 1);
+    EXPECT_EQ(FirstDifference(plain, Play(drawn), &where), -1) << "drawing changed the game:\n" << where;
+    EXPECT_EQ(shots, undrawn.Ticks - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawingEveryFrame,
+                         ::testing::Values(TDrawnLevel{"Flowers", 2, 4, GameTicks},  // stars over found flowers
+                                           TDrawnLevel{"Spiders", 1, 7, 1000},        // spiders and torn webs
+                                           TDrawnLevel{"Frames", 1, 5, 1000}),        // lockers cracking open, frames
+                         [](const auto& info) { return std::string(info.param.Name); });

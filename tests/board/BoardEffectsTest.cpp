@@ -27,7 +27,7 @@ TEST(OpeningLockers, PlainLockersBreakAt14AndCompleteAt22) {
     };
     e.Start(board, MaskOf({{1, 1}, {1, 2}, {1, 3}}));
     EXPECT_TRUE(e.IsBusy());
-    for (frame = 1; frame <= 30; ++frame) e.Draw();
+    for (frame = 1; frame <= 30; ++frame) e.Advance();
     EXPECT_EQ(pieces, 3);
     EXPECT_EQ(pieceFrame, 14);
     EXPECT_EQ(completeFrame, 22);
@@ -44,7 +44,7 @@ TEST(OpeningLockers, AMarkedLockerShowsTheMarkOnTheWholeBatchFirst) {
     int frame = 0;
     e.OnOpeningEffectComplete = [&](const TSimpleObjectArray&, bool) { completes.push_back(frame); };
     e.Start(board, MaskOf({{2, 1}, {2, 2}, {2, 3}}));
-    for (frame = 1; frame <= 40; ++frame) e.Draw();
+    for (frame = 1; frame <= 40; ++frame) e.Advance();
     EXPECT_EQ(completes, (std::vector<int>{33, 33, 33}));
 }
 
@@ -54,7 +54,7 @@ TEST(OpeningLockers, EachBatchPlaysTheBreakOnce) {
     TBoardData board = BoardFrom(Stripes());
     e.Start(board, MaskOf({{1, 1}, {1, 2}, {1, 3}}));
     e.Start(board, MaskOf({{5, 1}, {5, 2}, {5, 3}}));
-    for (int i = 0; i < 30; ++i) e.Draw();
+    for (int i = 0; i < 30; ++i) e.Advance();
     EXPECT_EQ(sounds.Count("LockerBreak"), 2);
 }
 

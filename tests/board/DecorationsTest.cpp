@@ -66,6 +66,7 @@ TEST(Decorations, StarsSinkFadeToNoLessThan60AndVanish) {
     EXPECT_EQ(s.ActiveStars(), 4);
     for (int i = 0; i < 100 && s.ActiveStars() > 0; ++i) {
         h.Screen.Clear();
+        s.Advance();
         s.Draw();
         for (const TDrawCall& c : h.Canvas->Calls) {
             EXPECT_GE(c.A, 60);

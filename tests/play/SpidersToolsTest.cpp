@@ -169,11 +169,11 @@ TEST_F(SpiderFixture, NoWaveWhenTheBoardAlreadyHoldsItsWebs) {
     Spiders.MaxWebs = 3;
     for (int x = 1; x <= 3; ++x) Board.PutWeb({x, 5});
     Spiders.StartWave(Board.CountWebs());
-    for (int i = 0; i < 400; ++i) Spiders.Update();
+    for (int i = 0; i < 400; ++i) Spiders.Advance();
     EXPECT_EQ(Spiders.ActiveCount(), 0);
     Board.RemoveWeb({1, 5});
     Spiders.StartWave(Board.CountWebs());
-    for (int i = 0; i < 200; ++i) Spiders.Update();
+    for (int i = 0; i < 200; ++i) Spiders.Advance();
     EXPECT_EQ(Spiders.ActiveCount() + Count(SS::ssDropping) + Count(SS::ssWalkingAway), 2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(SpiderFixture, ASpiderSpinningOnAMatchedCellIsKnockedOffAndItsWebNeverApp
     Spiders.HitOnMarkedCells(m);
     EXPECT_EQ(Spiders.Spider(0).State, SS::ssHit);
     EXPECT_EQ(Hits, 1);
-    for (int i = 0; i < 400; ++i) Spiders.Update();
+    for (int i = 0; i < 400; ++i) Spiders.Advance();
     EXPECT_FALSE(Board.HasWebAt({4, 4}));
     EXPECT_EQ(Spiders.Spider(0).State, SS::ssFree);
 }
@@ -214,7 +214,7 @@ TEST_F(SpiderFixture, TwoSpidersNeverSpinOnOneCell) {
     Spiders.MaxSpidersOnBoard = 0;
     Place(0, {5, 5}, SS::ssSpinning);
     auto& b = Place(1, {5, 5}, SS::ssCrawling);
-    Spiders.Update();
+    Spiders.Advance();
     EXPECT_NE(b.State, SS::ssAnchoring);
     EXPECT_NE(b.State, SS::ssSpinning);
 }
@@ -229,7 +229,7 @@ TEST_F(SpiderFixture, AShutInSpiderDropsOff) {
     Spiders.OneWebEveryProb = 0;
     Spiders.OneStoppingEveryProb = 0;
     auto& s = Place(0, {1, 1}, SS::ssCrawling);
-    Spiders.Update();
+    Spiders.Advance();
     EXPECT_EQ(s.State, SS::ssDropping);
     EXPECT_EQ(s.Cell, (TPoint{1, 1}));
 }
@@ -243,9 +243,9 @@ TEST_F(SpiderFixture, AHuntKeepsItsSpidersWhateverItsWebsAndNeverSpinsPastTheAll
     Spiders.OneWebEveryProb = 1;
     for (int x = 1; x <= 2; ++x) Board.PutWeb({x, 5});
     Spiders.StartHunt(Board.CountWebs());
-    for (int i = 0; i < 200; ++i) Spiders.Update();
+    for (int i = 0; i < 200; ++i) Spiders.Advance();
     EXPECT_EQ(Spiders.ActiveCount(), 3);
-    for (int i = 0; i < 2000; ++i) Spiders.Update();
+    for (int i = 0; i < 2000; ++i) Spiders.Advance();
     EXPECT_EQ(Spiders.ActiveCount(), 3);
     EXPECT_EQ(Count(SS::ssDropping) + Count(SS::ssWalkingAway), 0);
     EXPECT_EQ(Board.CountWebs(), 2);
@@ -255,7 +255,7 @@ TEST_F(SpiderFixture, AHuntKeepsItsSpidersWhateverItsWebsAndNeverSpinsPastTheAll
     Spiders.MaxSpidersOnBoard = 6;
     Spiders.StartHunt(0);
     for (int i = 0; i < 3000; ++i) {
-        Spiders.Update();
+        Spiders.Advance();
         ASSERT_LE(Spiders.WebsSpun(), Spiders.WebsAllowed()) << "tick " << i;
         ASSERT_LE(Board.CountWebs(), 2) << "tick " << i;
     }
@@ -380,8 +380,8 @@ TEST(Tools, IncentivesOfTheFirstIslandUnlockTheToolsInTurn) {
 TEST(Tools, ATornWebFraysForTwelveTicks) {
     TWebEffect web;
     web.Start({2, 2});
-    for (int i = 0; i < 11; ++i) web.Draw();
+    for (int i = 0; i < 11; ++i) web.Advance();
     EXPECT_EQ(web.ActiveCount(), 1);
-    web.Draw();
+    web.Advance();
     EXPECT_EQ(web.ActiveCount(), 0);
 }
