@@ -2,11 +2,11 @@
 // dispatch, screen modes, focus changes and the orderly end.
 #include "app/UMain.h"
 // The form owns every component: its constructor and destructor see them all.
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "app/KeyboardPlay.h"
-#include "app/UMainGarden.h"
-#include "app/UMainMap.h"
-#include "app/UMainStory.h"
+#include "app/garden/GardenScreens.h"
+#include "app/map/MapScreen.h"
+#include "app/story/StoryScreen.h"
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
 #include "audio/AudioDevice.h"

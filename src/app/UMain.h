@@ -256,7 +256,7 @@ public:
     std::vector<std::string> PadMappingFiles() const override;
     bool CloseQuery() override;
     void WindowResized() override;
-    // Alt+Enter and F11 (UMainOptions.cpp): nothing under --windowed or while the screen-mode
+    // Alt+Enter and F11 (frontend/Options.cpp): nothing under --windowed or while the screen-mode
     // question is open; the options' box follows when the options are open.
     void ScreenModeKey() override;
     bool Terminated() const override { return FTerminated; }
@@ -342,7 +342,7 @@ public:
     void Terminate();
 
     // ---- fairy dust ---------------------------------------------------------------------------
-    // The pointer's sparkle trail, drawn over every scene (UMainDecorations.cpp).
+    // The pointer's sparkle trail, drawn over every scene (level/Decorations.cpp).
     std::unique_ptr<TFairyDust> FairyDust;
     // ---- audio --------------------------------------------------------------------------------
     // The output (silent when headless, with --nosound or when no device opens), the music
@@ -361,7 +361,7 @@ public:
     std::unique_ptr<TGlobalGameText> GlobGameText;
     std::unique_ptr<TTextStrings> TextStrings;
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
-    // UMainPlayers.cpp. The progress record of the player in memory is Progress: every owner of
+    // frontend/Players.cpp. The progress record of the player in memory is Progress: every owner of
     // saved fields either reads and writes its fields there directly, or keeps them itself and
     // registers a load hook (the record has been read: take your fields) and a capture hook
     // (a save is coming: put your fields in). Fields nobody owns travel unchanged.
@@ -424,7 +424,7 @@ public:
     // The widget gallery of --start-scene gallery (UMainGallery.cpp); null otherwise.
     std::unique_ptr<TWidgetGallery> WidgetGallery;
     // ---- front-end menu scenes -----------------------------------------------------------------
-    // UMainFrontEnd.cpp, UMainOptions.cpp.
+    // frontend/FrontEndController.cpp, frontend/Options.cpp.
     std::unique_ptr<TFrontEndParts> FrontEnd;
     std::unique_ptr<TURL> URL;
     std::unique_ptr<THelpPages> HelpPages;
@@ -455,8 +455,8 @@ public:
     bool LevelWasPaused = false;  // the pause state before a window paused the level
     void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects -------------------------------------------------------
-    std::unique_ptr<TBoardSession> BoardSession;  // UMainBoard.cpp
-    // The shuffle (UMainShuffle.cpp): started by a board without a move, the full shuffle
+    std::unique_ptr<TBoardSession> BoardSession;  // level/Board.cpp
+    // The shuffle (level/Shuffle.cpp): started by a board without a move, the full shuffle
     // button and the fairy's shuffle magic.
     void Shuffle();
     std::unique_ptr<TShuffleButton> ShuffleButton;
@@ -474,8 +474,8 @@ public:
     // The level start as far as the board's neighbours go (with the record just read).
     std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
     // ---- level play --------------------------------------------------------------------
-    std::unique_ptr<TLevelSession> LevelSession;  // UMainLevel.cpp
-    // The bonus stage (UMainBonus.cpp) and the bosses (UMainBoss.cpp).
+    std::unique_ptr<TLevelSession> LevelSession;  // level/LevelController.cpp
+    // The bonus stage (bonus/BonusStageController.cpp) and the bosses (bonus/Bosses.cpp).
     std::unique_ptr<TBonusStageManager> BonusStageManager;
     std::unique_ptr<TBonusStageTimer> BonusStageTimer;
     std::unique_ptr<TBonusAnimals> BonusAnimals;
@@ -492,7 +492,7 @@ public:
     std::vector<TBonusFlash> BonusFlashes;  // the shine where an animal was hit
     // The boss of the island being played.
     TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
-    // ---- spiders, worms and the fairy (UMainEnemies.cpp) ------------------------------------------
+    // ---- spiders, worms and the fairy (level/Enemies.cpp) ------------------------------------------
     std::unique_ptr<TCrawlingSpiders> CrawlingSpiders;
     std::unique_ptr<TWebEffect> WebEffect;
     std::unique_ptr<TFruitWorms> FruitWorms;
@@ -505,7 +505,7 @@ public:
     std::vector<std::function<void()>> WormHitHooks;
     std::vector<std::function<void()>> SpiderWaveHooks;
     std::vector<std::function<void(TPoint cell)>> WebPutHooks;
-    // ---- tools, hammer, incentives (UMainTools.cpp) --------------------------------------------
+    // ---- tools, hammer, incentives (level/Tools.cpp) --------------------------------------------
     std::unique_ptr<TMagicKey> MagicKey;
     std::unique_ptr<TBroom> Broom;
     std::unique_ptr<TAerosol> Aerosol;
@@ -521,7 +521,7 @@ public:
     std::vector<std::function<void(const TRect& r)>> SprayHooks;
     std::vector<std::function<void(int x, int y, TMouseButton b)>> GamePressHooks;
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
-    // The island map and the level selection (UMainMap.cpp).
+    // The island map and the level selection (map/MapController.cpp).
     std::unique_ptr<TLevelDots> LevelDots;
     std::unique_ptr<TMapIslands> MapIslands;
     std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
@@ -542,7 +542,7 @@ public:
     bool ContinueAfterResult();
     // Marks the trophies of the all-cleared test mode (the trophies part answers).
     TEvent<> MarkAllClearedTrophies{"Form.MarkAllClearedTrophies"};
-    // The garden island and its shop (UMainGarden.cpp).
+    // The garden island and its shop (garden/GardenController.cpp).
     std::unique_ptr<TGardenScreen> Garden;
     // Opens the garden from the map (gsMap), the story (gsStory), the level selection
     // (gsLevelSel) or after a clear (gsStageResult): the back button returns there.
@@ -554,15 +554,15 @@ public:
     // (the result window then asks whether to visit the garden: OfferGardenVisit).
     bool GardenAfterClear(int island, int level);
     void OfferGardenVisit();
-    // Trophies (UMainTrophies.cpp).
+    // Trophies (garden/Trophies.cpp).
     std::unique_ptr<TTrophyScreen> TrophyScreen;
     // Awards the medal and clear trophies from the level dots.
     void CheckMedalTrophies();
     // ---- story, tutorial, help, comments ------------------------------------------------
-    // The opening story page and the final ending (UMainStory.cpp).
+    // The opening story page and the final ending (story/StoryController.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
     void StartOpeningStory();
-    // Luna's tutorial balloon and the first level's click-here pointer (UMainTutorial.cpp).
+    // Luna's tutorial balloon and the first level's click-here pointer (story/Tutorial.cpp).
     std::unique_ptr<TLunaTutorial> LunaTutorial;
     std::unique_ptr<TTutorialClickHere> TutorialClickHere;
     TFairySeam FairySeam;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/UMain.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "platform/OpenLink.h"

@@ -7,7 +7,7 @@
 
 #include "../SpineTestSupport.h"
 #include "DriverTestSupport.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "app/GameDriver.h"
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"

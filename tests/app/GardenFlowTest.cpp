@@ -7,7 +7,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
-#include "app/UMainGarden.h"
+#include "app/garden/GardenScreens.h"
 #include "core/BinaryIO.h"
 #include "play/LevelSessionClass.h"
 #include "progress/LevelDotsClass.h"

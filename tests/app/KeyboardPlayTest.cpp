@@ -15,7 +15,7 @@
 
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "app/GameDriver.h"
 #include "app/KeyboardPlay.h"
 #include "board/BoardTypes.h"

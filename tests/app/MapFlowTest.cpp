@@ -6,7 +6,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
-#include "app/UMainStory.h"
+#include "app/story/StoryScreen.h"
 #include "progress/LevelDotsClass.h"
 #include "progress/MapIslandsClass.h"
 #include "render/LoadingBarClass.h"

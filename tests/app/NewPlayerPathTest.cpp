@@ -14,7 +14,7 @@
 #include "../SpineTestSupport.h"
 #include "BoardBot.h"
 #include "DriverTestSupport.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "app/GameDriver.h"
 #include "board/BoardTypes.h"
 #include "core/BinaryIO.h"

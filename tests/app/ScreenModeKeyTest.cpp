@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../SpineTestSupport.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "app/GameDriver.h"
 #include "progress/GameOptionsClass.h"
 #include "render/OmegaScreenClass.h"

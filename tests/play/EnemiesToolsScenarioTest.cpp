@@ -7,7 +7,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
-#include "app/UMainGarden.h"
+#include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"

@@ -5,7 +5,7 @@
 
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"

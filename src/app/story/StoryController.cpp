@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "app/UMain.h"
-#include "app/UMainStory.h"
+#include "app/story/StoryScreen.h"
 #include "core/GeneralRoutines.h"
 #include "render/OmegaImageListClass.h"
 #include "story/ComicClass.h"

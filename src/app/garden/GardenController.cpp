@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/UMain.h"
-#include "app/UMainGarden.h"
-#include "app/UMainMap.h"
+#include "app/garden/GardenScreens.h"
+#include "app/map/MapScreen.h"
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"

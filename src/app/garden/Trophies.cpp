@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/UMain.h"
-#include "app/UMainGarden.h"
+#include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
 #include "core/FatalError.h"
 #include "core/GeneralRoutines.h"

@@ -6,7 +6,7 @@
 
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
-#include "app/FrontEndParts.h"
+#include "app/frontend/FrontEndParts.h"
 #include "core/GlobalGameTextClass.h"
 #include "play/MonsterBossClass.h"
 #include "progress/GameOptionsClass.h"

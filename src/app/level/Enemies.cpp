@@ -1,7 +1,7 @@
 // The main form's part for the board's pests and companions: the crawling spiders with their
 // webs, the fruit worms and the fairy. They reach the board only through its services.
 #include "app/UMain.h"
-#include "app/UMainGarden.h"
+#include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"

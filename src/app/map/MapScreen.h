@@ -1,7 +1,7 @@
 #pragma once
 // The main form's pieces of the island map and the level selection that are not components
 // of their own: the sliding corner panels and their buttons, the swinging title, the arrow
-// over the selected island and the "new" marker (UMainMap.cpp).
+// over the selected island and the "new" marker (map/MapController.cpp).
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/UMain.h"
-#include "app/FrontEndParts.h"
-#include "app/UMainGarden.h"
+#include "app/frontend/FrontEndParts.h"
+#include "app/garden/GardenScreens.h"
 #include "core/GeneralRoutines.h"
 #include "effects/FairyDustClass.h"
 #include "effects/ScreenDustEffectClass.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The main form's pieces of the garden island, the shop, the small figures of the menu and
-// the garden, and the trophies (UMainGarden.cpp, UMainTrophies.cpp).
+// the garden, and the trophies (garden/GardenController.cpp, garden/Trophies.cpp).
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/UMain.h"
-#include "app/UMainMap.h"
-#include "app/UMainStory.h"
+#include "app/map/MapScreen.h"
+#include "app/story/StoryScreen.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The main form's pieces of the opening story page and the final ending (UMainStory.cpp).
+// The main form's pieces of the opening story page and the final ending (story/StoryController.cpp).
 
-#include "app/UMainMap.h"
+#include "app/map/MapScreen.h"
 #include "story/ComicClass.h"
 #include "story/NarrationTextClass.h"
 #include "ui/GameButtonClass.h"
