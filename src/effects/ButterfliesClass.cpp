@@ -39,7 +39,9 @@ void TButterflies::StartFrom(int x, int y) {
         b.Phase = DecorRandom(4);
         b.Turn = (DecorRandom(2) == 0 ? -1 : 1) * (0.02 + DecorRandom(5) * 0.008);
         b.Colour = DecorRandom(ColourCount);
-        b.Life = 95 + DecorRandom(40);
+        // Their lives are fixed, so that how many fly (in the game's state) is the same
+        // whatever the look-only source draws.
+        b.Life = 100 + 6 * k;
         b.Active = true;
     }
 }
