@@ -5,6 +5,7 @@
 
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
+#include "render/OmegaImageListClass.h"
 
 TPrizePopper::TPrizePopper(TComponent* owner)
     : TComponent(owner), FPopper(std::make_unique<TSpritePopper>(this)), FPlop(std::make_unique<TNewPlopEffect>(this)) {
@@ -25,6 +26,7 @@ void TPrizePopper::DrawRays() {
 
 void TPrizePopper::Reset() {
     FActive = false;
+    FShown = false;
     FFinished = false;
     FElapsed = 0;
     FPrize = 0;
@@ -62,7 +64,8 @@ void TPrizePopper::DrawNoPrize() const {
               0.5, swing);
 }
 
-void TPrizePopper::Draw() {
+void TPrizePopper::Advance() {
+    FShown = false;
     if (!FActive) return;
     FPlop->OmgImgList = OmgImgList;
     FElapsed += FrameTime;
@@ -71,18 +74,27 @@ void TPrizePopper::Draw() {
         if (OnFinished) OnFinished(this);
         if (!FActive) return;  // the round ended and reset the popper
     }
+    FShown = true;
     FPopper->Update();
+    if (FPrize < 1 || FPrize > 3) return;  // the "no prize" sign: only its pop moves
+    for (TRay& r : FRays) {
+        for (int i = 0; i < 5; ++i) r.Angle += r.Speed;
+        while (r.Angle >= 360.0) r.Angle -= 360.0;
+        while (r.Angle < 0.0) r.Angle += 360.0;
+    }
+    FPlop->Advance();
+}
+
+void TPrizePopper::Draw() const {
+    if (!FShown || !OmgImgList || !OmgImgList->Shows()) return;
     if (FPrize < 1 || FPrize > 3) {
         DrawNoPrize();
         return;
     }
     for (int k = 0; k < RayCount; ++k) {
-        TRay& r = FRays[static_cast<std::size_t>(k)];
-        for (int i = 0; i < 5; ++i) r.Angle += r.Speed;
-        while (r.Angle >= 360.0) r.Angle -= 360.0;
-        while (r.Angle < 0.0) r.Angle += 360.0;
         const double scale = 1.6 + k * 0.1;
-        DrawImage(OmgImgList, "PrizeShine", 319, 197, 0, 185, 255, 255, 255, scale, scale, 0.5, 0.5, r.Angle);
+        DrawImage(OmgImgList, "PrizeShine", 319, 197, 0, 185, 255, 255, 255, scale, scale, 0.5, 0.5,
+                  FRays[static_cast<std::size_t>(k)].Angle);
     }
     const double iconScale = 1.5 * FPopper->Ratio();
     DrawImage(OmgImgList, "IncentiveIcons", 350, 225, FPrize + 5, 255, 255, 255, 255, iconScale, iconScale, 0.5, 0.5, 0);

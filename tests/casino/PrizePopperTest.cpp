@@ -23,6 +23,7 @@ TEST(PrizePopper, AWonToolPopsInFrontOfFiveRaysForItsShowingTime) {
         double biggest = 0;
         for (int frame = 1; frame <= 83; ++frame) {
             rig.Clear();
+            popper.Advance();
             popper.Draw();
             const auto icons = rig.Named("IncentiveIcons");
             ASSERT_EQ(icons.size(), 1u);
@@ -32,9 +33,9 @@ TEST(PrizePopper, AWonToolPopsInFrontOfFiveRaysForItsShowingTime) {
         }
         EXPECT_NEAR(biggest, 1.5 * 1.35, 1e-9) << "the pop swells to 1.35 times its size";
         EXPECT_EQ(finished, 0);
-        popper.Draw();
+        popper.Advance();
         EXPECT_EQ(finished, 1) << "after 2500 ms";
-        for (int i = 0; i < 30; ++i) popper.Draw();
+        for (int i = 0; i < 30; ++i) popper.Advance();
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(sounds.Count("BubblePop"), 1) << "the plop bursts once";
     }
@@ -57,6 +58,7 @@ TEST(PrizePopper, ALostRoundShowsANoPrizeSignThatPopsRocksAndFades) {
     double biggest = 0, turned = 0;
     for (int frame = 1; frame <= 83; ++frame) {
         rig.Clear();
+        popper.Advance();
         popper.Draw();
         EXPECT_TRUE(rig.Named("IncentiveIcons").empty() && rig.Named("PrizeShine").empty()) << "no tool, no rays";
         const auto sign = rig.Named("NoPrizePlaque");
@@ -77,7 +79,7 @@ TEST(PrizePopper, ALostRoundShowsANoPrizeSignThatPopsRocksAndFades) {
     EXPECT_LT(alphas.back(), 40) << "and has nearly faded when the round ends";
     EXPECT_TRUE(std::is_sorted(alphas.end() - 14, alphas.end(), std::greater<int>()));
     EXPECT_EQ(finished, 0);
-    popper.Draw();
+    popper.Advance();
     EXPECT_EQ(finished, 1) << "after 2500 ms, as a prize";
 }
 
@@ -89,6 +91,7 @@ TEST(ShineEffect, GrowsToItsSizeThenShrinksAndFades) {
     shine.Start(100, 100);
     std::vector<int> sizes, alphas;
     while (shine.Active()) {
+        shine.Advance();
         shine.Draw();
         sizes.push_back(shine.Size());
         alphas.push_back(shine.Alpha());
