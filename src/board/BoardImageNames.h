@@ -27,6 +27,7 @@ inline const std::string LittleStars = "LittleStars";
 inline const std::string LockerCrack = "LockerCrack";
 inline const std::string LockerDoors = "LockerDoors";
 inline const std::string Lockers = "Lockers";
+inline const std::string Rubble = "Rubble";
 inline const std::string SmallToolIcons = "SmallToolIcons";
 inline const std::string SpecialLockerMark = "SpecialLockerMark";
 inline const std::string SwapEatenFruits = "SwapEatenFruits";

@@ -213,10 +213,13 @@ void TGameBoard::DrawLockers() {
         for (int y = 1; y <= 10; ++y) {
             const TBoardTile& t = FBoard(x, y);
             const TS s = FStates(x, y);
-            if (t.ObjectKind == OK::okTempBlank || t.ObjectKind == OK::okUnused || t.ObjectKind == OK::okBlocker)
-                continue;
+            if (t.ObjectKind == OK::okTempBlank || t.ObjectKind == OK::okUnused) continue;
             const int cx = Left + (x - 1) * TilePixels, cy = Top + (y - 1) * TilePixels;
             const int j = Jitter(x, y), oy = DrawOffsetY(x, y);
+            if (t.ObjectKind == OK::okBlocker) {  // rubble: seen, so that the cell never looks empty
+                OmgImgList->DrawFrame(BoardImg::Rubble, cx + j, cy + j + oy, 0);
+                continue;
+            }
             if (t.ObjectKind == OK::okLocker) {
                 if (s == TS::tsSwapping || s == TS::tsStruck) continue;
                 if (FHintShowing && FHintKind == OK::okLocker && FHintMarks(x, y)) continue;

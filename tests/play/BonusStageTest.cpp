@@ -7,6 +7,7 @@
 #include "play/AcquiredBonusLettersClass.h"
 #include "play/BonusAnimalsClass.h"
 #include "play/BonusStageResult.h"
+#include "play/BonusStageSetup.h"
 #include "play/BonusStageTimerClass.h"
 #include "play/FlowingBonusLettersClass.h"
 
@@ -160,6 +161,66 @@ TEST(BonusAnimals, EachLetterAtMostOnceAndToolsWithinTheirLimitsAndTheQuestion) 
         s.Animals.Reset();
         EXPECT_EQ(s.Animals.LetterPool().size(), 5u);
         EXPECT_EQ(s.Animals.ToolsHandedOut(TBonusKind::boBroom), 0);
+    }
+}
+
+// A bonus level's record sets its stage: the length from the time limit, the crowd from the
+// spiders, the tool chances from the tools' and the pace from the level kind; fields left at 0
+// keep the stage's own values.
+TEST(BonusStageSetup, TheLevelRecordSetsLengthCrowdToolsAndPace) {
+    struct Case {
+        int TimeLimit, MaxSpiders, KeyProb, BroomProb, AerosolProb;
+        TLevelKind Kind;
+        TBonusStageSetup Want;
+    };
+    const Case cases[] = {
+        {152, 0, 0, 0, 0, TLevelKind::lkNormal, {61, 20, 35, 40, 40, 1.0}},
+        {118, 10, 50, 55, 60, TLevelKind::lkChallenge, {47, 10, 50, 55, 60, 1.5}},
+        {130, 99, 45, 0, 45, TLevelKind::lkAction, {52, TBonusAnimals::RecordCount, 45, 40, 45, 1.25}},
+        {10, 0, 0, 0, 0, TLevelKind::lkNormal, {20, 20, 35, 40, 40, 1.0}},      // never shorter than 20 s
+        {3600, 0, 0, 0, 0, TLevelKind::lkNormal, {120, 20, 35, 40, 40, 1.0}},  // nor longer than 120 s
+    };
+    for (const Case& c : cases) {
+        TLevelRecord rec;
+        rec.Objective = TGameObjective::goBonusStage;
+        rec.TimeLimit = c.TimeLimit;
+        rec.MaxSpidersOnBoard = c.MaxSpiders;
+        rec.OneMagicKeyEveryProb = c.KeyProb;
+        rec.OneBroomEveryProb = c.BroomProb;
+        rec.OneAerosolEveryProb = c.AerosolProb;
+        rec.LevelKind = c.Kind;
+        const TBonusStageSetup got = BonusStageSetupOf(rec);
+        SCOPED_TRACE(c.TimeLimit);
+        EXPECT_EQ(got.Seconds, c.Want.Seconds);
+        EXPECT_EQ(got.MaxAnimals, c.Want.MaxAnimals);
+        EXPECT_EQ(got.KeyProb, c.Want.KeyProb);
+        EXPECT_EQ(got.BroomProb, c.Want.BroomProb);
+        EXPECT_EQ(got.AerosolProb, c.Want.AerosolProb);
+        EXPECT_DOUBLE_EQ(got.SpeedRatio, c.Want.SpeedRatio);
+    }
+}
+
+// Applied, the setup is what the stage plays: its clock starts from its seconds and no more
+// spiders than its crowd walk at once.
+TEST(BonusStageSetup, TheStagePlaysWhatItIsSetTo) {
+    for (int crowd : {4, 12}) {
+        Stage s;
+        TBonusStageTimer timer;
+        TBonusStageSetup setup;
+        setup.Seconds = 47;
+        setup.MaxAnimals = crowd;
+        ApplyBonusStageSetup(setup, s.Animals, timer);
+        timer.Reset();
+        EXPECT_EQ(timer.TimeLeftMs(), 47000);
+        int most = 0;
+        for (int t = 0; t < 600; ++t) {
+            s.Animals.Update();
+            int alive = 0;
+            for (const TBonusAnimal& a : s.Animals.Animals())
+                alive += a.State == TBonusAnimalState::Alive && !a.Special ? 1 : 0;
+            most = std::max(most, alive);
+        }
+        EXPECT_EQ(most, crowd);
     }
 }
 

@@ -444,3 +444,52 @@ CONTENT_GENERATOR(TileShine) {
         cairo_pattern_destroy(p);
     });
 }
+
+CONTENT_GENERATOR(Rubble) {
+    // A heap of broken stones filling the cell: it cannot be matched or swapped, and it goes
+    // when the column under it moves down. Grey-brown stones, larger at the bottom, each lit
+    // from the top left and outlined like the lockers.
+    Art::Grid(ctx.Dir("Images") / "Rubble.png", 1, 1, 46, 46, [](cairo_t* c, int) {
+        struct Stone {
+            double x, y, r, tone;
+        };
+        // back row first, so the front stones overlap them
+        static const Stone stones[] = {{12, 14, 8, 0.55}, {27, 11, 9, 0.62}, {38, 17, 7, 0.5},  {8, 28, 9, 0.6},
+                                       {23, 26, 11, 0.68}, {38, 31, 8, 0.57}, {14, 38, 8, 0.52}, {31, 39, 7, 0.6}};
+        // a soft shadow on the cell's floor
+        cairo_new_path(c);
+        cairo_save(c);
+        cairo_translate(c, 23, 40);
+        cairo_scale(c, 1, 0.3);
+        cairo_arc(c, 0, 0, 21, 0, 2 * Pi);
+        cairo_restore(c);
+        cairo_set_source_rgba(c, 0, 0, 0, 0.25);
+        cairo_fill(c);
+        Art::Rand r(17);
+        for (const Stone& s : stones) {
+            // an irregular stone: a circle with its edge pushed in and out
+            cairo_new_path(c);
+            const int corners = 7;
+            for (int k = 0; k <= corners; ++k) {
+                const double a = k * 2 * Pi / corners;
+                const double rr = s.r * (k == corners ? 1.0 : r.Range(0.78, 1.08));
+                if (k == 0) cairo_move_to(c, s.x + rr * std::cos(a), s.y + rr * std::sin(a));
+                else if (k < corners) cairo_line_to(c, s.x + rr * std::cos(a), s.y + rr * std::sin(a));
+            }
+            cairo_close_path(c);
+            const RGB stone{0.75 * s.tone + 0.12, 0.68 * s.tone + 0.1, 0.58 * s.tone + 0.08};
+            FillLitRadial(c, stone, s.x - s.r * 0.35, s.y - s.r * 0.4, s.r * 1.5);
+            StrokeOutline(c, 1.6, {0.22, 0.18, 0.14});
+            // a crack across the larger ones
+            if (s.r >= 9) {
+                cairo_new_path(c);
+                cairo_move_to(c, s.x - s.r * 0.5, s.y - s.r * 0.1);
+                cairo_line_to(c, s.x - s.r * 0.05, s.y + s.r * 0.15);
+                cairo_line_to(c, s.x + s.r * 0.45, s.y - s.r * 0.25);
+                cairo_set_source_rgba(c, 0.2, 0.16, 0.12, 0.7);
+                cairo_set_line_width(c, 1.1);
+                cairo_stroke(c);
+            }
+        }
+    });
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -338,6 +339,24 @@ bool WriteCampaignReport(const std::vector<TPlayResult>& plays, const std::strin
             ++quick;
         }
     if (!quick) s << " none";
+    // A bonus stage has no goal to reach: how hard it is shows in its length and in how many
+    // spiders a player hits in it.
+    s << "\nBonus stages (seconds; median spiders hit, fast / casual / naive):";
+    for (const TLevelRow& row : rows) {
+        if (!row.Bonus()) continue;
+        s << ' ' << row.Level << ' ' << Fixed(row.MedianSeconds(TProfile::Fast), 0) << " s";
+        for (TProfile p : AllProfiles()) {
+            std::vector<double> hits;
+            auto it = row.Plays.find(p);
+            if (it != row.Plays.end())
+                for (const TPlayResult& r : it->second) {
+                    int n = 0;
+                    if (std::sscanf(r.Note.c_str(), "hits %d", &n) == 1) hits.push_back(n);
+                }
+            s << (p == TProfile::Fast ? " " : "/") << Fixed(Median(hits), 0);
+        }
+        s << ';';
+    }
     s << "\nFrame levels, median share of the play the last tenth of the frames took:";
     for (const TLevelRow& row : rows)
         if (row.Frames > 0) s << ' ' << row.Level << ' ' << Fixed(row.LastTenth());

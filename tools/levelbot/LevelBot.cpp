@@ -75,6 +75,7 @@ struct TSeen {
     bool Mark = false;  // closed locker with the special mark
     bool Web = false, Bomb = false, Frame = false;
     int Worm = 0;
+    int Blaster = 0;    // a multi bubble: the fruit drawn inside it
     bool Idle = false, Unused = false;
 };
 using TSeenBoard = std::array<std::array<TSeen, 11>, 11>;  // [x][y], 1..10
@@ -100,6 +101,7 @@ TSeenBoard LookAtBoard(TFormMain& f) {
                 c.Mark = HasSpecialLockerMark(t);  // the mark shows, never what it hides
             } else if (t.ObjectKind == OK::okFruit) {
                 c.Fruit = t.FruitCode;
+                if (t.FruitCode == MultiBubbleCode) c.Blaster = t.BlasterFruit;
             }
         }
     return b;
@@ -198,6 +200,7 @@ private:
     std::array<TFloatPoint, 64> AnimalSeen{};
     std::array<bool, 64> AnimalKnown{};
     long long NextShotAt = 0;
+    std::string ShotPrefix;  // where screenshots go, or empty
     // A carried tool and where it goes.
     TWallTool* Carried = nullptr;
     std::function<std::optional<TPoint>()> CarriedAim;
@@ -219,14 +222,17 @@ private:
     }
 
     double Progress();
+    void TraceBoard(const char* why);
     void WatchPlay();
     void PlayBoard();
     void PlayBonus();
     bool UseTools(const TSeenBoard& b);
     void StepCarried();
     std::vector<TMove> CandidateSwaps(const TSeenBoard& b);
+    static std::vector<TPoint> SwapGroup(const TSeenBoard& b, TPoint a, TPoint n, TSeenBoard& after);
+    void LookAheadToFrames(const TSeenBoard& b, std::vector<TMove>& swaps);
     double Worth(const TSeenBoard& b, const std::vector<TPoint>& group);
-    static double FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const std::vector<TPoint>& group);
+    static double FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const std::vector<TPoint>& group, bool fewLeft);
     double ClickWorth(const TSeenBoard& b, TPoint p);
     bool BossHitColumn(int column) const;
     std::optional<TPoint> SpiderAim() const;
@@ -243,6 +249,29 @@ double TBot::Progress() {
     return p;
 }
 
+// The board as the bot sees it, on standard error: a cell is its locker colour 1-3, its fruit
+// a-f, U H M for a uni fruit, hammer or multi bubble, . empty, # hole; [ marks a frame, w a web,
+// b a bomb, ~ a cell still moving.
+void TBot::TraceBoard(const char* why) {
+    const TSeenBoard b = LookAtBoard(F);
+    std::fprintf(stderr, "%s at %.1f s: frames left %d, key %d broom %d aerosol %d\n", why, Seconds(),
+                 F.LevelSession->LockerFramesLeft(), F.MagicKey->Stock(), F.Broom->Stock(), F.Aerosol->Stock());
+    for (int y = 1; y <= 10; ++y) {
+        std::string row;
+        for (int x = 1; x <= 10; ++x) {
+            const TSeen& c = b[x][y];
+            char ch = c.Unused ? '#' : c.Kind == OK::okLocker ? char('0' + c.Color)
+                                  : c.Kind == OK::okFruit     ? (c.Fruit == UniFruitCode ? 'U' : c.Fruit == HammerCode ? 'H' : c.Fruit == MultiBubbleCode ? 'M' : c.Fruit >= 1 && c.Fruit <= 6 ? char('a' + c.Fruit - 1) : '?')
+                                                              : '.';
+            if (c.Frame) row += '[';
+            else row += ' ';
+            row += ch;
+            row += c.Web ? 'w' : c.Bomb ? 'b' : c.Idle ? ' ' : '~';
+        }
+        std::fprintf(stderr, "  %s\n", row.c_str());
+    }
+}
+
 // One tick of play: the clock, the stalls, the frames and the shuffles.
 void TBot::WatchPlay() {
     ++PlayTicks;
@@ -253,6 +282,8 @@ void TBot::WatchPlay() {
     } else if (PlayTicks - ProgressAt >= StallSeconds * TicksPerSecond) {
         ++R.Stalls;
         ProgressAt = PlayTicks;
+        if (!ShotPrefix.empty()) D.Screenshot(ShotPrefix + "stall-" + std::to_string(R.Stalls) + ".png");
+        if (Trace) TraceBoard("stall");
     }
     const int left = F.LevelSession->LockerFramesLeft();
     if (left != FramesLeftSeen) {
@@ -260,6 +291,7 @@ void TBot::WatchPlay() {
             R.Frames = left;
             FrameTimes.assign(static_cast<std::size_t>(left + 1), -1.0);
         }
+        if (Trace && left > 0 && left <= std::max(1, (R.Frames + 9) / 10)) TraceBoard("frames");
         for (int k = left; k < static_cast<int>(FrameTimes.size()); ++k)
             if (FrameTimes[static_cast<std::size_t>(k)] < 0) FrameTimes[static_cast<std::size_t>(k)] = Seconds();
         FramesLeftSeen = left;
@@ -334,12 +366,23 @@ double TBot::Worth(const TSeenBoard& b, const std::vector<TPoint>& group) {
 double TBot::ClickWorth(const TSeenBoard& b, TPoint p) {
     const TSeen& c = b[p.X][p.Y];
     const O goal = F.LevelSession->CurrentObjective;
+    // A special never matches, so one that stands on a frame keeps it there until it is used:
+    // the player clicks it away and lets something matchable into the framed cell.
+    double frames = c.Frame ? 30 : 0;
     switch (c.Fruit) {
-    case MultiBubbleCode: return goal == O::goFindFlowers ? 15 : 30;
-    case UniFruitCode: return 12;
+    case MultiBubbleCode:
+        // Its ring takes every fruit of the kind it shows, and the frames under them.
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                if (b[x][y].Frame && b[x][y].Kind == OK::okFruit && b[x][y].Fruit == c.Blaster && !b[x][y].Web) frames += 25;
+        return frames + (goal == O::goFindFlowers ? 15 : 30);
+    case UniFruitCode: return frames + 12;
     case HammerCode:
-        if (goal == O::goBeatMonster) return BossHitColumn(p.X) ? 40 : 2;
-        return goal == O::goFindFlowers ? 10 : 6;
+        // The hammer empties its cell and the four beside it: framed ones get new content.
+        for (TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}})
+            if (InsideBoard(n) && b[n.X][n.Y].Frame) frames += 6;
+        if (goal == O::goBeatMonster) return frames + (BossHitColumn(p.X) ? 40 : 2);
+        return frames + (goal == O::goFindFlowers ? 10 : 6);
     default: return 0;
     }
 }
@@ -347,8 +390,10 @@ double TBot::ClickWorth(const TSeenBoard& b, TPoint p) {
 // Frames are broken only by a group over them. A move that reaches none is still worth
 // something when it pairs a framed fruit with one of its kind, or stirs framed cells that
 // cannot be matched where they are (the content above an emptied cell falls into them).
-double TBot::FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const std::vector<TPoint>& group) {
-    constexpr double StirPaired = -2, StirLone = 6, Pair = 12;
+double TBot::FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const std::vector<TPoint>& group, bool fewLeft) {
+    // With many frames left a pair over a frame is worth keeping; with the last few, waiting for
+    // the third fruit of a pair can take long, and new content falling in is the better chance.
+    const double StirPaired = fewLeft ? 6 : -2, StirLone = 6, Pair = 12;
     auto paired = [](const TSeenBoard& b, int x, int y) {
         const int key = MatchKey(b[x][y]);
         if (key == 0) return false;
@@ -370,8 +415,78 @@ double TBot::FrameSetup(const TSeenBoard& before, const TSeenBoard& after, const
     return v;
 }
 
+// The cells a swap groups (none when it groups nothing), and the board right after the swap.
+std::vector<TPoint> TBot::SwapGroup(const TSeenBoard& b, TPoint a, TPoint n, TSeenBoard& after) {
+    after = b;
+    std::swap(after[a.X][a.Y], after[n.X][n.Y]);
+    std::vector<TPoint> cells = GroupAt(after, a.X, a.Y);
+    for (TPoint q : GroupAt(after, n.X, n.Y))
+        if (std::find(cells.begin(), cells.end(), q) == cells.end()) cells.push_back(q);
+    return cells;
+}
+
+// When no move reaches a frame, a player looks one move further: a move whose group, once
+// gone and the cells above it fallen, leaves a move that groups over a frame. What falls in
+// from above the board is not known yet, so it counts as nothing.
+void TBot::LookAheadToFrames(const TSeenBoard& b, std::vector<TMove>& swaps) {
+    if (F.LevelSession->LockerFramesLeft() <= 0) return;
+    auto framesIn = [&](const std::vector<TPoint>& cells) {
+        int n = 0;
+        for (TPoint p : cells) n += b[p.X][p.Y].Frame && b[p.X][p.Y].Kind == OK::okFruit ? 1 : 0;
+        return n;
+    };
+    for (const TMove& m : swaps) {
+        TSeenBoard t;
+        if (framesIn(SwapGroup(b, m.A, m.B, t)) > 0) return;  // a frame can be reached now
+    }
+    for (TMove& m : swaps) {
+        TSeenBoard t;
+        const std::vector<TPoint> cells = SwapGroup(b, m.A, m.B, t);
+        // The group goes; in each column the cells above it fall by the cells gone below them.
+        TSeenBoard fallen = t;
+        bool holes = false;
+        for (int x = 1; x <= 10; ++x) {
+            std::vector<TSeen> stay;
+            int lowest = 0;
+            for (int y = 1; y <= 10; ++y) {
+                const bool gone = std::find(cells.begin(), cells.end(), TPoint{x, y}) != cells.end();
+                if (gone) lowest = y;
+            }
+            if (lowest == 0) continue;
+            for (int y = 1; y <= lowest; ++y) {
+                if (t[x][y].Unused) holes = true;
+                if (std::find(cells.begin(), cells.end(), TPoint{x, y}) == cells.end()) stay.push_back(t[x][y]);
+            }
+            for (int y = lowest; y >= 1; --y) {
+                TSeen c = stay.empty() ? TSeen{} : stay.back();
+                if (!stay.empty()) stay.pop_back();
+                else c.Kind = OK::okTempBlank;
+                c.Frame = b[x][y].Frame;  // frames stay where they are
+                fallen[x][y] = c;
+            }
+        }
+        if (holes) continue;  // what falls past a hole is hard to foresee
+        int best = 0;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                for (TPoint n : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
+                    if (!InsideBoard(n)) continue;
+                    const TSeen& a = fallen[x][y];
+                    const TSeen& c = fallen[n.X][n.Y];
+                    if (a.Kind != c.Kind || !Swappable(a) || !Swappable(c) || MatchKey(a) == MatchKey(c)) continue;
+                    TSeenBoard u;
+                    int k = 0;
+                    for (TPoint p : SwapGroup(fallen, {x, y}, n, u)) k += u[p.X][p.Y].Frame && u[p.X][p.Y].Kind == OK::okFruit;
+                    best = std::max(best, k);
+                }
+        m.Value += 20.0 * best;
+    }
+}
+
 std::vector<TMove> TBot::CandidateSwaps(const TSeenBoard& b) {
     std::vector<TMove> moves;
+    const int framesLeft = F.LevelSession->LockerFramesLeft();
+    const bool fewLeft = framesLeft > 0 && framesLeft <= std::max(2, (R.Frames + 9) / 10);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             for (TPoint n : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
@@ -385,7 +500,7 @@ std::vector<TMove> TBot::CandidateSwaps(const TSeenBoard& b) {
                 for (TPoint q : GroupAt(t, n.X, n.Y))
                     if (std::find(cells.begin(), cells.end(), q) == cells.end()) cells.push_back(q);
                 if (cells.empty()) continue;
-                moves.push_back({{x, y}, n, Worth(t, cells) + FrameSetup(b, t, cells)});
+                moves.push_back({{x, y}, n, Worth(t, cells) + FrameSetup(b, t, cells, fewLeft)});
             }
     return moves;
 }
@@ -453,7 +568,8 @@ bool TBot::UseTools(const TSeenBoard& b) {
         return std::nullopt;
     };
     if (take(*F.Broom, wallPoint(*F.Broom, 12, 23), webAim)) return true;
-    // The key on a closed locker: a framed one, one with a mark, else (when fruits count) any.
+    // The key on a closed locker: a framed one, one with a mark, one beside a frame, else (when
+    // fruits count) any.
     auto keyAim = [this, goal]() -> std::optional<TPoint> {
         const TSeenBoard now = LookAtBoard(F);
         std::optional<TPoint> best;
@@ -463,6 +579,9 @@ bool TBot::UseTools(const TSeenBoard& b) {
                 const TSeen& c = now[x][y];
                 if (c.Kind != OK::okLocker || !c.Idle) continue;
                 int score = (c.Frame ? 20 : 0) + (c.Mark ? 10 : 0);
+                // A locker beside a frame: the fruit it opens into may pair with the framed one.
+                for (TPoint n : {TPoint{x + 1, y}, TPoint{x - 1, y}, TPoint{x, y + 1}, TPoint{x, y - 1}})
+                    if (InsideBoard(n) && now[n.X][n.Y].Frame && now[n.X][n.Y].Kind == OK::okFruit) score += 4;
                 if (goal == O::goTargetFruits || goal == O::goCollectFruits || goal == O::goBeatMonster) score += 1;
                 if (score > bestScore) bestScore = score, best = TPoint{x, y};
             }
@@ -530,6 +649,7 @@ void TBot::PlayBoard() {
     }
 
     std::vector<TMove> swaps = CandidateSwaps(b);
+    if (Rq.Profile != TProfile::Naive) LookAheadToFrames(b, swaps);
     std::vector<TMove> clicks;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
@@ -611,6 +731,7 @@ TPlayResult TBot::Play() {
     const std::string shot = Rq.ShotsDir.empty() ? std::string()
                                                  : (fs::path(Rq.ShotsDir) / (R.Level + "-" + ProfileName(Rq.Profile) + "-" +
                                                                              std::to_string(Rq.Seed) + "-")).string();
+    ShotPrefix = shot;
     long long bonusTicks = 0;
     for (Now = 0; Now < giveUp; ++Now) {
         D.Tick();

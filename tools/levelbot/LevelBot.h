@@ -30,7 +30,8 @@ struct TPlayRequest {
     // The play gives up after this many times the level's time limit.
     double GiveUpFactor = 3.0;
     // When set, screenshots go there: I-LL-profile-seed-play.png 10 s into the play (into the
-    // shooting for a bonus stage) and I-LL-profile-seed-won.png when the objective is met.
+    // shooting for a bonus stage), I-LL-profile-seed-won.png when the objective is met and
+    // I-LL-profile-seed-stall-N.png when the N-th stall is counted.
     std::string ShotsDir;
 };
 

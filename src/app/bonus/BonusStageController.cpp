@@ -10,6 +10,7 @@
 #include "play/BonusAnimalsClass.h"
 #include "play/BonusStageManagerClass.h"
 #include "play/BonusStageResult.h"
+#include "play/BonusStageSetup.h"
 #include "play/BonusStageTimerClass.h"
 #include "play/FlowingBonusLettersClass.h"
 #include "play/LevelSessionClass.h"
@@ -42,8 +43,13 @@ void ResetBonusStage(TFormMain& f) {
     f.BonusAnimals->MaxToolKind = TToolKind::toAerosol;
     f.BonusAnimals->Visible = true;
     // (The letter pool is shuffled only for a stage, so that other levels play as they would.)
-    if (f.LevelSession->Record.Objective == TGameObjective::goBonusStage) f.BonusAnimals->Reset();
-    else f.BonusAnimals->Stop();
+    if (f.LevelSession->Record.Objective == TGameObjective::goBonusStage) {
+        // The level's record sets the stage's length, crowd, tool chances and pace.
+        ApplyBonusStageSetup(BonusStageSetupOf(f.LevelSession->Record), *f.BonusAnimals, *f.BonusStageTimer);
+        f.BonusAnimals->Reset();
+    } else {
+        f.BonusAnimals->Stop();
+    }
     f.BonusStageTimer->Reset();
     f.AcquiredBonusLetters->Reset();
     f.FlowingBonusLetters->Reset();
