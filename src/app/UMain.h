@@ -116,6 +116,7 @@ struct TFormConfig {
     bool WindowedOnly = false;     // never enter full screen (--windowed)
     bool ForceFullScreen = false;  // start in full screen whatever the option says (--fullscreen)
     bool NoSound = false;
+    bool SaveFolderChecked = false;    // the program chose Folders.SaveFolder and checked it already
     TNewerSystemQuery IsNewerWindows;  // default: false
     TStartupDialog StartupDialog;      // default: a two-button message box
     TMessageSink Message;              // default: ShowMessageBox
@@ -370,7 +371,11 @@ public:
     std::unique_ptr<THighScores> HighScores;
     TSavedProgress DefaultProgress;  // the content of a new profile
     TSavedProgress Progress;         // the current record (the last one read or written)
-    bool ProgressCorrupted = false;  // the last read failed: told at the next Play
+    // The last read failed and the player has not been told yet (the message at once, or else
+    // the question at the next Play).
+    bool ProgressCorrupted = false;
+    // A damaged profile that could not be moved aside: nothing is written over it until it is.
+    std::string DamagedProfileInPlace;
     bool ProgressLoaded = false;     // some profile is in memory in this run
     std::string LoadedPlayerName;    // whose progress is in memory
     bool AllClearedTestMode = false;      // the next map entry marks every level cleared
@@ -401,7 +406,9 @@ public:
     bool SaveEverything();
     // A message about a file (kept aside, rebuilt, backup loaded), told as soon as a message
     // can open.
-    void TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2);
+    // profile: the player whose damaged profile the message is about (told once it shows).
+    void TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2,
+                       const std::string& profile = "");
     // A confirmed quit: everything is saved first and the game ends (true); while a save
     // fails the player is asked whether to quit anyway, over the scene back (false).
     bool QuitAfterSaving(TGameSceneValues back);
@@ -409,6 +416,7 @@ public:
     void ShowPendingFileMessage();
     struct TFileMessage {
         std::string Title, Line1, Line2;
+        std::string Profile;
     };
     std::vector<TFileMessage> PendingFileMessages;
     TGameSceneValues MessageBackScene = TGameSceneValues::gsMenu;  // where a message returns

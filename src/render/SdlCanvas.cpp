@@ -469,6 +469,10 @@ void TSdlCanvas::SetWindowedSize(int w, int h) {
     FWindowedW = w;
     FWindowedH = h;
     if (FFullScreen) return;
+    // A window already of that size stays where it is (a move waits for the window manager).
+    int cw = 0, ch = 0;
+    SDL_GetWindowSize(FWindow, &cw, &ch);
+    if (cw == w && ch == h) return;
     SDL_SetWindowSize(FWindow, w, h);
     SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -207,7 +207,11 @@ void TCasinoController::EndRound() {
 void TCasinoController::Frame() {
     if (FDrawnTick == FTick) return;
     FDrawnTick = FTick;
-    for (int game = 1; game <= CasinoGameCount; ++game) Game(game)->Draw();
+    for (int game = 1; game <= CasinoGameCount; ++game) {
+        Game(game)->Advance();
+        Game(game)->Draw();
+    }
+    Svc.Popper.Advance();
     Svc.Popper.Draw();
     Svc.SkipButton.Draw();
 }

@@ -197,6 +197,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     });
     l.LeftPanelHooks.push_back([f] {
         f->ShuffleButton->Draw();
+        f->ShuffleButtonShine->Advance();
         f->ShuffleButtonShine->Draw();
         f->ShuffleButton->DrawEdgeCover();
     });

@@ -55,6 +55,7 @@ void MapFrame(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     f.DrawLateImage("MapLevelBG", 0, 0, true);
     f.MapIslands->Draw();
+    m.Plop.Advance();
     m.Plop.Draw();
     DrawMapTitle(f);
     m.Arrow.Step();
@@ -107,6 +108,7 @@ void LevelSelFrame(TFormMain& f) {
     DrawMapTitle(f);
     f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 90, 202, 0);  // the board that holds the dots
     f.LevelDots->Draw();
+    m.Plop.Advance();
     m.Plop.Draw();
     f.LevelInfoPanel->Draw();
     m.SelTop.Draw();
