@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "app/map/MapController.h"
 #include "app/garden/GardenScreens.h"
 #include "app/map/MapScreen.h"
 #include "core/FatalError.h"
@@ -134,8 +135,8 @@ void DrawGardenScene(TFormMain& f, bool interactive) {
     const TPoint top = g.TopPanel.GetPos();
     images->DrawFrame("GardenMoneyPanel", top.X, top.Y, 0);
     if (f.GlobGameText) {
-        f.GlobGameText->DrawText(top.X + 62, top.Y + 27, 1, 0, 255, -1, 0.85, "$" + std::to_string(Money(f)));
-        f.GlobGameText->DrawText(top.X + 62, top.Y + 57, 0, 0, 230, -1, 0.6,
+        f.GlobGameText->DrawText(top.X + 62, top.Y + 26, 1, 0, 255, -1, 0.85, "$" + std::to_string(Money(f)));
+        f.GlobGameText->DrawText(top.X + 62, top.Y + 49, 0, 0, 230, -1, 0.85,
                                  "Garden " + std::to_string(g.Shop.GardenPercent()) + "%");
     }
     const TPoint title = g.TitlePanel.GetPos();
@@ -293,7 +294,7 @@ void LeaveGarden(TFormMain& f) {
             f.LevelSession->OnResultClosed(takenOver);
             if (takenOver) break;
         }
-        f.ContinueAfterClear();
+        f.Map->ContinueAfterClear();
         break;
     case 2: f.StartTransition(S::gsLevelSel); break;
     default: f.StartTransition(S::gsMap); break;
