@@ -5,6 +5,7 @@
 #include "app/casino/CasinoController.h"
 
 #include "app/UMain.h"
+#include "app/map/MapController.h"
 #include "casino/BasketballClass.h"
 #include "casino/CasinoGameClass.h"
 #include "casino/HammerGameClass.h"
@@ -292,7 +293,7 @@ FORM_PART(Casino, PartOrder::Casino) {
         c->OnRoundEnded = [f] {
             TLevelSession& s = *f->LevelSession;
             s.Money.Snap();
-            if (!f->ContinueAfterResult()) s.StartLevel(s.Island, s.Level);
+            if (!f->Map->ContinueAfterResult(s.Island, s.Level)) s.StartLevel(s.Island, s.Level);
         };
         // Before the map flow (30): a level with a game takes over with its round.
         Form.Wiring.Connect(level.OnResultClosed, "Casino", 20, [f, c](bool& takenOver) {
