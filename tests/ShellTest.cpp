@@ -2,6 +2,7 @@
 // options file, save folders, the single-instance lock and start-up failures.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "SpineTestSupport.h"
@@ -239,8 +240,13 @@ TEST(Shell, UnusableNamesFileMovesSavingToANumberedSubfolder) {
     fs::remove(g.Save.Path / "1/Options.dat");
     fs::remove(g.Save.Path / "1/Names.dat");  // the player list created it empty
     fs::create_directories(g.Save.Path / "1/Names.dat");
-    EXPECT_EQ(ChooseWritableSaveFolder(g.Save.Str()), g.Save.Str() + "2/");
+    int error = -1;
+    EXPECT_EQ(ChooseWritableSaveFolder(g.Save.Str(), &error), g.Save.Str() + "2/");
+    EXPECT_EQ(error, 0);  // the folder taken passed its check
     EXPECT_TRUE(IsSaveFolderUsable(g.Save.Str() + "2/"));
+    // A folder that is not there stays, with its reason.
+    EXPECT_EQ(ChooseWritableSaveFolder(g.Save.Str() + "gone/", &error), g.Save.Str() + "gone/");
+    EXPECT_EQ(error, ENOENT);
 }
 
 TEST(Shell, StartupFailuresEndBeforeAnySaveFile) {

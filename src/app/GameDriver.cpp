@@ -401,6 +401,7 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
     config.WindowedOnly = o.Windowed;
     config.ForceFullScreen = o.FullScreen;
     config.NoSound = o.NoSound;
+    config.SaveFolderChecked = true;
     StartDecodingLogos(config.Folders.LogoFolder);
     config.Backend = std::make_unique<TSdlCanvas>(TSdlCanvasMode::Window, "Quintavo");
     TFormMain form(std::move(config));
@@ -482,8 +483,11 @@ int RunGame(const TLaunchOptions& o) {
             if (folderError.empty()) folderError = t;
         });
         // The lock goes where the game will save: the folder itself or its numbered fallback.
-        probe.SaveFolder = ChooseWritableSaveFolder(probe.SaveFolder);
-        const std::string problem = SaveFolderProblem(probe.SaveFolder);
+        // One check of the folder (each writes and flushes a file): the form takes the folder as
+        // chosen here.
+        int saveError = 0;
+        probe.SaveFolder = ChooseWritableSaveFolder(probe.SaveFolder, &saveError);
+        const std::string problem = saveError ? SaveFolderProblem(probe.SaveFolder) : std::string();
         if (!problem.empty()) {
             ShowMessageBox("Error", folderError.empty() ? problem : folderError + "\n" + problem);
             return 1;

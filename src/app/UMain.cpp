@@ -125,7 +125,7 @@ void TFormMain::FormCreate() {
     LevelsFolder = Folders.LevelsFolder;
     // 8. Save folders.
     EnsureSaveFolders(Folders, Config.Message);
-    Folders.SaveFolder = ChooseWritableSaveFolder(Folders.SaveFolder);
+    if (!Config.SaveFolderChecked) Folders.SaveFolder = ChooseWritableSaveFolder(Folders.SaveFolder);
     SaveFolder = Folders.SaveFolder;
     // 9. The form's state.
     ResumePending = true;

@@ -116,6 +116,7 @@ struct TFormConfig {
     bool WindowedOnly = false;     // never enter full screen (--windowed)
     bool ForceFullScreen = false;  // start in full screen whatever the option says (--fullscreen)
     bool NoSound = false;
+    bool SaveFolderChecked = false;    // the program chose Folders.SaveFolder and checked it already
     TNewerSystemQuery IsNewerWindows;  // default: false
     TStartupDialog StartupDialog;      // default: a two-button message box
     TMessageSink Message;              // default: ShowMessageBox

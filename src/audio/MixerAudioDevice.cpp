@@ -1,5 +1,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -135,6 +138,7 @@ private:
         bool Pending = false;  // an effect still being decoded
     };
 
+    static constexpr int LoaderNice = 10;
     static int ToMixer(int volume) { return (volume * MIX_MAX_VOLUME + 50) / 100; }
 
     TStream* Find(int handle) {
@@ -153,6 +157,9 @@ private:
     }
 
     void LoadLoop() {
+        // Decoding waits for the frames: on a busy machine the loader takes only the time that
+        // drawing leaves (an effect not decoded yet is skipped, never waited for).
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), LoaderNice);
         for (;;) {
             std::pair<int, std::string> job;
             {

@@ -150,9 +150,10 @@ std::string SaveFolderProblem(const std::string& folder) {
            ". Please make it writable, or start the game with --save-dir naming another folder.";
 }
 
-std::string ChooseWritableSaveFolder(const std::string& saveFolder) {
+std::string ChooseWritableSaveFolder(const std::string& saveFolder, int* baseError) {
     const std::string base = WithSlash(saveFolder);
-    int error = 0;
+    int dummy = 0;
+    int& error = baseError ? *baseError : dummy;
     if (IsSaveFolderUsable(base, &error)) return base;
     // A full or read-only disk, or no folder at all, is the same for every subfolder: the
     // folder stays, and start-up names it with its reason.
@@ -164,11 +165,17 @@ std::string ChooseWritableSaveFolder(const std::string& saveFolder) {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(folder, ec))) {
             if (!fs::create_directory(folder, ec)) return base;  // the folder takes no new entry
-            if (IsSaveFolderUsable(folder)) return folder;
+            if (IsSaveFolderUsable(folder)) {
+                error = 0;
+                return folder;
+            }
             fs::remove(folder, ec);
             return base;
         }
-        if (IsDir(folder) && IsSaveFolderUsable(folder)) return folder;
+        if (IsDir(folder) && IsSaveFolderUsable(folder)) {
+            error = 0;
+            return folder;
+        }
     }
     return base;
 }

@@ -65,5 +65,6 @@ bool IsSaveFolderUsable(const std::string& folder, int* error = nullptr);
 // the reason.
 std::string SaveFolderProblem(const std::string& folder);
 // Keeps SaveFolder when usable, else takes the first numbered subfolder "1/", "2/", ... that
-// is new (created) or usable. Returns the folder taken.
-std::string ChooseWritableSaveFolder(const std::string& saveFolder);
+// is new (created) or usable. Returns the folder taken; error, when given, receives 0 when that
+// folder passed the check, else the errno of SaveFolder's failed step.
+std::string ChooseWritableSaveFolder(const std::string& saveFolder, int* error = nullptr);

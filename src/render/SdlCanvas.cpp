@@ -263,6 +263,10 @@ void TSdlCanvas::Draw(const TDrawCall& call) {
     Tex& t = *live;
     SDL_Texture* tex = t.Texture;
     if (call.Blend == 2 && DrawThroughLayer(t, call)) return;
+    // A picture put down at its own size on whole pixels samples every texel at its centre:
+    // the nearest texel is then exactly what linear filtering gives, at less cost per pixel.
+    UseNearest(t, call.Angle == 0 && !call.FlipX && !call.FlipY && call.DstW == call.SrcW && call.DstH == call.SrcH &&
+                      call.DstX == std::floor(call.DstX) && call.DstY == std::floor(call.DstY));
     if (call.Blend == 1) {
         if (FCustomOk) {
             SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(FCustomMode));
@@ -283,6 +287,15 @@ void TSdlCanvas::Draw(const TDrawCall& call) {
     if (call.FlipX) flip |= SDL_FLIP_HORIZONTAL;
     if (call.FlipY) flip |= SDL_FLIP_VERTICAL;
     SDL_RenderCopyExF(FRenderer, tex, &src, &dst, call.Angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void TSdlCanvas::UseNearest(Tex& t, bool nearest) {
+    if (t.Nearest == nearest) return;
+    // The filter is the texture's own state, not part of a queued draw: the draws queued so far
+    // are made first, with the filter they were queued with.
+    SDL_RenderFlush(FRenderer);
+    SDL_SetTextureScaleMode(t.Texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    t.Nearest = nearest;
 }
 
 bool TSdlCanvas::DrawThroughLayer(Tex& t, const TDrawCall& call) {
@@ -323,6 +336,7 @@ bool TSdlCanvas::DrawThroughLayer(Tex& t, const TDrawCall& call) {
     SDL_SetRenderDrawBlendMode(FRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
     SDL_RenderFillRect(FRenderer, &used);
+    UseNearest(t, false);
     SDL_SetTextureBlendMode(t.Texture, SDL_BLENDMODE_ADD);
     SDL_SetTextureColorMod(t.Texture, call.R, call.G, call.B);
     SDL_SetTextureAlphaMod(t.Texture, call.A);
@@ -455,6 +469,10 @@ void TSdlCanvas::SetWindowedSize(int w, int h) {
     FWindowedW = w;
     FWindowedH = h;
     if (FFullScreen) return;
+    // A window already of that size stays where it is (a move waits for the window manager).
+    int cw = 0, ch = 0;
+    SDL_GetWindowSize(FWindow, &cw, &ch);
+    if (cw == w && ch == h) return;
     SDL_SetWindowSize(FWindow, w, h);
     SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -64,10 +64,12 @@ private:
         SDL_Texture* Opaque = nullptr;  // alpha forced to 255, made on first use of blend 1
         TPicture Source;                // kept only where the opaque copy cannot be read back
         bool Readable = false;          // a streaming texture whose lock shows its pixels
+        bool Nearest = false;           // sampled by the nearest texel (else linearly)
         int W = 0, H = 0;
     };
     SDL_Texture* OpaqueCopy(Tex& t);
     bool DrawThroughLayer(Tex& t, const TDrawCall& call);
+    void UseNearest(Tex& t, bool nearest);
     void UpdateDirect();
     static constexpr int LayerSize = 512;
     void LogPresent();
