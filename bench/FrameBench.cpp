@@ -1,5 +1,6 @@
 // The cost of one frame tick in each of the game's busy scenes, drawn into the null canvas
-// (logic and draw calls only) and into SDL's offscreen software renderer (every pixel), plus
+// (logic and draw calls only), into SDL's offscreen software renderer (every pixel; argument 1)
+// and into the game's own raster, which draws the window without a GPU (argument 2), plus
 // the time to the first frame and the peak memory of a level. A scene that ends while it is
 // measured (the round clear, a bonus stage running out of time) is entered again with the
 // timer paused. items_per_second is ticks per second.
@@ -60,15 +61,17 @@ struct TBenchGame {
     bool Pixels;
     int Wait = 0;
 
-    TBenchGame(TScene scene, bool pixels) : Scene(scene), Pixels(pixels) {
+    // canvas: 0 the null canvas, 1 SDL's software renderer, 2 the game's own raster.
+    TBenchGame(TScene scene, int canvas) : Scene(scene), Pixels(canvas != 0) {
+        setenv("QUINTAVO_PIXELS", canvas == 2 ? "own" : "sdl", 1);
         std::random_device rd;
         Save = fs::temp_directory_path() / ("quintavo-bench-frame-" + std::to_string(rd()));
-        if (pixels) UseSoftwareRenderer();
+        if (Pixels) UseSoftwareRenderer();
         TDriverSetup setup;
         setup.ContentDir = BenchContent().string() + "/";
         setup.SaveDir = Save.string();
         setup.Seed = 7;
-        setup.Pixels = pixels;
+        setup.Pixels = Pixels;
         if (scene == TScene::Menu) {
             setup.StartScene = "gsMenu";
         } else {
@@ -101,6 +104,7 @@ struct TBenchGame {
     std::string Label() const {
         if (!Pixels) return "null canvas";
         auto* canvas = dynamic_cast<TSdlCanvas*>(const_cast<TBenchGame*>(this)->Form().OmegaScreen1->Backend());
+        if (canvas && canvas->OwnPixels()) return "offscreen own raster";
         return "offscreen " + (canvas ? canvas->RendererName() : std::string("?"));
     }
 
@@ -161,7 +165,7 @@ struct TBenchGame {
 };
 
 void RunScene(benchmark::State& state, TScene scene) {
-    TBenchGame g(scene, state.range(0) != 0);
+    TBenchGame g(scene, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         g.Driver->Tick();
         const bool bot = (scene == TScene::LevelCascade || scene == TScene::Bonus) && g.Wait-- <= 0;
@@ -182,12 +186,12 @@ void BM_FrameLevelCascade(benchmark::State& s) { RunScene(s, TScene::LevelCascad
 void BM_FrameRoundClear(benchmark::State& s) { RunScene(s, TScene::RoundClear); }
 void BM_FrameResultWindow(benchmark::State& s) { RunScene(s, TScene::Result); }
 void BM_FrameBonusStage(benchmark::State& s) { RunScene(s, TScene::Bonus); }
-BENCHMARK(BM_FrameMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameLevelIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameLevelCascade)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameRoundClear)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameResultWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameBonusStage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameMenu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLevelIdle)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLevelCascade)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameRoundClear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameResultWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameBonusStage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame drawn (the first company logo): the form's creation with
 // everything it loads, and one tick.

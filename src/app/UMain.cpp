@@ -9,6 +9,7 @@
 #include "app/story/StoryScreen.h"
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
+#include "app/map/MapController.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioRouteClass.h"
 #include "audio/MusicBoxClass.h"

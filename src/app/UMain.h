@@ -17,6 +17,7 @@
 
 #include "app/FormParts.h"
 #include "app/FormSeams.h"
+#include "app/FormShell.h"
 #include "app/GameSceneClass.h"
 #include "app/SceneTransitionClass.h"
 #include "core/Component.h"
@@ -74,6 +75,7 @@ class TLoadedImageList;
 class TLoadingBar;
 class TLunaTutorial;
 class TMagicKey;
+class TMapController;
 class TMapIslands;
 class TMonsterAura;
 class TMonsterBoss;
@@ -178,7 +180,7 @@ std::string MissingStartupPicture(const TFolderTable& folders);
 // pictures (or the reason one could not be read) when it loads its logos.
 void StartDecodingLogos(const std::string& logoFolder);
 
-class TFormMain : public TComponent, public IAppEvents {
+class TFormMain : public TComponent, public IAppEvents, public IFormShell {
 public:
     explicit TFormMain(TFormConfig config);
     ~TFormMain() override;
@@ -212,9 +214,9 @@ public:
     void FormKeyPress(char key);
 
     // ---- scenes (UMainScenes.cpp) ----------------------------------------------------------
-    TGameSceneValues CurrentScene() const { return GameScene->Value(); }
-    void SetScene(TGameSceneValues scene) { GameScene->SetValue(scene); }  // direct change
-    void StartTransition(TGameSceneValues newScene) { SceneTransition->Start(CurrentScene(), newScene); }
+    TGameSceneValues CurrentScene() const override { return GameScene->Value(); }
+    void SetScene(TGameSceneValues scene) override { GameScene->SetValue(scene); }  // direct change
+    void StartTransition(TGameSceneValues newScene) override { SceneTransition->Start(CurrentScene(), newScene); }
     TSceneHandlers& Scene(TGameSceneValues scene) { return Scenes[static_cast<std::size_t>(scene)]; }
     void SceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene);
     void TransitionStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newScene);
@@ -231,7 +233,7 @@ public:
     void LoadGroupJpegs(int group);
     void LoadGroupPngs(int group);
     void DrawLateImage(const std::string& name, int x, int y, bool isJpeg);
-    void RemoveImage(const std::string& name);
+    void RemoveImage(const std::string& name) override;
     int CountMainImages() const;
     void PrepareAfterLoading();
     // Files of a folder with that extension (case of the extension ignored), sorted by name.
@@ -371,7 +373,11 @@ public:
     std::unique_ptr<THighScores> HighScores;
     TSavedProgress DefaultProgress;  // the content of a new profile
     TSavedProgress Progress;         // the current record (the last one read or written)
-    bool ProgressCorrupted = false;  // the last read failed: told at the next Play
+    // The last read failed and the player has not been told yet (the message at once, or else
+    // the question at the next Play).
+    bool ProgressCorrupted = false;
+    // A damaged profile that could not be moved aside: nothing is written over it until it is.
+    std::string DamagedProfileInPlace;
     bool ProgressLoaded = false;     // some profile is in memory in this run
     std::string LoadedPlayerName;    // whose progress is in memory
     bool AllClearedTestMode = false;      // the next map entry marks every level cleared
@@ -402,7 +408,9 @@ public:
     bool SaveEverything();
     // A message about a file (kept aside, rebuilt, backup loaded), told as soon as a message
     // can open.
-    void TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2);
+    // profile: the player whose damaged profile the message is about (told once it shows).
+    void TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2,
+                       const std::string& profile = "");
     // A confirmed quit: everything is saved first and the game ends (true); while a save
     // fails the player is asked whether to quit anyway, over the scene back (false).
     bool QuitAfterSaving(TGameSceneValues back);
@@ -410,6 +418,7 @@ public:
     void ShowPendingFileMessage();
     struct TFileMessage {
         std::string Title, Line1, Line2;
+        std::string Profile;
     };
     std::vector<TFileMessage> PendingFileMessages;
     TGameSceneValues MessageBackScene = TGameSceneValues::gsMenu;  // where a message returns
@@ -527,20 +536,11 @@ public:
     std::unique_ptr<TMapIslands> MapIslands;
     std::unique_ptr<TLevelInfoPanel> LevelInfoPanel;
     std::unique_ptr<TMapScreen> MapScreen;
+    // Entering an island, the times cleared, the road after a cleared level (map/MapController.h).
+    std::unique_ptr<TMapController> Map;
     // EnterMap (the menu's Play) is the map's: the opening story the first time (the flag is
     // Progress.StoryIntroShown), else the map; in the all-cleared test mode every level is
     // recorded as cleared in 1 second.
-    // The map's enter button: the selected island's level selection (or its first level).
-    void EnterIsland();
-    void SelectIslandDot();
-    // A cleared level's time in seconds for the selected level of the current island: kept when
-    // it is the first or a better one (the level session calls it when the level is won).
-    void RecordClearedTime(int seconds);
-    // After a cleared level's results: back to the level selection, the map or the final ending.
-    void ContinueAfterClear();
-    // The result window of a cleared level has gone (or the casino round after it ended): the
-    // map flow goes on when the level was chosen on the map (true); false: it was not.
-    bool ContinueAfterResult();
     // Marks the trophies of the all-cleared test mode (the trophies part answers).
     TEvent<> MarkAllClearedTrophies{"Form.MarkAllClearedTrophies"};
     // The garden island and its shop (garden/GardenController.cpp).

@@ -3,6 +3,7 @@
 // game's own message window (what, why, where), and the file is written again at the next
 // save. Quitting while a save keeps failing asks first. Files found damaged at start-up were
 // moved aside by their readers; the player is told here.
+#include <cerrno>
 #include <cstdio>
 
 #include "app/UMain.h"
@@ -93,6 +94,16 @@ bool TFormMain::SaveProgress() {
     if (!TNameList::IsSafeName(LoadedPlayerName)) return false;
     const std::string path = GetSaveFileName(LoadedPlayerName);
     int error = 0;
+    if (path == DamagedProfileInPlace) {
+        // The damaged file could not be moved aside when it was read: it goes first, or nothing
+        // is written.
+        errno = 0;
+        if (MoveDamagedAside(path).empty()) {
+            Guard(*this, TSaveKind::skProgress, path, false, errno ? errno : EEXIST);
+            return false;
+        }
+        DamagedProfileInPlace.clear();
+    }
     const bool ok = WriteProgressFile(path, Progress, &error);
     Guard(*this, TSaveKind::skProgress, path, ok, error);
     RetryOthers(*this, TSaveKind::skProgress);
@@ -135,9 +146,10 @@ bool TFormMain::SaveEverything() {
     return !Saves.AnyFailing();
 }
 
-void TFormMain::TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2) {
+void TFormMain::TellAboutFile(const std::string& title, const std::string& line1, const std::string& line2,
+                              const std::string& profile) {
     std::fprintf(stderr, "quintavo: %s: %s %s\n", title.c_str(), line1.c_str(), line2.c_str());
-    PendingFileMessages.push_back({title, line1, line2});
+    PendingFileMessages.push_back({title, line1, line2, profile});
 }
 
 bool TFormMain::QuitAfterSaving(TGameSceneValues back) {
@@ -168,6 +180,9 @@ void TFormMain::ShowPendingFileMessage() {
         title = PendingFileMessages.front().Title;
         line1 = FitLine(*this, "", PendingFileMessages.front().Line1);
         line2 = FitLine(*this, "", PendingFileMessages.front().Line2);
+        // The player of a damaged profile is told now; Play does not ask again.
+        if (!PendingFileMessages.front().Profile.empty() && PendingFileMessages.front().Profile == LoadedPlayerName)
+            ProgressCorrupted = false;
         PendingFileMessages.erase(PendingFileMessages.begin());
     } else {
         return;

@@ -1,6 +1,7 @@
 // The game's state as JSON, for the harness and the scenario tests. Subsystems add their own
 // fields through StateHooks; a field once written keeps its name.
 #include "app/UMain.h"
+#include "core/RandomSource.h"
 #include "play/LevelSessionClass.h"
 #include "render/CompanyLogosClass.h"
 #include "render/LoadingBarClass.h"
@@ -41,6 +42,7 @@ std::vector<std::string> TFormMain::WiringTable() const {
 TJson TFormMain::StateJson(long long tick) {
     TJson s = TJson::Object();
     s["tick"] = tick;
+    s["random_draws"] = static_cast<long long>(RandomDraws());  // any extra draw shows here at once
     s["scene"] = GameSceneName(CurrentScene());
     s["transition_active"] = SceneTransition->Active();
     s["player"] = CurrentPlayerName;

@@ -255,6 +255,7 @@ void TBoardSession::DrawMoveEffects() {
 
 void TBoardSession::DrawOverlayEffects() {
     FLockerFrames->Draw();
+    FCellShine->Advance();
     FCellShine->Draw();
     if (DrawExtraShines) DrawExtraShines();
     FBlaster->Draw();

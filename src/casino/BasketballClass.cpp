@@ -96,7 +96,7 @@ void TBasketball::End() {
     Finish(FGoals >= RequiredGoalBalls ? PrizeIdx : 0);
 }
 
-void TBasketball::Draw() {
+void TBasketball::Advance() {
     if (!Visible) return;
     StepFade();
     if (FRunning) {
@@ -109,8 +109,17 @@ void TBasketball::Draw() {
     }
     FWobble->Step();
     StepShine(Ended() && Prize() != 0);
+    FThrowButton->OmgImgList = OmgImgList;
+}
 
+void TBasketball::Draw() const {
+    if (!Visible) return;
     const int a = Alpha();
+    if (Shows()) DrawPictures(a);
+    FThrowButton->Draw(a);
+}
+
+void TBasketball::DrawPictures(int a) const {
     DrawShine(328, 86, 2.1);
     DrawImage(OmgImgList, "Basketball", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     const bool netInFront = FInFlight && !FRising && FGoalEligible;
@@ -126,8 +135,6 @@ void TBasketball::Draw() {
     DrawImage(OmgImgList, "BasketballDigit", 350, 137, seconds % 10, a, 255, 255, 255, 0.57, 0.57, 0, 0, 0);
     DrawImage(OmgImgList, "BasketballDigit", 415, 124, FGoals / 10 % 10, a, 255, 255, 255, 0.8, 0.8, 0, 0, 0);
     DrawImage(OmgImgList, "BasketballDigit", 446, 124, FGoals % 10, a, 255, 255, 255, 0.8, 0.8, 0, 0, 0);
-    FThrowButton->OmgImgList = OmgImgList;
-    FThrowButton->Draw(a);
 }
 
 void TBasketball::MouseDown(int x, int y, TMouseButton button) {

@@ -27,7 +27,8 @@ public:
     static constexpr double BallStartX = 340, BallStartY = 372;
     static constexpr int GoalPower = 5;
 
-    void Draw() override;
+    void Advance() override;
+    void Draw() const override;
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseMove(int x, int y) override;
     void MouseUp(int x, int y) override;
@@ -57,6 +58,7 @@ private:
     void ResetBall();
     void StepPower();
     void StepBall();
+    void DrawPictures(int alpha) const;
     void End();
     bool InGoalBand() const { return FY > 175 && FY < 275; }
 

@@ -1,5 +1,7 @@
 #include "casino/CasinoGameClass.h"
 
+#include "render/OmegaImageListClass.h"
+
 #include "core/GeneralRoutines.h"
 
 int CasinoGameOfLevel(int island, int level) {
@@ -41,6 +43,8 @@ void TCasinoGame::StepShine(bool fast) {
 }
 
 int TCasinoGame::Alpha(double full) const { return Round(FFade * full); }
+
+bool TCasinoGame::Shows() const { return OmgImgList && OmgImgList->Shows(); }
 
 void TCasinoGame::DrawShine(double x, double y, double scale) const {
     DrawImageBlend(OmgImgList, "FeatureShine", x, y, 2, 0, Alpha(30), 255, 255, 255, scale, scale, 0.5, 0.5,

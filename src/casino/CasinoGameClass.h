@@ -34,8 +34,10 @@ public:
     int Top = 0;
     TCasinoFinishedEvent OnFinished;
 
-    // One frame: advance and draw (nothing while hidden).
-    virtual void Draw() = 0;
+    // One frame: Advance moves the game on (its fade, its shine, its play); Draw then shows it
+    // as it stands and tells where its controls are, changing nothing. Nothing while hidden.
+    virtual void Advance() = 0;
+    virtual void Draw() const = 0;
     virtual void MouseDown(int x, int y, TMouseButton button) = 0;
     virtual void MouseMove(int x, int y) = 0;
     virtual void MouseUp(int x, int y) = 0;
@@ -54,6 +56,9 @@ public:
 protected:
     // True while the pointer may act on the game.
     bool Responsive() const { return Visible && FadedIn(); }
+    // False when its pictures would show nothing (the headless null canvas): Draw then only
+    // tells where its controls are.
+    bool Shows() const;
     void StepFade();
     // The shine turns 0.2 degrees a frame, and 2.2 more while `fast`.
     void StepShine(bool fast);

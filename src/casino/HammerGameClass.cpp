@@ -95,7 +95,7 @@ void THammerGame::StepPuck() {
     FHeight = std::clamp(FHeight, 0.0, MaxHeight);
 }
 
-void THammerGame::Draw() {
+void THammerGame::Advance() {
     if (!Visible) return;
     StepFade();
     if (!FHitPressed) StepPower();
@@ -106,27 +106,35 @@ void THammerGame::Draw() {
     FWobble->Step();
     if (FLanded && FDone && !Ended()) Finish(FBell ? PrizeOfSign(FSign) : 0);
     StepShine(Ended() && Prize() != 0);
+    // The bell shakes while it rings.
+    FShakeX = FShakeY = 0;
+    if (FBell && FBellTimer < BellHitInterval) {
+        FShakeX = Random(4);
+        FShakeY = Random(4);
+    }
+    FHitButton->OmgImgList = OmgImgList;
+}
 
+void THammerGame::Draw() const {
+    if (!Visible) return;
     const int a = Alpha();
+    if (Shows()) DrawPictures(a);
+    FHitButton->Draw(a);
+}
+
+void THammerGame::DrawPictures(int a) const {
     DrawShine(325, 225, 1.65);
     DrawImage(OmgImgList, "HammerGame", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     const int signFrame = PrizeOfSign(FSign) + 2;
     DrawImage(OmgImgList, "ToolsWall", 373, 100, signFrame, a, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
     DrawImageBlend(OmgImgList, "ToolsWall", 373, 100, 2, signFrame, Alpha(15), 255, 255, 0, 1, 1, 0.5, 0.5, 0);
-    int shakeX = 0, shakeY = 0;
-    if (FBell && FBellTimer < BellHitInterval) {
-        shakeX = Random(4);
-        shakeY = Random(4);
-    }
-    DrawImage(OmgImgList, "HammerGameParts", 355 + shakeX, 141 + shakeY, 1, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "HammerGameParts", 355 + FShakeX, 141 + FShakeY, 1, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "HammerGameParts", 356, Round(388 - FHeight), 2, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "HammerGameParts", 358, 423, 0, a, 255, 255, 255, FLanded ? 0.7 : 1.0, 1, 1.0, 0.5, 0);
     DrawImage(OmgImgList, "HammerGamePowerBG", 324, 520, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "HammerGamePower", 343, 537, std::min(FPower - 1, 9), a, 255, 255, 255, 1, 1, 0, 0, 0);
     const double hammer = FAngle + (FAngle > 0 ? FWobble->Value : 0.0);
     DrawImage(OmgImgList, "HammerGameHammer", 357, 359, 0, a, 255, 255, 255, 1, 1, 0.546, 0.822, hammer);
-    FHitButton->OmgImgList = OmgImgList;
-    FHitButton->Draw(a);
 }
 
 void THammerGame::MouseDown(int x, int y, TMouseButton button) {

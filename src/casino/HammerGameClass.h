@@ -20,7 +20,8 @@ public:
     int BonusInterval = 500;
     static constexpr double MaxHeight = 215;
 
-    void Draw() override;
+    void Advance() override;
+    void Draw() const override;
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseMove(int x, int y) override;
     void MouseUp(int x, int y) override;
@@ -51,6 +52,7 @@ private:
     void StepSign();
     void StepHammer();
     void StepPuck();
+    void DrawPictures(int alpha) const;
 
     std::unique_ptr<TGameButton> FHitButton;
     std::unique_ptr<TValueUpDown> FWobble;
@@ -68,6 +70,7 @@ private:
     bool FDone = false;
     bool FBell = false;
     int FBellTimer = 0;
+    int FShakeX = 0, FShakeY = 0;  // the ringing bell's offset this frame
     int FSign = 1;
     int FSignTimer = 0;
     bool FHitPressed = false;

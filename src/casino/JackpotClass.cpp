@@ -45,12 +45,19 @@ void TJackpot::StepReels() {
     Finish(FResult);
 }
 
-void TJackpot::Draw() {
+void TJackpot::Advance() {
     if (!Visible) return;
     StepFade();
     if (FSpinning) StepReels();
     StepShine(Ended() && FResult != 0);
+}
 
+void TJackpot::Draw() const {
+    if (!Visible) return;
+    if (Responsive())
+        ReportFocusSpot("JackpotHandle", HandleRect.Left, HandleRect.Top, HandleRect.Right - HandleRect.Left,
+                        HandleRect.Bottom - HandleRect.Top);
+    if (!Shows()) return;
     const int a = Alpha();
     DrawShine(325, 225, 3.0);
     for (int i = 0; i < 3; ++i)
@@ -58,9 +65,6 @@ void TJackpot::Draw() {
                   255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "Jackpot", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "JackpotHandle", HandleX, HandleY, FPressed ? 1 : 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    if (Responsive())
-        ReportFocusSpot("JackpotHandle", HandleRect.Left, HandleRect.Top, HandleRect.Right - HandleRect.Left,
-                        HandleRect.Bottom - HandleRect.Top);
     if (FHovered)
         DrawImageBlend(OmgImgList, "JackpotHandle", HandleX, HandleY, 2, FPressed ? 1 : 0, Alpha(70), 255, 255, 0, 1,
                        1, 0, 0, 0);

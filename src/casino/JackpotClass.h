@@ -21,7 +21,8 @@ public:
     static constexpr int HandleX = 534, HandleY = 262;
     static constexpr TRect HandleRect{532, 265, 592, 387};
 
-    void Draw() override;
+    void Advance() override;
+    void Draw() const override;
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseMove(int x, int y) override;
     void MouseUp(int x, int y) override;

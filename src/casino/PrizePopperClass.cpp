@@ -2,6 +2,7 @@
 
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
+#include "render/OmegaImageListClass.h"
 
 TPrizePopper::TPrizePopper(TComponent* owner)
     : TComponent(owner), FPopper(std::make_unique<TSpritePopper>(this)), FPlop(std::make_unique<TNewPlopEffect>(this)) {
@@ -23,6 +24,7 @@ void TPrizePopper::DrawRays() {
 
 void TPrizePopper::Reset() {
     FActive = false;
+    FShown = false;
     FFinished = false;
     FElapsed = 0;
     FPrize = 0;
@@ -44,7 +46,8 @@ void TPrizePopper::ShowPrize(int prize) {
     FPlop->Start(396, 275);
 }
 
-void TPrizePopper::Draw() {
+void TPrizePopper::Advance() {
+    FShown = false;
     if (!FActive) return;
     FPlop->OmgImgList = OmgImgList;
     FElapsed += FrameTime;
@@ -54,14 +57,22 @@ void TPrizePopper::Draw() {
         if (!FActive) return;  // the round ended and reset the popper
     }
     if (FPrize < 1 || FPrize > 3) return;
+    FShown = true;
     FPopper->Update();
-    for (int k = 0; k < RayCount; ++k) {
-        TRay& r = FRays[static_cast<std::size_t>(k)];
+    for (TRay& r : FRays) {
         for (int i = 0; i < 5; ++i) r.Angle += r.Speed;
         while (r.Angle >= 360.0) r.Angle -= 360.0;
         while (r.Angle < 0.0) r.Angle += 360.0;
+    }
+    FPlop->Advance();
+}
+
+void TPrizePopper::Draw() const {
+    if (!FShown || !OmgImgList || !OmgImgList->Shows()) return;
+    for (int k = 0; k < RayCount; ++k) {
         const double scale = 1.6 + k * 0.1;
-        DrawImage(OmgImgList, "PrizeShine", 319, 197, 0, 185, 255, 255, 255, scale, scale, 0.5, 0.5, r.Angle);
+        DrawImage(OmgImgList, "PrizeShine", 319, 197, 0, 185, 255, 255, 255, scale, scale, 0.5, 0.5,
+                  FRays[static_cast<std::size_t>(k)].Angle);
     }
     const double iconScale = 1.5 * FPopper->Ratio();
     DrawImage(OmgImgList, "IncentiveIcons", 350, 225, FPrize + 5, 255, 255, 255, 255, iconScale, iconScale, 0.5, 0.5, 0);

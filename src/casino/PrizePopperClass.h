@@ -23,7 +23,10 @@ public:
     TNotifyEvent OnFinished;
 
     void ShowPrize(int prize);
-    void Draw();
+    // One frame: the rays turn and the prize pops (after ShowingTime it reports its end once);
+    // then it is drawn.
+    void Advance();
+    void Draw() const;
     void Reset();
 
     bool Active() const { return FActive; }
@@ -49,6 +52,7 @@ private:
     std::array<TRay, RayCount> FRays{};
     bool FRaysDrawn = false;
     bool FActive = false;
+    bool FShown = false;  // drawn this frame
     bool FFinished = false;
     int FElapsed = 0;
     int FPrize = 0;

@@ -29,7 +29,7 @@ void TRoulette::SpinAt(double speed) {
     PlaySound("Shuffle");
 }
 
-void TRoulette::Draw() {
+void TRoulette::Advance() {
     if (!Visible) return;
     StepFade();
     if (FSpinning) {
@@ -40,19 +40,23 @@ void TRoulette::Draw() {
     }
     FResult = SectorOf(FAngle);
     StepShine(!FSpinning && FResult != 0);
-
-    const int a = Alpha();
-    DrawShine(325, 225, 2.85);
-    DrawImage(OmgImgList, "Roulette", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    DrawImage(OmgImgList, "RouletteArrow", ArrowX, ArrowY, 0, a, 255, 255, 255, 1, 1, 0.8043, 0.5122, FAngle);
     FSpinButton->OmgImgList = OmgImgList;
-    FSpinButton->Draw(a);
-
     if (FSpinning && FSpeed <= 0) {
         FSpinning = false;
         if (FResult != 0) PlaySound("FruitSlotTing");
         Finish(FResult);
     }
+}
+
+void TRoulette::Draw() const {
+    if (!Visible) return;
+    const int a = Alpha();
+    if (Shows()) {
+        DrawShine(325, 225, 2.85);
+        DrawImage(OmgImgList, "Roulette", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+        DrawImage(OmgImgList, "RouletteArrow", ArrowX, ArrowY, 0, a, 255, 255, 255, 1, 1, 0.8043, 0.5122, FAngle);
+    }
+    FSpinButton->Draw(a);
 }
 
 void TRoulette::MouseDown(int x, int y, TMouseButton button) {

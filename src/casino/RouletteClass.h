@@ -14,7 +14,8 @@ public:
     static constexpr int ArrowX = 379, ArrowY = 225;
     static constexpr double Slowdown = 0.07;  // degrees per frame, each frame
 
-    void Draw() override;
+    void Advance() override;
+    void Draw() const override;
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseMove(int x, int y) override;
     void MouseUp(int x, int y) override;

@@ -82,7 +82,7 @@ void TWhackAMole::StepMoles() {
     }
 }
 
-void TWhackAMole::Draw() {
+void TWhackAMole::Advance() {
     if (!Visible) return;
     StepFade();
     if (FRunning) {
@@ -99,16 +99,12 @@ void TWhackAMole::Draw() {
     if (ApproachFloat(FAngle, FTargetAngle, HammerStep) && FAngle == HammerMaxAngle) FTargetAngle = 0;
     FWobble->Step();
     StepShine(Ended() && Prize() != 0);
+    FShine->OmgImgList = OmgImgList;
+    FShine->Advance();
+}
 
-    const int a = Alpha();
-    DrawShine(325, 225, 3.25);
-    DrawImage(OmgImgList, "WhackAMole", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    for (int i = 1; i <= 3; ++i) {
-        const TPoint p = IconPos(i);
-        DrawImage(OmgImgList, "ToolsWall", p.X, p.Y, i - 1, a, 255, 255, 255, 1, 1, 0, 0, 0);
-        if (!FChosen && FHoveredIcon == i)
-            DrawImageBlend(OmgImgList, "ToolsWall", p.X, p.Y, 2, i - 1, Alpha(85), 255, 255, 255, 1, 1, 0, 0, 0);
-    }
+void TWhackAMole::Draw() const {
+    if (!Visible) return;
     // What the keys can choose: a prize first, then the holes.
     if (Responsive()) {
         if (!FChosen)
@@ -121,6 +117,16 @@ void TWhackAMole::Draw() {
                 ReportFocusSpot("WhackAMoleHole", h.HitRect.Left, h.HitRect.Top, h.HitRect.Right - h.HitRect.Left,
                                 h.HitRect.Bottom - h.HitRect.Top);
     }
+    if (!Shows()) return;
+    const int a = Alpha();
+    DrawShine(325, 225, 3.25);
+    DrawImage(OmgImgList, "WhackAMole", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        const TPoint p = IconPos(i);
+        DrawImage(OmgImgList, "ToolsWall", p.X, p.Y, i - 1, a, 255, 255, 255, 1, 1, 0, 0, 0);
+        if (!FChosen && FHoveredIcon == i)
+            DrawImageBlend(OmgImgList, "ToolsWall", p.X, p.Y, 2, i - 1, Alpha(85), 255, 255, 255, 1, 1, 0, 0, 0);
+    }
     if (FChosen) DrawImage(OmgImgList, "WhackAMoleSelect", 186 + FChosenPrize * 86, 403, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     for (const THole& h : FHoles)
         if (h.State != 0)
@@ -130,7 +136,6 @@ void TWhackAMole::Draw() {
     DrawImage(OmgImgList, "WhackAMoleDigit", 335, 175, seconds % 10, a, 255, 255, 255, 0.7, 0.7, 0, 0, 0);
     DrawImage(OmgImgList, "WhackAMoleDigit", 409, 158, FHitCount / 10 % 10, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "WhackAMoleDigit", 447, 158, FHitCount % 10, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    FShine->OmgImgList = OmgImgList;
     FShine->Draw();
     if (FRunning) {
         DrawImage(OmgImgList, "WhackAMoleTarget", FPointerX - 40, FPointerY - 40, 0, Alpha(135), 255, 255, 255, 1, 1, 0,

@@ -31,7 +31,8 @@ public:
         TRect HitRect;
     };
 
-    void Draw() override;
+    void Advance() override;
+    void Draw() const override;
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseMove(int x, int y) override;
     void MouseUp(int x, int y) override;

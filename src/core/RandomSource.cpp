@@ -5,6 +5,7 @@
 namespace {
 struct Source {
     std::uint64_t seed = 1;
+    std::uint64_t draws = 0;  // numbers the game's source gave since the seed
     std::mt19937_64 engine{1};
     std::mt19937_64 decor{DecorSeed(1)};
     // The look-only stream starts elsewhere than the game's for the same seed.
@@ -32,15 +33,24 @@ double Unit(std::mt19937_64& engine) { return static_cast<double>(engine() >> 11
 
 void Randomize(std::uint64_t seed) {
     Src().seed = seed;
+    Src().draws = 0;
     Src().engine.seed(seed);
     Src().decor.seed(Source::DecorSeed(seed));
 }
 
 std::uint64_t RandomSeed() { return Src().seed; }
 
-int Random(int n) { return Uniform(Src().engine, n); }
+std::uint64_t RandomDraws() { return Src().draws; }
 
-double RandomFloat() { return Unit(Src().engine); }
+int Random(int n) {
+    if (n > 0) ++Src().draws;
+    return Uniform(Src().engine, n);
+}
+
+double RandomFloat() {
+    ++Src().draws;
+    return Unit(Src().engine);
+}
 
 int DecorRandom(int n) { return Uniform(Src().decor, n); }
 

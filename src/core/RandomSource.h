@@ -9,6 +9,7 @@
 
 void Randomize(std::uint64_t seed);  // seeds both sources (from the clock, or from --seed)
 std::uint64_t RandomSeed();          // the seed last given
+std::uint64_t RandomDraws();         // numbers drawn from the game's source since then
 int Random(int n);                   // uniform 0..n-1; n <= 0 gives 0 and draws nothing
 double RandomFloat();                // uniform in [0, 1)
 

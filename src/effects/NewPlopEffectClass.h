@@ -23,11 +23,15 @@ public:
     bool SoundOn = false;                // "BubblePop" at the burst
 
     void Start(int x, int y);  // bursts after Delay
-    void Clear() { FAge = LifeTicks; }
+    void Clear() {
+        FAge = LifeTicks;
+        FShown = false;
+    }
     bool Active() const { return FAge < LifeTicks; }
     TPoint Origin() const { return {FX, FY}; }
-    // Each frame: the stars move out, slow down and fade.
-    void Draw();
+    // Each frame: the stars move out, slow down and fade; then they are drawn.
+    void Advance();
+    void Draw() const;
 
 private:
     struct Star {
@@ -37,4 +41,5 @@ private:
     std::array<Star, StarCount> FStars{};
     int FX = 0, FY = 0;
     int FAge = LifeTicks;
+    bool FShown = false;  // drawn this frame
 };

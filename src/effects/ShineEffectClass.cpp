@@ -9,6 +9,7 @@ void TShineEffect::Start(int x, int y) {
     FGrowing = true;
     FAlpha = InitialAlpha;
     FActive = true;
+    FShown = false;
 }
 
 void TShineEffect::StartAtCell(TPoint cell) { Start(CellLeft(cell.X), CellTop(cell.Y)); }
@@ -21,8 +22,9 @@ void TShineEffect::TakeShineSize() {
     }
 }
 
-void TShineEffect::Draw() {
-    if (!Visible || !FActive) return;
+void TShineEffect::Advance() {
+    FShown = Visible && FActive;
+    if (!FShown) return;
     if (FGrowing) {
         FSize += SizeIncrement;
         if (FSize >= MaxSize) {
@@ -38,7 +40,11 @@ void TShineEffect::Draw() {
         FAlpha -= AlphaDecrement;
         if (FAlpha < 0) FAlpha = 0;
     }
-    if (!OmgImgList || OrigShineWidth <= 0 || OrigShineHeight <= 0) return;
+}
+
+void TShineEffect::Draw() const {
+    if (!Visible || !FShown || !OmgImgList || !OmgImgList->Shows() || OrigShineWidth <= 0 || OrigShineHeight <= 0)
+        return;
     OmgImgList->DrawFrameEx("ShineEffect", FX + PosAdjustX - FSize / 2, FY + PosAdjustY - FSize / 2, 0, 2, 255, 255,
                             255, FAlpha, static_cast<double>(FSize) / OrigShineWidth,
                             static_cast<double>(FSize) / OrigShineHeight, 0, 0, 0);

@@ -22,9 +22,11 @@ public:
 
     void Start(int x, int y);
     void StartAtCell(TPoint cell);
-    void Stop() { FActive = false; }
+    void Stop() { FActive = FShown = false; }
     void TakeShineSize();
-    void Draw();
+    // One frame: the shine grows to its size, then shrinks and fades; then it is drawn.
+    void Advance();
+    void Draw() const;
     bool Active() const { return FActive; }
     bool Growing() const { return FGrowing; }
     int Size() const { return FSize; }
@@ -32,5 +34,6 @@ public:
 
 private:
     bool FActive = false, FGrowing = false;
+    bool FShown = false;  // drawn this frame (its last frame too)
     int FX = 0, FY = 0, FSize = 0, FAlpha = 0;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/FramePacing.h"
 #include "platform/OpenLink.h"
 #include "platform/QuitSignals.h"
 
@@ -141,9 +142,13 @@ int RunWindowLoop(IAppEvents& app) {
     // A fixed beat of 33 steps a second: one frame tick per step, drawn once. The loop sleeps
     // to the step's deadline (a wait that any event ends early, then a sub-millisecond sleep for
     // the rest); a frame that comes late by more than half a step starts a new beat instead of
-    // being followed by a short catch-up frame.
+    // being followed by a short catch-up frame. The window shows each frame at the same distance
+    // after its step's start (FramePacing.h); with vsync the step is a whole number of refreshes
+    // and each frame starts from the refresh the one before was shown on.
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 step = freq / TicksPerSecond;
+    const Uint64 plainStep = freq / TicksPerSecond;
+    const double msPerCount = 1000.0 / static_cast<double>(freq);
+    TFramePacer& pacer = WindowFramePacer();
     Uint64 last = SDL_GetPerformanceCounter();
     // The first frame is drawn at once: the window shows the first logo without waiting a step.
     Uint64 next = last;
@@ -164,6 +169,8 @@ int RunWindowLoop(IAppEvents& app) {
         const int wholeMs = static_cast<int>(msDebt);
         msDebt -= wholeMs;
         if (wholeMs > 0) app.AdvanceWindowTimers(wholeMs);
+        const Uint64 step =
+            pacer.Vsync() ? static_cast<Uint64>(pacer.VsyncStepMs() / msPerCount) : plainStep;
         if (!app.FrameTimerEnabled()) {
             SDL_WaitEventTimeout(nullptr, 10);
             next = SDL_GetPerformanceCounter() + step;
@@ -171,8 +178,17 @@ int RunWindowLoop(IAppEvents& app) {
         }
         if (now >= next) {
             if (now - next > step / 2) next = now;
+            pacer.BeginFrame(static_cast<double>(next) * msPerCount, static_cast<double>(step) * msPerCount);
             next += step;
             app.FrameTick();
+            if (pacer.Vsync()) {
+                const double start = pacer.NextVsyncStartMs();
+                const Uint64 after = SDL_GetPerformanceCounter();
+                if (start > 0) {
+                    const auto at = static_cast<Uint64>(start / msPerCount);
+                    if (at > after && at < after + 2 * step) next = at;
+                }
+            }
             if (!padsOpen) {
                 padsOpen = true;
                 OpenGamePads(app);

@@ -129,6 +129,8 @@ TProgressReadResult ReadProgressFile(const std::string& path, const TSavedProgre
         out = read;
         return TProgressReadResult::prFromBackup;
     }
+    // A backup that is there but cannot be read either is kept aside too: the next save writes one.
+    if (std::filesystem::exists(ProgressBackupPath(path), ec)) MoveDamagedAside(ProgressBackupPath(path));
     out = defaults;
     return TProgressReadResult::prCorrupted;
 }

@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "core/FatalError.h"
+#include "core/GeneralDataClass.h"
+#include "platform/FramePacing.h"
 #include "render/OmegaScreenClass.h"
 #include "render/SoftRaster.h"
 
@@ -122,9 +124,26 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title, TPixelPath
         SDL_DestroyTexture(probe);
     }
     FReadableTextures = RendererName() == "software";
+    if (mode == TSdlCanvasMode::Window) {
+        // The drawing of a GL frame is finished before the frame waits for its moment.
+        if (RendererName().rfind("opengl", 0) == 0)
+            FGlFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        ChooseVsync();
+    }
     // Present the frame without a second full-screen copy where the window shows the canvas
     // one to one.
     UpdateDirect();
+}
+
+void TSdlCanvas::ChooseVsync() {
+    // Vsync only where the display's rate is a whole multiple of the game's (FramePacing.h).
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(FWindow);
+    const int refresh = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    int periods = TFramePacer::VsyncPeriods(refresh, TicksPerSecond);
+    if (periods > 0 && SDL_RenderSetVSync(FRenderer, 1) != 0) periods = 0;
+    if (periods == 0) SDL_RenderSetVSync(FRenderer, 0);
+    WindowFramePacer().SetVsync(periods, refresh);
 }
 
 void TSdlCanvas::UpdateDirect() {
@@ -376,7 +395,7 @@ void TSdlCanvas::ShowFrame() {
     SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
     SDL_RenderClear(FRenderer);
     SDL_RenderCopy(FRenderer, FFrame, nullptr, nullptr);
-    SDL_RenderPresent(FRenderer);
+    PresentOnBeat();
     LogPresent();
 }
 
@@ -387,7 +406,7 @@ void TSdlCanvas::Present() {
         return;
     }
     if (FMode == TSdlCanvasMode::Window && FDirect) {
-        SDL_RenderPresent(FRenderer);
+        PresentOnBeat();
         LogPresent();
     } else if (FMode == TSdlCanvasMode::Window) {
         SDL_SetRenderTarget(FRenderer, nullptr);
@@ -395,12 +414,27 @@ void TSdlCanvas::Present() {
         SDL_RenderClear(FRenderer);
         SDL_SetTextureBlendMode(FTarget, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(FRenderer, FTarget, nullptr, nullptr);
-        SDL_RenderPresent(FRenderer);
+        PresentOnBeat();
         SDL_SetRenderTarget(FRenderer, FTarget);
         LogPresent();
     } else {
         SDL_RenderFlush(FRenderer);
     }
+}
+
+void TSdlCanvas::PresentOnBeat() {
+    // Drawn to the end first, then shown at the frame's moment on the beat (FramePacing.h).
+    TFramePacer& pacer = WindowFramePacer();
+    const bool window = FMode == TSdlCanvasMode::Window;
+    if (window && pacer.InFrame()) {
+        SDL_RenderFlush(FRenderer);
+        if (FGlFinish) FGlFinish();
+        const double drawnAt = PacingNowMs();
+        SleepUntilMs(pacer.ShowAtMs());
+        pacer.Drawn(drawnAt);
+    }
+    SDL_RenderPresent(FRenderer);
+    if (window && pacer.Vsync()) pacer.Presented(PacingNowMs());
 }
 
 void TSdlCanvas::LogPresent() {

@@ -71,6 +71,8 @@ private:
     bool DrawThroughLayer(Tex& t, const TDrawCall& call);
     void UseNearest(Tex& t, bool nearest);
     void UpdateDirect();
+    void ChooseVsync();
+    void PresentOnBeat();
     static constexpr int LayerSize = 512;
     void LogPresent();
 
@@ -90,6 +92,7 @@ private:
     SDL_Texture* FLayer = nullptr;
     int FLayerW = 0, FLayerH = 0;
     int FCustomMode = 0;
+    void (*FGlFinish)() = nullptr;  // the GL renderer's glFinish
     Tex* Live(TTextureId t) {
         return t > 0 && t <= FTextures.size() && FTextures[t - 1].Texture ? &FTextures[t - 1] : nullptr;
     }

@@ -115,6 +115,38 @@ void AddMixedRows(U32* d, const U32* a, const U32* b, U32 f, int n) {
     for (; i < n; ++i) d[i] = AddSatPacked(d[i], Lerp(a[i], b[i], f));
 }
 
+// The bilinear mix at a texel position: `up` and `down` point at the upper left texel of the
+// four and the one below it, `right` is 1 where the right-hand pair lies inside the rectangle
+// sampled (0 at its right edge); fu and fv are the weights of the right and lower texels in
+// 256ths.
+inline U32 Bilinear(const U32* up, const U32* down, int right, U32 fu, U32 fv) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top, bottom;
+    if (right) {
+        top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(up));
+        bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down));
+    } else {
+        top = _mm_set1_epi32(static_cast<int>(up[0]));
+        bottom = _mm_set1_epi32(static_cast<int>(down[0]));
+    }
+    // Down first: the upper and lower pairs mixed by fv into one pair, as 16-bit channels.
+    const __m128i wv = _mm_set1_epi16(static_cast<short>(fv));
+    const __m128i t16 = _mm_unpacklo_epi8(top, zero), b16 = _mm_unpacklo_epi8(bottom, zero);
+    // t + (b - t) fv / 256, kept in 16 bits: (t 256 + (b - t) fv) fits as a signed product sum.
+    const __m128i pair = _mm_srli_epi16(
+        _mm_add_epi16(_mm_slli_epi16(t16, 8), _mm_mullo_epi16(_mm_sub_epi16(b16, t16), wv)), 8);
+    // Then across: the pair's halves weighted by fu and summed.
+    const __m128i w = _mm_cvtsi32_si128(static_cast<int>((fu << 16) | (256 - fu)));
+    const __m128i w16 = _mm_unpacklo_epi16(w, w);
+    const __m128i parts = _mm_mullo_epi16(pair, _mm_unpacklo_epi32(w16, w16));
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(parts, _mm_unpackhi_epi64(parts, parts)), 8);
+    return static_cast<U32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+    return Lerp(Lerp(up[0], up[right], fu), Lerp(down[0], down[right], fu), fv);
+#endif
+}
+
 bool Whole(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
 
 // The canvas positions t (pixel centres) where lo <= a + k t < hi, as [from, to).
@@ -262,11 +294,15 @@ void Sample(const U32* tex, int texW, const TDrawCall& call, const TMod& mod, co
         U32* d = to.Pixels + static_cast<std::size_t>(y) * to.Pitch;
         for (int x = xa; x < xb; ++x, u += du, v += dv) {
             const int iu = u >> 16, iv = v >> 16;
-            const U32 fu = (static_cast<U32>(u) >> 8) & 0xff, fv = (static_cast<U32>(v) >> 8) & 0xff;
-            const int ua = std::clamp(iu, minU, maxU), ub = std::clamp(iu + 1, minU, maxU);
-            const U32* ra = tex + static_cast<std::size_t>(std::clamp(iv, minV, maxV)) * texW;
-            const U32* rb = tex + static_cast<std::size_t>(std::clamp(iv + 1, minV, maxV)) * texW;
-            mod.Put<Blend>(d + x, Lerp(Lerp(ra[ua], ra[ub], fu), Lerp(rb[ua], rb[ub], fu), fv));
+            U32 fu = (static_cast<U32>(u) >> 8) & 0xff;
+            const U32 fv = (static_cast<U32>(v) >> 8) & 0xff;
+            // Outside the rectangle the edge texels stand in for the missing ones.
+            int ua = iu, right = 1;
+            if (iu < minU) ua = minU, right = 0, fu = 0;
+            else if (iu >= maxU) ua = maxU, right = 0, fu = 0;
+            const std::ptrdiff_t ra = static_cast<std::ptrdiff_t>(std::clamp(iv, minV, maxV)) * texW;
+            const std::ptrdiff_t rb = iv < minV ? ra : static_cast<std::ptrdiff_t>(std::min(iv + 1, maxV)) * texW;
+            mod.Put<Blend>(d + x, Bilinear(tex + ra + ua, tex + rb + ua, right, fu, fv));
         }
     }
 }

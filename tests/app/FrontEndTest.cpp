@@ -26,6 +26,7 @@
 #include "story/HelpPagesClass.h"
 #include "ui/GameCheckBoxClass.h"
 #include "ui/GameConfirmWindowClass.h"
+#include "ui/GameMenuWindowClass.h"
 
 using spine_test::TempDir;
 namespace fs = std::filesystem;
@@ -200,33 +201,59 @@ TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
     EXPECT_EQ(g.Form().DefaultProgress, TSavedProgress::NewProfile());
 }
 
-TEST(FrontEnd, PlayAsksAboutADamagedProfileThenTheRelaxedModeOnce) {
-    FrontGame g;
-    g.Player("ROY", ProgressBytes(1359, 0, false));
-    TGameDriver& d = g.Start("gsMenu");
-    EXPECT_TRUE(g.Form().ProgressCorrupted);
-    ASSERT_TRUE(g.Button("PlayButton"));
-    ASSERT_EQ(g.Scene(), S::gsConfirmWindow);
-    EXPECT_EQ(g.Form().ConfirmWindow->Title(), "Profile Corrupted");
-    // Cancel keeps the mark: the next Play asks again.
-    ASSERT_TRUE(g.Confirm(TConfirmKind::ckProfileCorrupted, "WindowCancelButton"));
-    ASSERT_TRUE(g.Reach(S::gsMenu));
-    ASSERT_TRUE(g.Button("PlayButton"));
-    ASSERT_TRUE(g.Confirm(TConfirmKind::ckProfileCorrupted, "WindowOKButton"));
-    for (int i = 0; i < 30 && g.Form().ConfirmWindow->Kind() != 9; ++i) d.Tick();
-    // The defaults are in place: the relaxed-mode question follows.
-    ASSERT_TRUE(g.Confirm(TConfirmKind::ckRelaxedMode, "WindowYesButton"));
-    for (int i = 0; i < 30 && g.Scene() == S::gsConfirmWindow; ++i) d.Tick();
-    EXPECT_TRUE(g.Form().SceneTransition->Active());
-    EXPECT_EQ(g.Form().RelaxedMode, TRelaxedMode::rmYes);
-    ASSERT_TRUE(g.Reach(S::gsStory));  // a new profile sees the opening story first
-    d.Close();
-    const TBytes sav = g.SaveFile("ROY.sav");
-    ASSERT_EQ(sav.size(), 1360u);
-    EXPECT_EQ(sav[1359], 1);
-    EXPECT_EQ(TByteReader(sav).I32(600), 0);  // the game goes on from the defaults...
-    // ...and the damaged file is kept whole beside it.
-    EXPECT_EQ(g.SaveFile("ROY.sav.damaged"), ProgressBytes(1359, 0, false));
+// A damaged profile with no backup, found at start-up or when the player is chosen from the
+// list: the player is told at once, naming the copy kept aside, before anything of theirs is
+// written; Play then starts from the beginning without asking again.
+TEST(FrontEnd, ADamagedProfileIsToldWhenFoundAndPlayStartsAnewWithoutAskingAgain) {
+    const TBytes damaged = ProgressBytes(1359, 0, false);
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen from the list" : "at start-up");
+        FrontGame g;
+        WriteFile(g.Save.Path / "Names.dat", NamesFile(chosen ? std::vector<std::string>{"ANN", "ROY"}
+                                                              : std::vector<std::string>{"ROY"}));
+        if (chosen) WriteFile(g.Save.Path / "ANN.sav", ProgressBytes(1360, 2, true));
+        WriteFile(g.Save.Path / "ROY.sav", damaged);
+        if (!chosen) WriteFile(g.Save.Path / "ROY.sav.bak", TBytes(200, 7));  // a backup no better
+        TGameDriver& d = g.Start("gsMenu");
+        if (chosen) {
+            ASSERT_TRUE(g.Reach(S::gsMenu));
+            ASSERT_TRUE(g.Button("ChangePlayerLink"));
+            ASSERT_TRUE(g.Reach(S::gsPlayerSelect));
+            const TNameList& list = *g.Form().NameList;
+            for (int i = 0; i < 60 && g.Form().FrontEnd->Players.ListWindow.State() != TGameMenuWindow::TState::Shown;
+                 ++i)
+                d.Tick();
+            d.Click(list.Left + 20, list.Top + list.VertGap + 5);  // the second name
+            ASSERT_EQ(list.CurrentName(), "ROY");
+            ASSERT_TRUE(g.Button("WindowOKButton"));
+        }
+        for (int i = 0; i < 150 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
+        ASSERT_EQ(g.Scene(), S::gsConfirmWindow);
+        ASSERT_EQ(g.Form().ConfirmWindow->Kind(), static_cast<std::uint8_t>(TConfirmKind::ckFileDamaged));
+        EXPECT_EQ(g.Form().ConfirmWindow->Title(), "Profile Corrupted");
+        EXPECT_EQ(g.Form().ConfirmWindow->Line2(), "It is kept as ROY.sav.damaged.");
+        // Told before anything was written: the damaged bytes are whole aside, nothing in their place.
+        EXPECT_EQ(g.SaveFile("ROY.sav.damaged"), damaged);
+        EXPECT_FALSE(fs::exists(g.Save.Path / "ROY.sav"));
+        if (!chosen) EXPECT_EQ(g.SaveFile("ROY.sav.bak.damaged"), TBytes(200, 7));
+        ASSERT_TRUE(g.Button("WindowOKButton"));
+        ASSERT_TRUE(g.Reach(S::gsMenu));
+        EXPECT_EQ(g.Form().LoadedPlayerName, "ROY");
+        // Told once: Play goes on to the new profile's relaxed-mode question.
+        ASSERT_TRUE(g.Button("PlayButton"));
+        for (int i = 0; i < 30 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
+        ASSERT_TRUE(g.Confirm(TConfirmKind::ckRelaxedMode, "WindowYesButton"));
+        for (int i = 0; i < 30 && g.Scene() == S::gsConfirmWindow; ++i) d.Tick();
+        EXPECT_EQ(g.Form().RelaxedMode, TRelaxedMode::rmYes);
+        ASSERT_TRUE(g.Reach(S::gsStory));  // a new profile sees the opening story first
+        d.Close();
+        const TBytes sav = g.SaveFile("ROY.sav");
+        ASSERT_EQ(sav.size(), 1360u);
+        EXPECT_EQ(sav[1359], 1);
+        EXPECT_EQ(TByteReader(sav).I32(600), 0);  // the game goes on from the defaults...
+        // ...and the damaged file is kept whole beside it.
+        EXPECT_EQ(g.SaveFile("ROY.sav.damaged"), damaged);
+    }
 }
 
 TEST(FrontEnd, AWholeOrLongerProfileLoadsAndPlayGoesStraightOn) {

@@ -7,6 +7,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/map/MapController.h"
 #include "app/garden/GardenScreens.h"
 #include "core/BinaryIO.h"
 #include "play/LevelSessionClass.h"
@@ -166,8 +167,8 @@ TEST(GardenFlow, TheMapAndTheLevelSelectionLeadInAndTheBackButtonReturnsThere) {
     // A cleared first level opens the level selection, whose garden button leads in too.
     ASSERT_TRUE(r.Driver->ClickButton("MapEnterButton"));
     r.Driver->Tick();
-    f.RecordClearedTime(f.LevelDots->Dot(1, 1).GoldReqTime);
-    f.ContinueAfterClear();
+    f.Map->RecordClearedTime(f.LevelDots->Dot(1, 1).GoldReqTime);
+    f.Map->ContinueAfterClear();
     ASSERT_TRUE(settle(S::gsLevelSel));
     r.Driver->Ticks(40);
     ASSERT_TRUE(r.Driver->ClickButton("LevelSelGardenButton"));

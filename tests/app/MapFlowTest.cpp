@@ -6,6 +6,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/map/MapController.h"
 #include "app/story/StoryScreen.h"
 #include "progress/LevelDotsClass.h"
 #include "progress/MapIslandsClass.h"
@@ -45,8 +46,8 @@ struct MapGame {
     bool Press(const char* button) { return Driver->ClickButton(button); }
     // Clears the selected level of the current island in `seconds` and takes the road on.
     void Clear(int seconds) {
-        F().RecordClearedTime(seconds);
-        F().ContinueAfterClear();
+        F().Map->RecordClearedTime(seconds);
+        F().Map->ContinueAfterClear();
     }
     TJson Map() { return *Driver->State().Find("map"); }
 };
@@ -220,7 +221,7 @@ TEST(MapFlow, TheLastLevelOfIslandFiveLeadsToTheFinalEndingEveryTime) {
     g.Dots().LoadBestTimes(times);
     for (int i = 2; i <= 5; ++i) g.Islands().UnlockIsland(i);
     g.Islands().SelectIslandUpTo(5);
-    g.F().EnterIsland();
+    g.F().Map->EnterIsland();
     ASSERT_TRUE(g.Settle(S::gsLevelSel));
     EXPECT_EQ(g.Dots().SelIslandLevelIdx(), 21);
     g.Clear(200);
@@ -275,8 +276,8 @@ TEST(MapFlow, TheMapsProgressIsSavedWithTheProfileAndComesBack) {
         ASSERT_TRUE(d.ClickButton("MapEnterButton"));
         d.Tick();
         silver = d.Form().LevelDots->Dot(1, 1).SilverReqTime;
-        d.Form().RecordClearedTime(silver);
-        d.Form().ContinueAfterClear();
+        d.Form().Map->RecordClearedTime(silver);
+        d.Form().Map->ContinueAfterClear();
         ASSERT_TRUE(d.Form().SaveProgress());
         d.Close();
     }
@@ -341,7 +342,7 @@ TEST(MapFlow, TheMapAndTheLevelSelectionDrawTheirLayersInOrder) {
     g.F().DrawLateImage("GameBG1", 0, 0, true);  // left from a level of island 1
     g.F().DrawLateImage("OpenBG1", 0, 0, true);
     ASSERT_NE(g.F().OmegaImageList1->Find("GameBG1"), nullptr);
-    g.F().EnterIsland();
+    g.F().Map->EnterIsland();
     ASSERT_TRUE(g.Settle(S::gsLevelSel));
     drawn = DrawnNames(g.F());
     const std::vector<std::string> selOrder = {"OpenBG3", "MapTitle", "LevelSelDotsFrame", "LevelDot", "MapIsland3", "CornerLeftPanel",

@@ -10,6 +10,9 @@
 
 #include "../SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "casino/BasketballClass.h"
+#include "casino/HammerGameClass.h"
+#include "casino/WhackAMoleClass.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "core/RandomSource.h"
@@ -26,10 +29,30 @@ constexpr int StateEvery = 40;
 
 struct TRunOptions {
     int Island = 2, Level = 4;
+    std::string Scene;  // a start scene instead of the level
     int Ticks = GameTicks;
     bool Pixels = false;
     std::function<void(TGameDriver&, int tick)> EveryTick;  // before each frame
 };
+
+// A player of the casino games: spins, pulls and picks a prize now and then, hits the strength
+// tester at full power, throws at middle power and whacks any mole that is up.
+void PlayCasino(TGameDriver& d, int t) {
+    TFormMain& f = d.Form();
+    if (t % 15 == 0) {
+        d.ClickButton("RouletteSpinButton");
+        d.Click(560, 320);       // the slot machine's handle
+        d.Click(227 + 86, 440);  // the magic key among the moles' prizes
+    }
+    if (f.HammerGame->Power() == 10) d.ClickButton("HammerGameHitButton");
+    if (f.Basketball->Power() == 5 && !f.Basketball->InFlight()) d.ClickButton("BasketballThrowButton");
+    for (int i = 1; i <= TWhackAMole::HoleCount; ++i) {
+        const TWhackAMole::THole& h = f.WhackAMole->Hole(i);
+        if (h.State != 1) continue;
+        d.Click((h.HitRect.Left + h.HitRect.Right) / 2, (h.HitRect.Top + h.HitRect.Bottom) / 2);
+        break;
+    }
+}
 
 // The states of one game of a level (2-04 unless told; seed 11), every StateEvery ticks.
 std::vector<std::string> Play(const TRunOptions& o) {
@@ -39,7 +62,8 @@ std::vector<std::string> Play(const TRunOptions& o) {
     setup.SaveDir = save.Str();
     setup.Seed = 11;
     setup.Pixels = o.Pixels;
-    setup.HasStartLevel = true;
+    setup.HasStartLevel = o.Scene.empty();
+    setup.StartScene = o.Scene;
     setup.StartIsland = o.Island;
     setup.StartLevel = o.Level;
     TGameDriver driver(setup);
@@ -56,6 +80,7 @@ std::vector<std::string> Play(const TRunOptions& o) {
                 driver.Click(CellLeft(b.X) + TilePixels / 2, CellTop(b.Y) + TilePixels / 2);
             }
         }
+        if (!o.Scene.empty()) PlayCasino(driver, t);
         if (o.EveryTick) o.EveryTick(driver, t);
         driver.Tick();
         if (t % StateEvery == 0) states.push_back(driver.State().Dump());
@@ -84,7 +109,9 @@ TEST(PlayIndependence, ExtraDrawsOfTheLookOnlySourceLeaveEveryGameplayFieldAlone
     const std::vector<std::string> plain = Play({});
     // The game really moved: a score and a changed board by the end.
     ASSERT_NE(plain.front(), plain.back());
-    ASSERT_EQ(plain.back().find("\"level_score\":0,"), std::string::npos) << "the bot scored nothing";
+    const std::size_t score = plain.back().find("\"level_score\": ");
+    ASSERT_NE(score, std::string::npos);
+    ASSERT_NE(plain.back().compare(score, 17, "\"level_score\": 0,"), 0) << "the bot scored nothing";
     TRunOptions busy;
     busy.EveryTick = [](TGameDriver&, int t) {
         for (int i = 0; i < t % 7; ++i) (void)DecorRandom(100);  // more dust, more sparkles
@@ -107,8 +134,9 @@ TEST(PlayIndependence, ExtraDrawsOfTheLookOnlySourceLeaveEveryGameplayFieldAlone
 struct TDrawnLevel {
     const char* Name;
     int Island, Level, Ticks;
+    const char* Scene = "";
 };
-void PrintTo(const TDrawnLevel& l, std::ostream* os) { *os << l.Name << " " << l.Island << "-" << l.Level; }
+void PrintTo(const TDrawnLevel& l, std::ostream* os) { *os << l.Name; }
 
 class DrawingEveryFrame : public ::testing::TestWithParam<TDrawnLevel> {};
 
@@ -117,7 +145,12 @@ TEST_P(DrawingEveryFrame, AndReadingItBackChangesNothingOfTheGame) {
     undrawn.Island = GetParam().Island;
     undrawn.Level = GetParam().Level;
     undrawn.Ticks = GetParam().Ticks;
+    undrawn.Scene = GetParam().Scene;
     const std::vector<std::string> plain = Play(undrawn);
+    ASSERT_NE(plain.front(), plain.back()) << "nothing happened";
+    if (!undrawn.Scene.empty()) {
+        ASSERT_NE(plain.back().find("\"phase\": \"ended\""), std::string::npos) << "the game was not played to its end";
+    }
     TRunOptions drawn = undrawn;
     drawn.Pixels = true;
     TPicture shot;
@@ -133,5 +166,10 @@ TEST_P(DrawingEveryFrame, AndReadingItBackChangesNothingOfTheGame) {
 INSTANTIATE_TEST_SUITE_P(Levels, DrawingEveryFrame,
                          ::testing::Values(TDrawnLevel{"Flowers", 2, 4, GameTicks},  // stars over found flowers
                                            TDrawnLevel{"Spiders", 1, 7, 1000},        // spiders and torn webs
-                                           TDrawnLevel{"Frames", 1, 5, 1000}),        // lockers cracking open, frames
+                                           TDrawnLevel{"Frames", 1, 5, 1000},         // lockers cracking open, frames
+                                           TDrawnLevel{"Roulette", 0, 0, 400, "casino-roulette"},
+                                           TDrawnLevel{"SlotMachine", 0, 0, 400, "casino-jackpot"},
+                                           TDrawnLevel{"StrengthTester", 0, 0, 400, "casino-hammer"},  // the bell shakes
+                                           TDrawnLevel{"WhackAMole", 0, 0, 700, "casino-whackamole"},
+                                           TDrawnLevel{"Basketball", 0, 0, 1500, "casino-basketball"}),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -157,20 +160,44 @@ TEST(SaveFailure, ASaveThatFailsIsToldKeptAndWrittenOnceTheDiskTakesItAgain) {
 }
 
 // A folder whose files are writable but which takes no new file (the rename of every save
-// needs one): the same message, with the folder's reason.
+// needs one): the same message, with the folder's reason. Permissions do not hold for root, so
+// there the game is played in a child process by the unprivileged user "nobody".
 TEST(SaveFailure, AFolderThatTakesNoNewFileIsToldWithItsReason) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
-    Game g;
-    WriteFile(g.Save.Path / "Names.dat", NamesFile({"ANN"}));
-    WriteFile(g.Save.Path / "ANN.sav", ProfileWithMoney(4321));
-    g.Start();
-    ASSERT_TRUE(g.Reach(S::gsMenu));
-    fs::permissions(g.Save.Path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    g.Form().Players.Add("BO");
-    ASSERT_TRUE(g.Message(K::ckSaveFailed));
-    EXPECT_NE(g.Form().ConfirmWindow->Line1().find("no permission"), std::string::npos);
-    fs::permissions(g.Save.Path, fs::perms::owner_write, fs::perm_options::add);
+    const auto play = [] {
+        Game g;
+        WriteFile(g.Save.Path / "Names.dat", NamesFile({"ANN"}));
+        WriteFile(g.Save.Path / "ANN.sav", ProfileWithMoney(4321));
+        g.Start();
+        ASSERT_TRUE(g.Reach(S::gsMenu));
+        fs::permissions(g.Save.Path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        g.Form().Players.Add("BO");
+        ASSERT_TRUE(g.Message(K::ckSaveFailed));
+        EXPECT_NE(g.Form().ConfirmWindow->Line1().find("no permission"), std::string::npos);
+        EXPECT_EQ(g.Players(), (std::vector<std::string>{"ANN", "BO"}));
+    };
+    if (geteuid() != 0) return play();
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0) GTEST_SKIP() << "no unprivileged user to play as";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Exit 77: the user cannot be taken on here, or cannot read the content.
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || setuid(0) == 0 ||
+            access(QUINTAVO_BUILD_DIR, R_OK | X_OK) != 0)
+            _exit(77);
+        play();
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the game played as nobody ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot play as nobody here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the game played as nobody failed (above)";
 }
 
 // Files found damaged at start-up: each is kept aside under its own name and the player told;
@@ -210,6 +237,33 @@ TEST(DamagedFiles, AreKeptAsideAndThePlayerIsTold) {
     TBytes saved;
     ASSERT_TRUE(ReadFileBytes((g.Save.Path / "ANN.sav").string(), saved));
     EXPECT_EQ(saved, good);
+}
+
+// A damaged profile that cannot be moved aside (every name for a damaged copy is taken) is
+// never written over: the player is told, saving it fails, and quitting anyway leaves it whole.
+TEST(DamagedFiles, AProfileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    Game g;
+    const TBytes good = ProfileWithMoney(4321);
+    const TBytes damaged(good.begin(), good.end() - 1);
+    WriteFile(g.Save.Path / "Names.dat", NamesFile({"ANN"}));
+    WriteFile(g.Save.Path / "ANN.sav", damaged);
+    WriteFile(g.Save.Path / "ANN.sav.damaged", {});
+    for (int n = 2; n <= 999; ++n) WriteFile(g.Save.Path / ("ANN.sav.damaged." + std::to_string(n)), {});
+    g.Start();
+    ASSERT_TRUE(g.Message(K::ckFileDamaged, 200));
+    EXPECT_EQ(g.Form().ConfirmWindow->Line2(), "The damaged file stays untouched.");
+    ASSERT_TRUE(g.Button("WindowOKButton"));
+    ASSERT_TRUE(g.Reach(S::gsMenu));
+    g.Driver->Key("CLOSE");
+    ASSERT_TRUE(g.Message(K::ckQuitUnsaved));
+    EXPECT_NE(g.Form().ConfirmWindow->Line1().find("Your progress"), std::string::npos);
+    ASSERT_TRUE(g.Button("WindowOKButton"));  // quit anyway
+    for (int i = 0; i < 40 && !g.Driver->Closed(); ++i) g.Driver->Tick();
+    ASSERT_TRUE(g.Driver->Closed());
+    TBytes kept;
+    ASSERT_TRUE(ReadFileBytes((g.Save.Path / "ANN.sav").string(), kept));
+    EXPECT_EQ(kept, damaged);
+    EXPECT_FALSE(fs::exists(g.Save.Path / "ANN.sav.bak"));
 }
 
 namespace {

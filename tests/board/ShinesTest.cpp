@@ -9,16 +9,13 @@ TEST(Shines, AShineSwellsFadesAndRestartsWhenStartedAgain) {
     s.StartAtCell({2, 3});
     std::vector<int> sizes;
     while (s.Active()) {
-        s.Draw();
+        s.Advance();
         sizes.push_back(s.Size());
     }
     // Three frames of growth, four of shrinking (the last still drawn).
     EXPECT_EQ(sizes, (std::vector<int>{80, 140, 200, 150, 100, 50, 20}));
     s.Start(100, 100);
-    s.Draw();
-    s.Draw();
-    s.Draw();
-    s.Draw();  // shrinking and fading now
+    for (int i = 0; i < 4; ++i) s.Advance();  // shrinking and fading now
     EXPECT_EQ(s.Alpha(), 90 - 8);
     s.Start(100, 100);  // a second start while it shines
     EXPECT_TRUE(s.Growing());

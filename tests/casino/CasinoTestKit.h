@@ -40,17 +40,22 @@ struct TCasinoRig {
         if (fadedIn) Frames(g, 20);
     }
     void Frames(TCasinoGame& g, int n) {
-        for (int i = 0; i < n; ++i) g.Draw();
+        for (int i = 0; i < n; ++i) Frame(g);
     }
     // Runs frames until the game reports its end (at most `limit`); the frames run.
     int RunToEnd(TCasinoGame& g, int limit = 5000) {
         const std::size_t before = Finished.size();
         int n = 0;
         while (Finished.size() == before && n < limit) {
-            g.Draw();
+            Frame(g);
             ++n;
         }
         return n;
+    }
+    // One frame as the casino scene runs it: the game moves on, then it is drawn.
+    static void Frame(TCasinoGame& g) {
+        g.Advance();
+        g.Draw();
     }
     static void Click(TCasinoGame& g, int x, int y) {
         g.MouseMove(x, y);

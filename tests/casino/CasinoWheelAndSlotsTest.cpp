@@ -81,7 +81,7 @@ TEST(Jackpot, ReelsStopLeftToRightAndOnlyThreeEqualSymbolsPay) {
         ASSERT_TRUE(slots.Spinning());
         int stopFrame[3] = {0, 0, 0};
         for (int frame = 1; slots.Spinning() && frame < 1000; ++frame) {
-            slots.Draw();
+            TCasinoRig::Frame(slots);
             for (int i = 1; i <= 3; ++i)
                 if (!slots.Reel(i).Spinning && stopFrame[i - 1] == 0) stopFrame[i - 1] = frame;
         }

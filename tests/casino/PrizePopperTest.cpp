@@ -23,6 +23,7 @@ TEST(PrizePopper, AWonToolPopsInFrontOfFiveRaysForItsShowingTime) {
         double biggest = 0;
         for (int frame = 1; frame <= 83; ++frame) {
             rig.Clear();
+            popper.Advance();
             popper.Draw();
             const auto icons = rig.Named("IncentiveIcons");
             if (prize == 0) {
@@ -38,9 +39,9 @@ TEST(PrizePopper, AWonToolPopsInFrontOfFiveRaysForItsShowingTime) {
             EXPECT_NEAR(biggest, 1.5 * 1.35, 1e-9) << "the pop swells to 1.35 times its size";
         }
         EXPECT_EQ(finished, 0);
-        popper.Draw();
+        popper.Advance();
         EXPECT_EQ(finished, 1) << "after 2500 ms";
-        for (int i = 0; i < 30; ++i) popper.Draw();
+        for (int i = 0; i < 30; ++i) popper.Advance();
         EXPECT_EQ(finished, 1);
         if (prize) {
             EXPECT_EQ(sounds.Count("BubblePop"), 1) << "the plop bursts once";
@@ -56,6 +57,7 @@ TEST(ShineEffect, GrowsToItsSizeThenShrinksAndFades) {
     shine.Start(100, 100);
     std::vector<int> sizes, alphas;
     while (shine.Active()) {
+        shine.Advance();
         shine.Draw();
         sizes.push_back(shine.Size());
         alphas.push_back(shine.Alpha());

@@ -124,7 +124,10 @@ void DrawBack(TFormMain& f) {
         f.BoardSession->Stars().Advance();
         f.BoardSession->Stars().Draw();
     }
-    if (f.AnimalShine) f.AnimalShine->Draw();
+    if (f.AnimalShine) {
+        f.AnimalShine->Advance();
+        f.AnimalShine->Draw();
+    }
 }
 
 void DrawFront(TFormMain& f) {

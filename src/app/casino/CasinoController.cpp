@@ -5,6 +5,7 @@
 #include "app/casino/CasinoController.h"
 
 #include "app/UMain.h"
+#include "app/map/MapController.h"
 #include "casino/BasketballClass.h"
 #include "casino/CasinoGameClass.h"
 #include "casino/HammerGameClass.h"
@@ -207,7 +208,11 @@ void TCasinoController::EndRound() {
 void TCasinoController::Frame() {
     if (FDrawnTick == FTick) return;
     FDrawnTick = FTick;
-    for (int game = 1; game <= CasinoGameCount; ++game) Game(game)->Draw();
+    for (int game = 1; game <= CasinoGameCount; ++game) {
+        Game(game)->Advance();
+        Game(game)->Draw();
+    }
+    Svc.Popper.Advance();
     Svc.Popper.Draw();
     Svc.SkipButton.Draw();
 }
@@ -288,7 +293,7 @@ FORM_PART(Casino, PartOrder::Casino) {
         c->OnRoundEnded = [f] {
             TLevelSession& s = *f->LevelSession;
             s.Money.Snap();
-            if (!f->ContinueAfterResult()) s.StartLevel(s.Island, s.Level);
+            if (!f->Map->ContinueAfterResult(s.Island, s.Level)) s.StartLevel(s.Island, s.Level);
         };
         // Before the map flow (30): a level with a game takes over with its round.
         Form.Wiring.Connect(level.OnResultClosed, "Casino", 20, [f, c](bool& takenOver) {

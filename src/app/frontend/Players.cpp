@@ -223,10 +223,18 @@ void TFormMain::LoadProgress() {
     const TProgressReadResult read =
         path.empty() ? TProgressReadResult::prMissing : ReadProgressFile(path, DefaultProgress, Progress, &keptAs);
     if (path.empty()) Progress = DefaultProgress;
-    if (read == TProgressReadResult::prCorrupted) ProgressCorrupted = true;
     if (!keptAs.empty())
         std::fprintf(stderr, "quintavo: the profile %s could not be read; it is kept as %s\n", path.c_str(),
                      keptAs.c_str());
+    if (read == TProgressReadResult::prCorrupted) {
+        // Told as soon as a message may open, before anything of this player is saved.
+        ProgressCorrupted = true;
+        if (keptAs.empty()) DamagedProfileInPlace = path;
+        TellAboutFile("Profile Corrupted", "It could not be read; play starts anew.",
+                      keptAs.empty() ? "The damaged file stays untouched."
+                                     : "It is kept as " + keptAs.substr(keptAs.rfind('/') + 1) + ".",
+                      name);
+    }
     if (read == TProgressReadResult::prFromBackup)
         TellAboutFile("Profile Restored", name + "'s profile could not be read:", "the backup copy was loaded.");
     RelaxedMode = Progress.RelaxedMode();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/UMain.h"
+#include "app/map/MapController.h"
 #include "app/garden/GardenScreens.h"
 #include "app/map/MapScreen.h"
 #include "core/FatalError.h"
@@ -293,7 +294,7 @@ void LeaveGarden(TFormMain& f) {
             f.LevelSession->OnResultClosed(takenOver);
             if (takenOver) break;
         }
-        f.ContinueAfterClear();
+        f.Map->ContinueAfterClear();
         break;
     case 2: f.StartTransition(S::gsLevelSel); break;
     default: f.StartTransition(S::gsMap); break;

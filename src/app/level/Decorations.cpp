@@ -36,6 +36,7 @@ struct TBeaconShine {
             Shine.Start(Pos.X, Pos.Y);
             Wait = Pause;
         }
+        Shine.Advance();
         Shine.Draw();
     }
 };

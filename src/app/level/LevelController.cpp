@@ -2,6 +2,7 @@
 // levels through it, gives it the scenes of a level (the objective panel, play, the round
 // clear and the result window) with their input, and adds the level to the state.
 #include "app/UMain.h"
+#include "app/map/MapController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/LevelRecord.h"
@@ -135,18 +136,8 @@ void KeyInLevel(TFormMain& f, char key) {
     else if (key == KeyEscape && l.MenuButton.Enabled) f.OpenInGameMenu();
 }
 
-// The level being played is the one selected on the map (it was started from there).
-bool IsMapSelection(const TFormMain& f, int island, int level) {
-    return f.LevelDots && f.LevelDots->IslandIdx() == island && f.LevelDots->SelIslandLevelIdx() == level;
-}
 
 }  // namespace
-
-bool TFormMain::ContinueAfterResult() {
-    if (!LevelSession || !IsMapSelection(*this, LevelSession->Island, LevelSession->Level)) return false;
-    ContinueAfterClear();
-    return true;
-}
 
 FORM_PART(LevelSession, PartOrder::Play) {
     TFormMain* f = &Form;
@@ -197,6 +188,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     });
     l.LeftPanelHooks.push_back([f] {
         f->ShuffleButton->Draw();
+        f->ShuffleButtonShine->Advance();
         f->ShuffleButtonShine->Draw();
         f->ShuffleButton->DrawEdgeCover();
     });
@@ -250,23 +242,23 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // The map: a level started from its selection takes its best time and level kind from
     // there, records a new best time there, and hands back to the map flow after the result.
     l.BestTimeOf = [f](int island, int level, int& best) {
-        if (!IsMapSelection(*f, island, level)) return false;
+        if (!f->Map->IsSelected(island, level)) return false;
         best = f->LevelDots->Dot(island, level).BestTime;
         return true;
     };
     l.RecordLevelTime = [f](int island, int level, int seconds) {
-        if (!IsMapSelection(*f, island, level)) return false;
-        f->RecordClearedTime(seconds);
+        if (!f->Map->IsSelected(island, level)) return false;
+        f->Map->RecordClearedTime(seconds);
         return true;
     };
     l.LevelKindOf = [f](int island, int level, TLevelKind& kind) {
-        if (!IsMapSelection(*f, island, level)) return false;
+        if (!f->Map->IsSelected(island, level)) return false;
         kind = f->LevelDots->SelLevelKind();
         return true;
     };
     // Last of the result's subscribers: unless the casino took over (20), the map flow does.
     Form.Wiring.Connect(l.OnResultClosed, "LevelSession", 30, [f](bool& takenOver) {
-        if (!takenOver) takenOver = f->ContinueAfterResult();
+        if (!takenOver) takenOver = f->Map->ContinueAfterResult(f->LevelSession->Island, f->LevelSession->Level);
     });
 
     auto gameInput = [f](TSceneHandlers& h) {

@@ -82,8 +82,10 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
         f->ShuffleButtonShine->Start(ShuffleShineX, ShuffleShineY);
     });
     s.DrawExtraShines = [f] {
-        f->FairyShine->Draw();
-        f->AnimalShine->Draw();
+        for (TShineEffect* s : {f->FairyShine.get(), f->AnimalShine.get()}) {
+            s->Advance();
+            s->Draw();
+        }
     };
     Form.GlobalShine->OnCanDrawConfirm = [f](TComponent*, bool& canDraw) {
         canDraw = f->BoardSession->Board().CanDraw;

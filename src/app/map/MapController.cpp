@@ -1,8 +1,11 @@
 // The main form's part for the island map and the level selection: the map and level dots,
 // entering the map and an island, the road after a cleared level, the two scenes with their
 // drawing, panels and buttons, and the map in the harness state.
+#include "app/map/MapController.h"
+
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/UMain.h"
 #include "app/map/MapScreen.h"
@@ -55,6 +58,7 @@ void MapFrame(TFormMain& f) {
     TMapScreen& m = *f.MapScreen;
     f.DrawLateImage("MapLevelBG", 0, 0, true);
     f.MapIslands->Draw();
+    m.Plop.Advance();
     m.Plop.Draw();
     DrawMapTitle(f);
     m.Arrow.Step();
@@ -107,6 +111,7 @@ void LevelSelFrame(TFormMain& f) {
     DrawMapTitle(f);
     f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 90, 202, 0);  // the board that holds the dots
     f.LevelDots->Draw();
+    m.Plop.Advance();
     m.Plop.Draw();
     f.LevelInfoPanel->Draw();
     m.SelTop.Draw();
@@ -269,42 +274,49 @@ static void EnterMap(TFormMain& f) {
     }
 }
 
-void TFormMain::EnterIsland() {
-    TMapIslands& mi = *MapIslands;
+TMapController::TMapController(TServices services) : Svc(std::move(services)) {}
+
+void TMapController::EnterIsland() {
+    TMapIslands& mi = Svc.Islands;
     const int i = mi.SelectedIsland();
     // 1.
     mi.MarkEntered();
-    CurrentIsland = i;
+    Svc.CurrentIsland = i;
     for (int other = 1; other <= 5; ++other)
         if (other != i) {
-            RemoveImage("GameBG" + std::to_string(other));
-            RemoveImage("OpenBG" + std::to_string(other));
+            Svc.Shell.RemoveImage("GameBG" + std::to_string(other));
+            Svc.Shell.RemoveImage("OpenBG" + std::to_string(other));
         }
-    LevelDots->SetIslandIdx(i);
+    Svc.Dots.SetIslandIdx(i);
     // 2.
     SelectIslandDot();
     // 3-4.
-    if (i == 1 && LevelDots->ClearedCount(1) == 0) {
-        if (StartLevel) StartLevel(i, LevelDots->SelIslandLevelIdx());
+    if (i == 1 && Svc.Dots.ClearedCount(1) == 0) {
+        if (Svc.StartLevel) Svc.StartLevel(i, Svc.Dots.SelIslandLevelIdx());
     } else {
-        StartTransition(S::gsLevelSel);
+        Svc.Shell.StartTransition(S::gsLevelSel);
     }
 }
 
-void TFormMain::SelectIslandDot() {
-    if (LevelDots->IslandCleared()) LevelDots->SetSelIslandLevelIdx(LevelDots->LastLevel(LevelDots->IslandIdx()));
-    else LevelDots->SelectFirstOpenDot();
+void TMapController::SelectIslandDot() {
+    TLevelDots& d = Svc.Dots;
+    if (d.IslandCleared()) d.SetSelIslandLevelIdx(d.LastLevel(d.IslandIdx()));
+    else d.SelectFirstOpenDot();
 }
 
-void TFormMain::RecordClearedTime(int seconds) { LevelDots->RecordTime(seconds); }
+bool TMapController::IsSelected(int island, int level) const {
+    return Svc.Dots.IslandIdx() == island && Svc.Dots.SelIslandLevelIdx() == level;
+}
 
-void TFormMain::ContinueAfterClear() {
-    TLevelDots& d = *LevelDots;
-    TMapIslands& mi = *MapIslands;
+void TMapController::RecordClearedTime(int seconds) { Svc.Dots.RecordTime(seconds); }
+
+void TMapController::ContinueAfterClear() {
+    TLevelDots& d = Svc.Dots;
+    TMapIslands& mi = Svc.Islands;
     // 1.
     if (!d.IslandCleared()) {
         SelectIslandDot();
-        StartTransition(S::gsLevelSel);
+        Svc.Shell.StartTransition(S::gsLevelSel);
         return;
     }
     // 2.
@@ -315,11 +327,17 @@ void TFormMain::ContinueAfterClear() {
     }
     // 3.
     if (island == 5 && d.SelIslandLevelIdx() == 21) {
-        StoryScreen->FinalCorner.Show();
-        StartTransition(S::gsFinalEnding);
+        Svc.ShowFinalEnding();
+        Svc.Shell.StartTransition(S::gsFinalEnding);
     } else {
-        StartTransition(S::gsMap);
+        Svc.Shell.StartTransition(S::gsMap);
     }
+}
+
+bool TMapController::ContinueAfterResult(int island, int level) {
+    if (!IsSelected(island, level)) return false;
+    ContinueAfterClear();
+    return true;
 }
 
 // ---- the part -------------------------------------------------------------------------------------
@@ -338,6 +356,8 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     };
     Form.MapIslands = std::make_unique<TMapIslands>(&Form);
     Form.MapIslands->OmgImgList = Form.OmegaImageList1.get();
+    Form.Map = std::make_unique<TMapController>(TMapController::TServices{
+        Form, dots, *Form.MapIslands, Form.CurrentIsland, Form.StartLevel, [f] { f->StoryScreen->FinalCorner.Show(); }});
     Form.LevelInfoPanel = std::make_unique<TLevelInfoPanel>(&Form);
     Form.LevelInfoPanel->OmgImgList = Form.OmegaImageList1.get();
     Form.LevelInfoPanel->GlobGameText = Form.GlobGameText.get();
@@ -363,7 +383,7 @@ FORM_PART(Map, PartOrder::Progress + 300) {
         PlaceButton(f->MapScreen->LevelSelPlayButton, p, RightButtonOffset);
     };
     m.MapMenuButton.OnClick = [f](TComponent*) { f->StartTransition(S::gsMenu); };
-    m.MapEnterButton.OnClick = [f](TComponent*) { f->EnterIsland(); };
+    m.MapEnterButton.OnClick = [f](TComponent*) { f->Map->EnterIsland(); };
     m.LevelSelMapButton.OnClick = [f](TComponent*) { f->StartTransition(S::gsMap); };
     m.LevelSelPlayButton.OnClick = [f](TComponent*) { PlaySelectedLevel(*f); };
 
