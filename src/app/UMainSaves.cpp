@@ -42,7 +42,7 @@ std::string FitLine(TFormMain& f, const std::string& prefix, const std::string& 
     const int width = TGameConfirmWindow::DescBoxWidth - 8;
     std::size_t cut = 0;
     while (cut < text.size() &&
-           g->GetTextWidth(line, TGameConfirmWindow::TextSpacing, TGameConfirmWindow::DescScale) > width) {
+           g->GetTextWidth(line, TGameConfirmWindow::TextSpacing, TGameConfirmWindow::MinDescScale) > width) {
         ++cut;
         line = prefix + "..." + text.substr(cut);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the prize of a casino round: the won tool pops up in front of five turning rays of
-// light with a "new" plop, for a while; then OnFinished. A round without a prize only sounds.
+// light with a "new" plop, for a while; then OnFinished. A round without a prize gets its own
+// short moment: a "no prize" sign pops up, rocks gently and fades, with a soft falling tune.
 
 #include <array>
 #include <memory>
@@ -36,12 +37,16 @@ public:
     double RayAngle(int k) const { return FRays[static_cast<std::size_t>(k - 1)].Angle; }
     double RaySpeed(int k) const { return FRays[static_cast<std::size_t>(k - 1)].Speed; }
     const TSpritePopper& Popper() const { return *FPopper; }
+    // Where the "no prize" sign hangs (its middle, below the game so that its result stays in
+    // view) and how long it fades at the end.
+    static constexpr int NoPrizeX = 400, NoPrizeY = 488, NoPrizeFadeTime = 450;
     const TNewPlopEffect& Plop() const { return *FPlop; }
 
 private:
     // The rays' angles and speeds are drawn once, when the first prize shows (so that making
     // the form draws no random numbers).
     void DrawRays();
+    void DrawNoPrize() const;
 
     struct TRay {
         double Angle = 0;

@@ -62,6 +62,7 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
     Gather.SetOmgImgList(images);
     Flowers.OmgImgList = images;
     FlowerFx.OmgImgList = images;
+    Butterflies.OmgImgList = images;
     Info.OmgImgList = images;
     Logo.OmgImgList = images;
     Combos.OmgImgList = images;
@@ -139,7 +140,7 @@ void TLevelSession::Wire() {
         if (FBoard)
             for (TPoint p : {TPoint{5, 3}, TPoint{5, 4}, TPoint{6, 3}, TPoint{6, 4}}) FBoard->Stars().AddStarsAtCell(p);
     };
-    FlowerFx.OnArrivedToCenter = [](TComponent*) {};  // the butterflies start here
+    FlowerFx.OnArrivedToCenter = [this](TComponent*) { Butterflies.StartFrom(425, 250); };
     FlowerFx.OnStretchingFinished = [this](TComponent*) {
         if (!LevelOver) Score.RollTo(Score.Value() + Score::PerFlower);
     };
@@ -268,6 +269,7 @@ void TLevelSession::ResetLevelComponents() {
     Result.Close();
     Flowers.Reset();
     FlowerFx.Reset();
+    Butterflies.Clear();
     Progress.Reset();
     Gather.Reset();
     ResultWindow.HideNow();
@@ -286,6 +288,7 @@ void TLevelSession::PrepareLevel() {
     Tube.Paused = true;
     CompletionStarted = false;
     Logo.ObjectiveKind = CurrentObjective;
+    Butterflies.Enabled = CurrentObjective == O::goFindFlowers;
     ShowObjectiveDisplay(CurrentObjective);
 }
 
@@ -569,6 +572,7 @@ void TLevelSession::ApplyPause() {
     MoneyFx.Visible = show;
     Info.Visible = show;
     FlowerFx.Visible = show;
+    Butterflies.Visible = show;
     Tube.Paused = Paused;
     Progress.Paused = Paused;
     FPausedV = 100;
@@ -703,6 +707,8 @@ void TLevelSession::DrawGameScene() {
     }
     DrawLayer(TGameLayer::Decorations);
     Comment.Draw();
+    Butterflies.Advance();
+    Butterflies.Draw();
     MoneyFx.Draw();
     Combos.Draw();
     Tube.Update();

@@ -20,6 +20,7 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/GeneralDataClass.h"
+#include "effects/ButterfliesClass.h"
 #include "effects/ConfettiFireworksClass.h"
 #include "play/CombosClass.h"
 #include "play/FlowerCollectionClass.h"
@@ -105,6 +106,7 @@ public:
     TFruitGather Gather;
     TFlowerCollection Flowers;
     TNewFlowerEffect FlowerFx;
+    TButterflies Butterflies{this};  // find-flower levels: a flock flies off from each found flower
     TObjectiveInfo Info;
     TObjectiveLogo Logo;
     TCombos Combos;

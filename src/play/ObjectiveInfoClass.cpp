@@ -104,4 +104,5 @@ void TObjectiveInfo::Draw() {
     popped("ObjInfoLogo", FX + 204, FY + 35, 0, FPop[0], false);
     popped("ObjInfoTitle", FX + 151, FY + 145, 0, FPop[1], false);
     popped("ObjectivePictures", FX + PictureAdjX, FY + PictureAdjY, Ord(FObjective), FPop[2], true);
+    popped("ObjectiveCaptions", FX + PictureAdjX, FY + PictureAdjY + CaptionAdjY, Ord(FObjective), FPop[2], true);
 }

@@ -27,6 +27,7 @@ public:
     // relative to the panel.
     int PictureAdjX = 253;
     int PictureAdjY = 282;
+    int CaptionAdjY = 100;  // the objective in words ("ObjectiveCaptions"), under the picture
     TNotifyEvent OnShowing;
     TEvent<TComponent*> OnStartHiding{"ObjectiveInfo.OnStartHiding"};
     TNotifyEvent OnHidingComplete;

@@ -118,7 +118,7 @@ int TResultStats::MoneyRollStepForIsland(int island) const {
 
 std::vector<TResultField> TResultStats::Fields() const {
     const std::array<std::string, 4> values{FormatPlayingTime(PlayingTime),
-                                            BestTime > 0 ? FormatPlayingTime(BestTime) : std::string("-"),
+                                            ShownBestTime() > 0 ? FormatPlayingTime(ShownBestTime()) : std::string("-"),
                                             std::to_string(LevelScore), std::to_string(FShownMoney)};
     std::vector<TResultField> out =
         LineFields(GlobGameText, Left, Top, LineHeight, LabelLeft, MoneyRightEdge, TextScale, Labels, values);
@@ -141,7 +141,7 @@ void TResultStats::Draw() {
         DrawImage(OmgImgList, "NewBestTimeText", Left + NewBestLeft, Top + NewBestTop, 0, FBestAlpha, 255, 255, 255, 1,
                   1, 0, 0, 0);
     const std::array<std::string, 4> values{FormatPlayingTime(PlayingTime),
-                                            BestTime > 0 ? FormatPlayingTime(BestTime) : std::string("-"),
+                                            ShownBestTime() > 0 ? FormatPlayingTime(ShownBestTime()) : std::string("-"),
                                             std::to_string(LevelScore), std::to_string(FShownMoney)};
     DrawLines(GlobGameText, Left, Top, LineHeight, LabelLeft, MoneyRightEdge, TextScale, Labels, values);
 }

@@ -72,6 +72,9 @@ public:
     int MoneyRollStepForIsland(int island) const;
 
     bool IsNewBest() const { return PlayingTime < BestTime || BestTime == 0; }
+    // The BEST line: the time just played when it is a new best (a first clear included), so
+    // that "New Best!" always stands beside the best it announces; else the earlier best.
+    int ShownBestTime() const { return IsNewBest() ? PlayingTime : BestTime; }
     // The boxes of the captions, the values (as shown now) and the badge, as Draw lays them out.
     std::vector<TResultField> Fields() const;
     // One tick: counts the money up and draws the lines.

@@ -345,7 +345,7 @@ void TPlantAnnouncer::Update() {
         OmgImgList->DrawFrame("GardenItemIcons", 268, FTop + 22, static_cast<int>(FType) - 1);
     }
     if (GlobGameText) {
-        GlobGameText->DrawText(370, FTop + 36, 1, 0, 255, -1, 0.65, "New in the shop:");
-        GlobGameText->DrawText(370, FTop + 66, 0, 0, 255, -1, 0.7, FItemName);
+        GlobGameText->DrawText(370, FTop + 36, 1, 0, 255, -1, 0.85, "New in the shop:");
+        GlobGameText->DrawText(370, FTop + 66, 0, 0, 255, -1, 0.9, FItemName);
     }
 }

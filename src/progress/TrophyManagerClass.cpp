@@ -241,9 +241,12 @@ void TTrophyAnnouncer::Draw() {
         const std::string title = "NEW TROPHY!";
         GlobGameText->DrawText(p.X + 168 - GlobGameText->GetTextWidth(title, -1, 0.9) / 2, p.Y + 33, 1, 0, 255, -1, 0.9, title);
         const std::string name = TTrophyManager::TrophyTitle(Kind);
-        GlobGameText->DrawText(p.X + 168 - GlobGameText->GetTextWidth(name, -1, 0.7) / 2, p.Y + 186, 0, 0, 255, -1, 0.7, name);
+        // Name and rule as large as the buttons' captions.
+        GlobGameText->DrawText(p.X + 168 - GlobGameText->GetTextWidth(name, -1, 0.95) / 2, p.Y + 186, 0, 0, 255, -1, 0.95,
+                               name);
         const std::string what = TTrophyManager::TrophyDescription(Kind);
-        GlobGameText->DrawText(p.X + 168 - GlobGameText->GetTextWidth(what, -1, 0.55) / 2, p.Y + 218, 0, 0, 220, -1, 0.55, what);
+        GlobGameText->DrawText(p.X + 168 - GlobGameText->GetTextWidth(what, -1, 0.85) / 2, p.Y + 216, 0, 0, 230, -1, 0.85,
+                               what);
     }
     OKButton.Draw();
 }

@@ -392,8 +392,12 @@ void TSdlCanvas::ShowFrame() {
     } else {
         SDL_UpdateTexture(FFrame, nullptr, FSoft->Row(0), CanvasWidth * 4);
     }
-    SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(FRenderer);
+    // Bars round the frame only where the window is not the frame's size.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(FRenderer, &w, &h) != 0 || w != CanvasWidth || h != CanvasHeight) {
+        SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(FRenderer);
+    }
     SDL_RenderCopy(FRenderer, FFrame, nullptr, nullptr);
     PresentOnBeat();
     LogPresent();

@@ -1,5 +1,7 @@
 #include "ui/GameConfirmWindowClass.h"
 
+#include <algorithm>
+
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 
@@ -190,21 +192,35 @@ void TGameConfirmWindow::MouseUp(int x, int y) {
     FNegative->MouseUp(x, y);
 }
 
+double TGameConfirmWindow::LineScale(const std::string& line) const {
+    if (!GlobGameText) return DescScale;
+    const int room = DescBoxWidth - 8;
+    const int w = GlobGameText->GetTextWidth(line, TextSpacing, DescScale);
+    if (w <= room) return DescScale;
+    // Letter widths round per letter: step down until the line fits.
+    double scale = DescScale * room / w;
+    while (scale > MinDescScale && GlobGameText->GetTextWidth(line, TextSpacing, scale) > room) scale -= 0.01;
+    return std::max(scale, MinDescScale);
+}
+
 TConfirmTextLayout TGameConfirmWindow::TextLayout() const {
     TConfirmTextLayout layout;
     const TPoint pos = FWindow->Pos();
     const int titleW = GlobGameText ? GlobGameText->GetTextWidth(FTitle, TextSpacing, 1.0) : 0;
     layout.Title = {pos.X + TitleBoxX + (TitleBoxWidth - titleW) / 2, pos.Y + TitleBoxY};
-    const int lineW = GlobGameText ? GlobGameText->GetTextWidth(FLine1, TextSpacing, DescScale) : 0;
+    const int lineW = GlobGameText ? GlobGameText->GetTextWidth(FLine1, TextSpacing, LineScale(FLine1)) : 0;
     const int x = pos.X + DescBoxX + (DescBoxWidth - lineW) / 2;
     const int y = pos.Y + DescBoxY;
     if (FLine2.empty()) {
         layout.Line1 = {x, y};
         layout.Line2 = {x, y};
     } else {
-        // Two lines sit a little lower than one, clear of the title ribbon's tails.
+        // Two lines sit a little lower than one, clear of the title ribbon's tails; the second
+        // keeps the first's left edge unless its own scale differs.
+        const int line2W = GlobGameText ? GlobGameText->GetTextWidth(FLine2, TextSpacing, LineScale(FLine2)) : 0;
+        const int x2 = LineScale(FLine2) == LineScale(FLine1) ? x : pos.X + DescBoxX + (DescBoxWidth - line2W) / 2;
         layout.Line1 = {x, y - DescsGap / 2 + TwoLineDrop};
-        layout.Line2 = {x, y + DescsGap / 2 + TwoLineDrop};
+        layout.Line2 = {x2, y + DescsGap / 2 + TwoLineDrop};
     }
     return layout;
 }
@@ -219,9 +235,9 @@ void TGameConfirmWindow::Draw() {
     const TConfirmTextLayout layout = TextLayout();
     GlobGameText->DrawText(layout.Title.X + 1, layout.Title.Y + 2, 2, 0, 150, TextSpacing, 1.0, FTitle);
     GlobGameText->DrawText(layout.Title.X, layout.Title.Y, 1, 0, 255, TextSpacing, 1.0, FTitle);
-    GlobGameText->DrawText(layout.Line1.X, layout.Line1.Y, 0, 0, 255, TextSpacing, DescScale, FLine1);
+    GlobGameText->DrawText(layout.Line1.X, layout.Line1.Y, 0, 0, 255, TextSpacing, LineScale(FLine1), FLine1);
     if (!FLine2.empty())
-        GlobGameText->DrawText(layout.Line2.X, layout.Line2.Y, 0, 0, 255, TextSpacing, DescScale, FLine2);
+        GlobGameText->DrawText(layout.Line2.X, layout.Line2.Y, 0, 0, 255, TextSpacing, LineScale(FLine2), FLine2);
 }
 
 void TConfirmAnswers::SetActions(TConfirmKind kind, TAction positive, TAction negative) {

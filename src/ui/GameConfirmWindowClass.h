@@ -47,7 +47,12 @@ public:
     static constexpr int NegativeButtonX = 177, NegativeButtonY = 102;
     static constexpr int TitleBoxX = 48, TitleBoxY = 22, TitleBoxWidth = 268;
     static constexpr int DescBoxX = 20, DescBoxY = 66, DescBoxWidth = 311;
-    static constexpr double DescScale = 0.65;
+    static constexpr double DescScale = 0.85;  // as large as the buttons' captions
+    // A made-up message line too long for the box (a folder, a reason) shrinks to fit, down
+    // to this; beyond that the game shortens it (UMainSaves).
+    static constexpr double MinDescScale = 0.65;
+    // The scale a description line is drawn at.
+    double LineScale(const std::string& line) const;
     static constexpr int TextSpacing = -1;
 
     explicit TGameConfirmWindow(TComponent* owner = nullptr);

@@ -126,14 +126,15 @@ inline std::optional<TSwap> FindSwap(const TCells& cells, const TMarks* wanted =
 
 // An opened object that works by a click (uni fruit, hammer, flower, multi bubble); none while
 // anything on the board still moves.
-inline std::optional<TPoint> FindClickObject(const TCells& cells) {
+// With `wanted`, only one that stands on a wanted cell.
+inline std::optional<TPoint> FindClickObject(const TCells& cells, const TMarks* wanted = nullptr) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             if (cells[x][y].State != 0 && cells[x][y].State != StateUnused) return std::nullopt;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const TCell& c = cells[x][y];
-            if (IsClickObject(c) && !c.Web) return TPoint{x, y};
+            if (IsClickObject(c) && !c.Web && (!wanted || (*wanted)[x][y])) return TPoint{x, y};
         }
     return std::nullopt;
 }

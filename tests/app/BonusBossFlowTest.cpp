@@ -2,6 +2,8 @@
 // stage or the boss, the comment and the result window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/UMain.h"
@@ -53,12 +55,13 @@ TEST(BonusStageFlow, AStagePlayedToItsEndPaysItsHitsAndShowsItsResult) {
     EXPECT_TRUE(f.LoadedImageList->IsLoaded(11));
     const int money0 = f.LevelSession->Money.Value();
     // Shoot at whatever the state shows, every 20 ticks, with one miss in four.
-    int clicks = 0;
+    int clicks = 0, words = 0;
     for (int t = 0; f.CurrentScene() == S::gsBonusStage && t < 3000; ++t) {
         d.Tick();
         if (t % 20 != 0 || f.BonusStageTimer->TimeLeftMs() == 0) continue;
         const TJson s = d.State();
         const TJson& animals = *s.Find("bonus")->Find("animals");
+        words = std::max(words, static_cast<int>(s.Find("bonus")->Find("hit_words")->AsNumber()));
         if (++clicks % 4 == 0) {
             d.Click(720, 120);
             continue;
@@ -77,6 +80,7 @@ TEST(BonusStageFlow, AStagePlayedToItsEndPaysItsHitsAndShowsItsResult) {
     const TBonusAnimals& a = *f.BonusAnimals;
     EXPECT_GT(a.AnimalsHit(), 30);
     EXPECT_GT(a.Shots(), a.HittingShots());
+    EXPECT_GT(words, 0) << "a hit animal's word jumps out";
     const TBonusResultStats& r = f.LevelSession->Result.BonusStats;
     EXPECT_EQ(r.AnimalsHit, a.AnimalsHit());
     EXPECT_EQ(r.Accuracy, a.Accuracy());

@@ -40,9 +40,10 @@ struct TCampaign {
         TDriverSetup setup;
         setup.ContentDir = std::string(QUINTAVO_BUILD_DIR) + "/";
         setup.SaveDir = Save.Str();
-        // With seeds 11 and 12 this bot does not break the last frame of level 1-5 within the
-        // stall bound: the board keeps opening, matching and settling all the while (the game
-        // goes on; only the bot's frame hunting falls short). Seeds 13 to 16 play through.
+        // With seeds 11 and 15 this bot does not break the last frame of level 1-5 within the
+        // stall bound: it moves only while the whole board stands still, and there the board
+        // keeps opening, matching and settling (the game goes on; only the bot's frame hunting
+        // falls short). Seeds 12 to 14 and 16 play through.
         setup.Seed = 13;
         setup.StartScene = "map";
         Driver = std::make_unique<TGameDriver>(setup);
@@ -148,11 +149,18 @@ struct TCampaign {
                             for (int y = 1; y <= 10; ++y)
                                 if (x >= 1 && x <= 10) anyFrame = frames[x][y] = true;
                     }
-                    if (auto sw = FindSwap(ReadBoard(state), anyFrame ? &frames : nullptr)) {
+                    // A uni fruit, hammer or multi bubble never matches: one that stands on a
+                    // frame is clicked away first, or that frame stays for good.
+                    const TCells board = ReadBoard(state);
+                    const bool framesLeft = Form().LevelSession->LockerFramesLeft() > 0;
+                    if (auto c = framesLeft ? FindClickObject(board, &frames) : std::nullopt) {
+                        Driver->Click(CellLeft(c->X) + 23, CellTop(c->Y) + 23);
+                        wait = 3;
+                    } else if (auto sw = FindSwap(board, anyFrame ? &frames : nullptr)) {
                         Driver->Click(CellLeft(sw->A.X) + 23, CellTop(sw->A.Y) + 23);
                         Driver->Click(CellLeft(sw->B.X) + 23, CellTop(sw->B.Y) + 23);
                         wait = 3;
-                    } else if (auto c = FindClickObject(ReadBoard(state))) {
+                    } else if (auto c = FindClickObject(board)) {
                         Driver->Click(CellLeft(c->X) + 23, CellTop(c->Y) + 23);
                         wait = 3;
                     }

@@ -137,7 +137,7 @@ TEST(AudioContent, TheMixerOutputPlaysGeneratedFiles) {
         TSFXPlayer sfx(nullptr, *dev);
         sfx.Path = (ContentDir / "Sounds").string() + "/";
         sfx.LoadSounds();
-        EXPECT_EQ(sfx.Slots().size(), 77u);
+        EXPECT_EQ(sfx.Slots().size(), 78u);
         // The effects decode in the background; the game goes on meanwhile.
         for (int i = 0; i < 1000 && !dev->EffectsReady(); ++i) SDL_Delay(10);
         ASSERT_TRUE(dev->EffectsReady());

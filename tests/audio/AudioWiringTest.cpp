@@ -53,7 +53,7 @@ protected:
 TEST_F(TAudioGame, TheSplashStartsTheMenuMusicOnce) {
     TFormMain& form = Driver->Form();
     EXPECT_TRUE(form.AudioSilent);
-    EXPECT_EQ(form.SFXPlayer->Slots().size(), 77u);
+    EXPECT_EQ(form.SFXPlayer->Slots().size(), 78u);
     int ticks = 0;
     while (form.MusicBox->CurrentTrack() != 0 && ticks < 3000) {
         Driver->Tick();

@@ -112,7 +112,7 @@ TEST(CasinoRoundFlow, APrizeFillsTheStockUpToNineAndShowsForItsTime) {
         const char* Sound;
     };
     const Case cases[] = {{1, 0, 1, "NotifyHigh"}, {2, 8, 9, "NotifyHigh"}, {2, 9, 9, "NotifyHigh"},
-                          {3, 4, 5, "NotifyHigh"}, {0, 3, 3, "DisabledTile"}};
+                          {3, 4, 5, "NotifyHigh"}, {0, 3, 3, "NoPrize"}};
     for (const Case& c : cases) {
         CasinoRun run;
         ASSERT_TRUE(run.ClearLevel(1, 15));

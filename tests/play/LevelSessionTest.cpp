@@ -485,7 +485,13 @@ TEST(LevelSession, AFoundFlowerFliesToItsRootScoresAndFillsTheCollection) {
         l.FlowerAcquired({4, 6});
         EXPECT_TRUE(l.FlowerFx.IsBusy());
         EXPECT_FALSE(canAdd()) << "one flower flies at a time";
-        for (int i = 0; i < 400 && l.FlowerFx.IsBusy(); ++i) g.Driver->Tick();
+        // On its way the flower passes the middle of the board, where butterflies fly off.
+        int butterflies = 0;
+        for (int i = 0; i < 400 && l.FlowerFx.IsBusy(); ++i) {
+            g.Driver->Tick();
+            butterflies = std::max(butterflies, l.Butterflies.ActiveCount());
+        }
+        EXPECT_GE(butterflies, TButterflies::FlockSize);
         EXPECT_TRUE(l.Flowers.Found(flower));
         EXPECT_EQ(l.Score.Value(), score + 60);
         TFlowerIdxSet left;

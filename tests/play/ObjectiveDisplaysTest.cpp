@@ -393,6 +393,7 @@ TEST(ObjectiveInfo, EntersShowsAndLeavesOnTime) {
     rec.Add("ObjInfoLogo", 100, 100);
     rec.Add("ObjInfoTitle", 200, 40);
     rec.Add("ObjectivePictures", 150, 150, 7, 1);
+    rec.Add("ObjectiveCaptions", 440, 48, 7, 1);
     TObjectiveInfo info;
     info.OmgImgList = &rec.Images;
     info.TakeImageSizes();
@@ -416,6 +417,14 @@ TEST(ObjectiveInfo, EntersShowsAndLeavesOnTime) {
             const auto pic = rec.Named("ObjectivePictures");
             ASSERT_FALSE(pic.empty());
             EXPECT_EQ(pic.back().Frame, 3);  // goFindFlowers
+            // The objective in words, the same frame, centred under the picture.
+            const auto words = rec.Named("ObjectiveCaptions");
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(words.back().Frame, 3);
+            const TDrawCall& p = pic.back().Call;
+            const TDrawCall& w = words.back().Call;
+            EXPECT_DOUBLE_EQ(w.DstX + w.DstW / 2, p.DstX + p.DstW / 2);
+            EXPECT_DOUBLE_EQ(w.DstY + w.DstH / 2, p.DstY + p.DstH / 2 + 100);
         }
     }
     EXPECT_EQ(arrived, 13);  // 16 + 22 + 28 + ... passes 589 px in 13 ticks

@@ -67,7 +67,7 @@ TEST_F(CombosFixture, ReadsTheGroupedCellsOfTheBoardImage) {
     board(4, 1).FruitCode = HammerCode;
     grouped(4, 1) = true;
     board(5, 5).FruitCode = 2;  // not grouped
-    const int saved = FruitKindCount;
+    TPlaySettingsScope keep;
     FruitKindCount = 5;
     combos.CheckCombo(board, grouped, TPoint{6, 5});
     ASSERT_EQ(combos.ActiveItems(), 1);  // one kind only: no double match
@@ -81,7 +81,6 @@ TEST_F(CombosFixture, ReadsTheGroupedCellsOfTheBoardImage) {
     EXPECT_EQ(combos.ActiveItems(), 3);  // now the plums count: a double match 3 + 6 and a match-5
     EXPECT_EQ(combos.Item(2).Kind, TComboItemKind::ciDoubleMatch);
     EXPECT_EQ(combos.Item(2).Fruit2, 6);
-    FruitKindCount = saved;
 }
 
 TEST_F(CombosFixture, MatchXNeedsFourToSevenOfOneKind) {
@@ -300,11 +299,18 @@ TEST(ResultStats, TimesAndTheCountingMoney) {
     EXPECT_EQ(sounds.Count("ScoreCount"), 2);  // ticks 1 and 3 of the three that moved
 
     stats.PlayingTime = 90;
-    for (auto [best, newBest] : {std::pair{0, true}, {91, true}, {90, false}, {60, false}}) {
-        stats.BestTime = best;
+    // The BEST line shows the best after this play: a first clear is a best too.
+    struct Case {
+        int Best;
+        bool NewBest;
+        int Shown;
+    };
+    for (Case c : {Case{0, true, 90}, Case{91, true, 90}, Case{90, false, 90}, Case{60, false, 60}}) {
+        stats.BestTime = c.Best;
         rec.Clear();
         stats.Draw();
-        EXPECT_EQ(rec.Named("NewBestTimeText").size(), newBest ? 1u : 0u) << best;
+        EXPECT_EQ(rec.Named("NewBestTimeText").size(), c.NewBest ? 1u : 0u) << c.Best;
+        EXPECT_EQ(stats.ShownBestTime(), c.Shown) << c.Best;
     }
 }
 
@@ -335,7 +341,11 @@ TEST(ResultStats, LinesCaptionsAndEveryValueRightAligned) {
     ASSERT_EQ(time.size(), 4u);  // "2:05"
     EXPECT_EQ(time[0].Frame, CharFrame(TGameFontKind::fkAirstripNormal, '2'));
     EXPECT_DOUBLE_EQ(time[0].Call.DstX, 484 + 64 - TextWidth(TGameFontKind::fkAirstripNormal, "2:05", 0, 0.815));
-    ASSERT_EQ(lines[293 + 34 - hh].size(), 1u);  // "-"
+    // A first clear: the best is the time just played, never "-".
+    const auto& best = lines[293 + 34 - hh];
+    ASSERT_EQ(best.size(), 4u);  // "2:05"
+    EXPECT_EQ(best[0].Frame, CharFrame(TGameFontKind::fkAirstripNormal, '2'));
+    EXPECT_DOUBLE_EQ(best[0].Call.DstX, time[0].Call.DstX);
     ASSERT_EQ(lines[293 + 68 - hh].size(), 3u);  // "987"
     const auto& money = lines[293 + 102 - hh];
     ASSERT_EQ(money.size(), 4u);

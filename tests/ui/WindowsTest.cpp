@@ -323,7 +323,7 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
     r.Confirm.ShowQuestion(TConfirmKind::ckNameEntry);  // two description lines
     r.Frames(20);
     const int titleW = r.Font.GetTextWidth("C14", -1, 1.0);
-    const int lineW = r.Font.GetTextWidth("C15", -1, 0.65);
+    const int lineW = r.Font.GetTextWidth("C15", -1, 0.85);
     const TConfirmTextLayout l = r.Confirm.TextLayout();
     EXPECT_EQ(l.Title, (TPoint{235 + 48 + (268 - titleW) / 2, 226 + 22}));
     // Two lines 20 apart about +70, a little below the middle of the box, clear of the ribbon.
@@ -346,7 +346,7 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
     EXPECT_DOUBLE_EQ(calls[3].DstY - calls[6].DstY, 2);
     EXPECT_TRUE(r.IsImage(calls[9], "GlobalFontWhite"));
     EXPECT_EQ(calls[9].R, 255);
-    EXPECT_NEAR(calls[9].DstW, 19 * 0.65, 1e-9);
+    EXPECT_NEAR(calls[9].DstW, 19 * 0.85, 1e-9);
     EXPECT_DOUBLE_EQ(calls[12].DstY - calls[9].DstY, 20);
 
     // One line only: on the description box's middle line.
@@ -359,6 +359,23 @@ TEST(GameConfirmWindow, LaysOutTitleAndDescriptions) {
     r.TakeCalls();
     r.Frames(1);
     EXPECT_TRUE(r.TakeCalls().empty());
+}
+
+TEST(GameConfirmWindow, AMessageLineTooLongForTheBoxShrinksToFitDownToAFloor) {
+    ConfirmRig r;
+    struct Case {
+        std::string Line;
+        bool Shrinks;
+    };
+    for (const Case& c : {Case{"YOUR PROGRESS IS SAFE", false}, Case{"THE PLAYER LIST: THE DISK IS FULL NOW, SORRY", true},
+                          Case{std::string(80, 'W'), true}}) {
+        r.Confirm.ShowMessage(TConfirmKind::ckSaveFailed, "T", c.Line, "", true);
+        const double scale = r.Confirm.LineScale(c.Line);
+        EXPECT_EQ(scale < TGameConfirmWindow::DescScale, c.Shrinks) << c.Line;
+        EXPECT_GE(scale, TGameConfirmWindow::MinDescScale) << c.Line;
+        if (c.Shrinks && scale > TGameConfirmWindow::MinDescScale)
+            EXPECT_LE(r.Font.GetTextWidth(c.Line, -1, scale), 311 - 8) << c.Line;
+    }
 }
 
 TEST(GameConfirmWindow, TitleWiderThanItsBoxStartsLeftOfIt) {

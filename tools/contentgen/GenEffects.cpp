@@ -340,3 +340,63 @@ CONTENT_GENERATOR(ToolEffects) {
         }
     });
 }
+
+// A bonus animal hit: "Gotcha!" and "Bonk!" (one frame each) and the sparkle of their ring.
+CONTENT_GENERATOR(HitWords) {
+    const auto dir = ctx.Dir("Images");
+    Art::Grid(dir / "HitWords.png", 2, 1, 150, 52, [](cairo_t* c, int i) {
+        if (i == 0) Art::Lettering(c, "Gotcha!", 75, 26, 34, {1.0, 0.98, 0.62}, {1.0, 0.62, 0.12}, 3.2);
+        else Art::Lettering(c, "Bonk!", 75, 26, 36, {0.80, 1.0, 0.62}, {0.30, 0.78, 0.22}, 3.2);
+    });
+    Art::Grid(dir / "HitSparks.png", 1, 1, 16, 16, [](cairo_t* c, int) {
+        Art::Glow(c, 8, 8, 7.5, {1, 0.95, 0.7}, 0.7);
+        cairo_new_path(c);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * Pi / 4, r = (k % 2 == 0) ? 7.5 : 1.8;
+            const double x = 8 + r * std::cos(a), y = 8 + r * std::sin(a);
+            if (k == 0) cairo_move_to(c, x, y);
+            else cairo_line_to(c, x, y);
+        }
+        cairo_close_path(c);
+        cairo_set_source_rgba(c, 1, 1, 0.9, 1);
+        cairo_fill(c);
+    });
+}
+
+// The butterflies of the find-flower levels, seen from above and facing up: four colours
+// (rows), wings open, half open and nearly closed (columns).
+CONTENT_GENERATOR(FlutterButterflies) {
+    const auto dir = ctx.Dir("Images");
+    static const RGB colours[4] = {{1.0, 0.50, 0.72}, {0.35, 0.62, 1.0}, {1.0, 0.80, 0.22}, {0.70, 0.50, 0.95}};
+    Art::Grid(dir / "FlutterButterflies.png", 3, 4, 34, 30, [](cairo_t* c, int i) {
+        const RGB col = colours[i / 3];
+        const double open = i % 3 == 0 ? 1.0 : i % 3 == 1 ? 0.6 : 0.22;
+        cairo_translate(c, 17, 15);
+        for (int side : {-1, 1}) {
+            cairo_save(c);
+            cairo_scale(c, open, 1);
+            EllipsePath(c, side * 7.5, -3.5, 7.5, 8);
+            FillLitRadial(c, col, side * 5, -7, 10);
+            StrokeOutline(c, 1.3);
+            cairo_new_path(c);
+            EllipsePath(c, side * 5.5, 6.5, 5, 5);
+            FillLitRadial(c, Lighter(col, 0.3), side * 4, 4.5, 6);
+            StrokeOutline(c, 1.3);
+            cairo_new_path(c);
+            EllipsePath(c, side * 7.5, -4.5, 2.2, 2.2);
+            SetRGB(c, {1, 1, 1}, 0.8);
+            cairo_fill(c);
+            cairo_restore(c);
+        }
+        EllipsePath(c, 0, 1, 2, 9);
+        SetRGB(c, Look::Outline);
+        cairo_fill(c);
+        for (int side : {-1, 1}) {
+            cairo_move_to(c, side * 0.8, -7);
+            cairo_curve_to(c, side * 2, -11, side * 4, -12, side * 5, -13.5);
+        }
+        cairo_set_line_width(c, 1.1);
+        SetRGB(c, Look::Outline);
+        cairo_stroke(c);
+    });
+}

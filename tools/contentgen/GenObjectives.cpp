@@ -6,6 +6,7 @@
 #include "Paint.h"
 #include "Registry.h"
 #include "Style.h"
+#include "UiKit.h"
 
 namespace {
 
@@ -422,6 +423,36 @@ CONTENT_GENERATOR(objectives) {
         Surface s(Size * ObjectiveCount, Size);
         for (int i = 0; i < ObjectiveCount; ++i) DrawPicture(s.C, i * Size, 0, Size, i);
         SavePng(s, dir / "ObjectivePictures.png");
+    }
+    {
+        // The objective in words under its picture, on a wooden plaque that reads over any
+        // board (frames in the order of TGameObjective).
+        constexpr int W = 440, H = 48;
+        static const char* const words[ObjectiveCount] = {
+            "Match fruits to fill the fruit bar!", "Collect the fruits shown at the top!",
+            "Beat the island's monster!",          "Find all the hidden flowers!",
+            "Clear every golden frame!",           "Click the spiders, catch B-O-N-U-S!",
+            "Hunt the spiders on the board!"};
+        Surface s(W * ObjectiveCount, H);
+        for (int i = 0; i < ObjectiveCount; ++i) {
+            cairo_t* c = s.C;
+            TextLook t;
+            t.Size = FitSize(c, t.Font, 24, words[i], W - 60);
+            t.EdgeWidth = 3.2;
+            const double tw = TextWidth(c, t.Font, t.Size, words[i]);
+            const double pw = tw + 44, px = i * W + (W - pw) / 2;
+            SoftShadow(c, px, 6, pw, H - 12, 16, 3, 0.35);
+            RoundedRectPath(c, px, 5, pw, H - 12, 17);
+            FillVertical(c, Lighter(Look::PanelWood, 0.15), Darker(Look::PanelWood, 0.15), 5, H - 7);
+            StrokeOutline(c, 2.2);
+            cairo_new_path(c);
+            RoundedRectPath(c, px + 4, 8, pw - 8, H - 18, 14);
+            cairo_set_source_rgba(c, 1, 0.95, 0.8, 0.25);
+            cairo_set_line_width(c, 1.2);
+            cairo_stroke(c);
+            DrawText(c, words[i], i * W + W / 2.0, H / 2.0 - 1, t);
+        }
+        SavePng(s, dir / "ObjectiveCaptions.png");
     }
 }
 

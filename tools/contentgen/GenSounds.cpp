@@ -95,6 +95,14 @@ SOUND(DisabledTile, Medium) {  // a low "bup-bup": this cannot be used here
     return s;
 }
 
+SOUND(NoPrize, Medium) {  // a soft, falling "aww" of two bells and a sigh: no prize this time
+    Mono s = Buffer(1.1);
+    Bell(s, 0.0, Note(71), 0.8, 0.26, 0.25);
+    Bell(s, 0.2, Note(67), 0.85, 0.26, 0.22);
+    Glide(s, 0.38, 0.5, Note(64), Note(59), 0.12, 0.05, 0.25);
+    return s;
+}
+
 SOUND(PickingTool, Medium) {  // a quick up-going "bip-bup" as a tool is taken
     Mono s = Buffer(0.22);
     Blip(s, 0.0, 0.07, 700, 900, 0.35, 0.3, 3500);

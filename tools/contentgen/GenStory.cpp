@@ -294,25 +294,25 @@ CONTENT_GENERATOR(Strip5) {
 }
 
 CONTENT_GENERATOR(Strip6) {
-    Strip(ctx, "Strip6", 300, 250, "\"Let's open every locker and bring the fruits home!\"", true,
+    // Upright and narrow, so that it ends left of the corner panel with the SKIP button.
+    Strip(ctx, "Strip6", 176, 262, "\"Let's open every locker and bring the fruits home!\"", true,
           [](cairo_t* c, double w, double h) {
               Rng rng(1006);
               DaySky(c, w, h);
-              SunGlow(c, w - 50, 90, 22);
-              Cloud(c, 70, 100, 0.5);
-              SeaBand(c, rng, w, h * 0.55, h, {0.40, 0.85, 0.95}, {0.15, 0.55, 0.85});
-              // A far island on the horizon and a little boat.
-              EllipsePath(c, w - 60, h * 0.56, 40, 10);
-              FillVertical(c, {0.62, 0.88, 0.40}, {0.40, 0.70, 0.25}, h * 0.5, h * 0.6);
+              SunGlow(c, 30, h * 0.5, 15);
+              SeaBand(c, rng, w, h * 0.62, h, {0.40, 0.85, 0.95}, {0.15, 0.55, 0.85});
+              // A far island on the horizon.
+              EllipsePath(c, w - 34, h * 0.63, 28, 7);
+              FillVertical(c, {0.62, 0.88, 0.40}, {0.40, 0.70, 0.25}, h * 0.58, h * 0.66);
               cairo_new_path(c);
-              PalmTree(c, w - 60, h * 0.55, 0.3, 0.1);
+              PalmTree(c, w - 34, h * 0.62, 0.22, 0.1);
               Pose d;
               d.Arm = 1;
-              DrawDidoz(c, w * 0.36, h - 8, 1.0, d);
+              DrawDidoz(c, w * 0.34, h - 6, 0.72, d);
               Pose l;
               l.Arm = 1;
               l.Wing = 0.2;
-              DrawLuna(c, w * 0.68, h * 0.46, 1.05, l);
-              for (int i = 0; i < 10; ++i) Sparkle(c, rng.Range(w * 0.5, w - 10), rng.Range(40, h * 0.5), rng.Range(3, 7));
+              DrawLuna(c, w * 0.74, h * 0.56, 0.62, l);
+              for (int i = 0; i < 8; ++i) Sparkle(c, rng.Range(w * 0.5, w - 8), rng.Range(h * 0.4, h * 0.7), rng.Range(3, 6));
           });
 }

@@ -338,3 +338,43 @@ CONTENT_GENERATOR(PrizeShine) {
     cairo_pattern_destroy(p);
     SaveImage(s, ctx.Dir("Images"), "PrizeShine");
 }
+
+CONTENT_GENERATOR(NoPrizePlaque) {
+    // A casino round without a prize: a small wooden sign on two strings, kind words on it.
+    constexpr double W = 320, H = 140, top = 34;
+    Surface s(static_cast<int>(W), static_cast<int>(H));
+    cairo_t* c = s.C;
+    for (double x : {96.0, 224.0}) {
+        cairo_move_to(c, W / 2 + (x - W / 2) * 0.55, 5);
+        cairo_line_to(c, x, top + 8);
+        cairo_set_source_rgba(c, 0.35, 0.22, 0.10, 0.9);
+        cairo_set_line_width(c, 2.2);
+        cairo_stroke(c);
+    }
+    EllipsePath(c, W / 2, 6, 5, 5);
+    FillLitRadial(c, {0.85, 0.85, 0.8}, W / 2, 5, 5);
+    StrokeOutline(c, 1.4);
+    cairo_new_path(c);
+    WoodSign(c, 14, top, W - 28, H - top - 8, "", 10);
+    for (double x : {96.0, 224.0}) {
+        EllipsePath(c, x, top + 9, 4, 4);
+        FillLitRadial(c, {0.95, 0.8, 0.4}, x, top + 8, 4);
+        StrokeOutline(c, 1.2);
+        cairo_new_path(c);
+    }
+    TextLook t;
+    t.Font = Fonts::Title;
+    t.Size = FitSize(c, Fonts::Title, 30, "No prize this time", W - 70);
+    t.Top = {1.0, 0.97, 0.70};
+    t.Bottom = {1.0, 0.78, 0.25};
+    t.EdgeWidth = 2.8;
+    t.ShadowOffset = 2.5;
+    DrawText(c, "No prize this time", W / 2, top + 36, t);
+    TextLook l;
+    l.Size = 17;
+    l.Top = {1.0, 0.96, 0.88};
+    l.Bottom = {0.96, 0.88, 0.74};
+    l.EdgeWidth = 2.6;
+    DrawText(c, "Better luck next round!", W / 2, top + 72, l);
+    SaveImage(s, ctx.Dir("Images"), "NoPrizePlaque");
+}

@@ -6,6 +6,7 @@
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
 #include "effects/ShineEffectClass.h"
+#include "effects/SpriteTextEffectClass.h"
 #include "play/AcquiredBonusLettersClass.h"
 #include "play/BonusAnimalsClass.h"
 #include "play/BonusStageManagerClass.h"
@@ -67,11 +68,12 @@ void BeginBonusPlay(TFormMain& f) {
     // The music goes on: the game's track that the level started plays through the stage.
 }
 
-void BonusHit(TFormMain& f, TPoint p, TBonusKind kind, int amount, char letter) {
+void BonusHit(TFormMain& f, TSpriteTextEffect& words, TPoint p, TBonusKind kind, int amount, char letter) {
     TLevelSession& l = *f.LevelSession;
     TBonusAnimals& a = *f.BonusAnimals;
     f.BoardSession->Stars().AddStarsAtPoint({p.X + 15, p.Y + 15});
     if (f.AnimalShine) f.AnimalShine->Start(p.X + 15, p.Y + 15);
+    words.StartRandom(p.X + 25, p.Y - 6);  // "Gotcha!" or "Bonk!" over the animal
     l.Score.AddAtOnce(Score::PerAnimal);
     l.LevelScore += Score::PerAnimal;
     l.Money.AddAtOnce(a.MoneyPerAnimal);
@@ -137,7 +139,7 @@ void DrawFront(TFormMain& f) {
     f.BonusStageTimer->Update();
 }
 
-TJson BonusJson(TFormMain& f) {
+TJson BonusJson(TFormMain& f, const TSpriteTextEffect& words) {
     if (!IsBonusLevel(f)) return nullptr;
     TJson j = TJson::Object();
     static const char* phases[] = {"initial_info", "playing", "scoring"};
@@ -163,6 +165,7 @@ TJson BonusJson(TFormMain& f) {
         animals.Push(o);
     }
     j["animals"] = animals;
+    j["hit_words"] = words.ActiveCount();
     std::string letters;
     for (const char* c = TAcquiredBonusLetters::Word; *c; ++c)
         if (f.AcquiredBonusLetters->Acquired(*c)) letters += *c;
@@ -221,7 +224,12 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     Form.FlowingBonusLetters->OmgImgList = images;
     Form.FlowingMoneyIcon->OmgImgList = images;
 
-    a.OnHit = [f](TComponent*, TPoint p, TBonusKind k, int amount, char letter) { BonusHit(*f, p, k, amount, letter); };
+    // The word over a hit animal, drawn with the money effects.
+    auto words = std::make_shared<TSpriteTextEffect>(&Form);
+    words->OmgImgList = images;
+    a.OnHit = [f, words](TComponent*, TPoint p, TBonusKind k, int amount, char letter) {
+        BonusHit(*f, *words, p, k, amount, letter);
+    };
     a.OnMayAddToolQuestion = [f](TComponent*, TBonusKind k, bool& mayAdd) {
         const int slot = ToolSlot(k);
         mayAdd = slot < 0 || StockOf(*f, slot) <= 8;
@@ -248,21 +256,29 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
 
     // The level session: the stage starts when the objective panel has hidden, ends with its
     // own comment, and its result shows the letters' sparkle.
-    l.ResetHooks.push_back([f] { ResetBonusStage(*f); });
+    l.ResetHooks.push_back([f, words] {
+        ResetBonusStage(*f);
+        words->Clear();
+    });
     l.OnBonusStageStart = [f](TGameObjective) {
         if (!f->LoadedImageList->IsLoaded(BonusGroup)) f->LoadGroupPngs(BonusGroup);
         BeginBonusPlay(*f);
     };
     l.BonusStageBack.push_back([f] { DrawBack(*f); });
-    l.BonusStageFront.push_back([f] { DrawFront(*f); });
+    l.BonusStageFront.push_back([f, words] {
+        words->Advance();
+        words->Draw();
+        DrawFront(*f);
+    });
     l.BonusStagePlaying = [f] { return f->BonusStageManager->Playing(); };
     Form.Wiring.Connect(l.Comment.OnWavingFinished, "BonusStage", 10, [f](TComponent*, TGameCommentType kind) {
         if (kind == TGameCommentType::coBonusRoundClear && IsBonusLevel(*f)) FinishBonusStage(*f);
     });
     l.AllBonusLettersCaught = [f] { return f->AcquiredBonusLetters->AllAcquired(); };
-    Form.Wiring.Connect(l.OnPauseApplied, "BonusStage", 40, [f](bool p) {
+    Form.Wiring.Connect(l.OnPauseApplied, "BonusStage", 40, [f, words](bool p) {
         f->BonusStageTimer->SetPaused(p || !f->BonusStageManager->Playing());
         f->BonusAnimals->Visible = !p;
+        words->Visible = !p;
     });
     // The bonus pictures load when a stage begins (the objective panel shows the field
     // already: after the level session has started it, 0) and go when the level is left.
@@ -290,5 +306,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     Form.Wiring.Connect(scene.MouseUp, "BonusStage", 0, [f](int x, int y, TMouseButton) { f->LevelSession->MenuButton.MouseUp(x, y); });
     // Keys work as in the game scene (pause, the menu).
     Form.Wiring.Connect(scene.KeyPress, "BonusStage", 0, [f](char key) { f->Scene(S::gsMainGame).KeyPress(key); });
-    Form.StateHooks.push_back([f](TJson& state) { state["bonus"] = BonusJson(*f); });
+    Form.StateHooks.push_back([f, words](TJson& state) {
+        state["bonus"] = BonusJson(*f, *words);
+    });
 }

@@ -297,10 +297,10 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.CreditLines->TextStringsComp = Form.TextStrings.get();
     Form.CreditLines->Left = Form.CreditLines->Top = -999;
     // The roll in letters as large as the buttons' captions, lines well apart.
-    Form.CreditLines->LineGap = 27;
+    Form.CreditLines->LineGap = 30;
     Form.CreditLines->MaxVertPos = 192;
-    Form.CreditLines->HeadingScale = 0.85;
-    Form.CreditLines->LineScale = 0.72;
+    Form.CreditLines->HeadingScale = 0.95;
+    Form.CreditLines->LineScale = 0.88;
     Form.CreditLines->LoadLines();
 
     // The main menu.

@@ -138,8 +138,8 @@ void DrawGardenScene(TFormMain& f, bool interactive) {
     const TPoint top = g.TopPanel.GetPos();
     images->DrawFrame("GardenMoneyPanel", top.X, top.Y, 0);
     if (f.GlobGameText) {
-        f.GlobGameText->DrawText(top.X + 62, top.Y + 27, 1, 0, 255, -1, 0.85, "$" + std::to_string(Money(f)));
-        f.GlobGameText->DrawText(top.X + 62, top.Y + 57, 0, 0, 230, -1, 0.6,
+        f.GlobGameText->DrawText(top.X + 62, top.Y + 26, 1, 0, 255, -1, 0.85, "$" + std::to_string(Money(f)));
+        f.GlobGameText->DrawText(top.X + 62, top.Y + 49, 0, 0, 230, -1, 0.85,
                                  "Garden " + std::to_string(g.Shop.GardenPercent()) + "%");
     }
     const TPoint title = g.TitlePanel.GetPos();

@@ -53,6 +53,7 @@ TJson ObjectiveProgressJson(const TLevelSession& l) {
         for (int i = 1; i <= l.Flowers.FlowerSlots(); ++i) found.Push(l.Flowers.Found(i));
         p["found"] = found;
         p["flying"] = l.FlowerFx.IsBusy();
+        p["butterflies"] = l.Butterflies.ActiveCount();
         break;
     }
     default: break;
@@ -146,6 +147,9 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // The objective pictures hold one frame per objective, side by side.
     Form.SpriteTileCount->Add("ObjectiveLogos", 7, 1);
     Form.SpriteTileCount->Add("ObjectivePictures", 7, 1);
+    Form.SpriteTileCount->Add("ObjectiveCaptions", 7, 1);
+    Form.SpriteTileCount->Add("FlutterButterflies", 3, 4);  // four colours, three wing beats
+    Form.SpriteTileCount->Add("HitWords", 2, 1);
     Form.SpriteTileCount->Add("FruitPanelNarrow", 1, 4);  // the narrow slots of a crowded top bar
     l.SetTexts(Form.GlobGameText.get(), Form.TextStrings.get());
     l.Host.CurrentScene = [f] { return f->CurrentScene(); };
