@@ -187,7 +187,9 @@ TEST(ScreenLayout, ResultWindowFieldsNeverOverlap) {
         g.RecordFrame();
         std::vector<TResultField> fields = c.Bonus ? l.Result.BonusStats.Fields() : l.Result.Stats.Fields();
         ASSERT_GE(fields.size(), 8u);
-        if (!c.Bonus) EXPECT_EQ(fields.back().Name, "New Best!");  // the first clear is a best time
+        if (!c.Bonus) {
+            EXPECT_EQ(fields.back().Name, "New Best!");  // the first clear is a best time
+        }
         for (std::size_t i = 0; i < fields.size(); ++i)
             for (std::size_t j = i + 1; j < fields.size(); ++j) {
                 const TRect& a = fields[i].Box;

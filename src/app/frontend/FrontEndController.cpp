@@ -23,6 +23,8 @@
 #include "ui/ScreenDarkenerClass.h"
 
 namespace {
+// The menu panel's room for the greeting line ("Hello, NAME!").
+constexpr int GreetingWidth = 205;
 using S = TGameSceneValues;
 using K = TConfirmKind;
 
@@ -226,9 +228,12 @@ void TFormMain::DrawMenuPicture(bool interactive) {
     for (auto& shine : MenuShineHooks) shine();
     if (!CurrentPlayerName.empty()) {
         const std::string greeting = TextStrings->GameText(5) + CurrentPlayerName + "!";
-        const double scale = NameInput ? NameInput->LetterSizeRatio : 0.95;
-        GlobGameText->DrawText(bar.X + 24, bar.Y - 11, 2, 205, 250, -1, scale, greeting);
-        GlobGameText->DrawText(bar.X + 23, bar.Y - 13, 0, 205, 250, -1, scale, greeting);
+        // A long name shrinks the line to the panel's width instead of losing its last letters.
+        const double fullScale = NameInput ? NameInput->LetterSizeRatio : 0.95;
+        const int fullWidth = GlobGameText->GetTextWidth(greeting, -1, fullScale);
+        const double scale = fullWidth > GreetingWidth ? fullScale * (GreetingWidth - 2) / fullWidth : fullScale;
+        GlobGameText->DrawText(bar.X + 24, bar.Y - 11, 2, GreetingWidth, 250, -1, scale, greeting);
+        GlobGameText->DrawText(bar.X + 23, bar.Y - 13, 0, GreetingWidth, 250, -1, scale, greeting);
     }
     for (auto& dust : ScreenDustHooks) dust();
     if (IsNewerWindows) {
