@@ -82,13 +82,13 @@ void TrophiesFrame(TFormMain& f) {
     };
     if (t.ToolTip >= 1 && t.ToolTip <= 20) {
         const bool earned = t.Manager.Earned[static_cast<std::size_t>(t.ToolTip - 1)];
-        centred(TTrophyManager::TrophyTitle(t.ToolTip), 44, earned ? 1 : 0, 255, 0.8);
+        centred(TTrophyManager::TrophyTitle(t.ToolTip), 44, earned ? 1 : 0, 255, 0.95);
         centred(std::string(TTrophyManager::TrophyDescription(t.ToolTip)) + (earned ? "" : " (not yet)"), 72, 0,
-                earned ? 240 : 190, 0.62);
+                earned ? 240 : 210, 0.85);
     } else {
         const int n = static_cast<int>(std::count(t.Manager.Earned.begin(), t.Manager.Earned.end(), true));
-        centred("TROPHIES", 44, 1, 255, 0.8);
-        centred(std::to_string(n) + " OF 20 EARNED", 72, 0, 220, 0.62);
+        centred("TROPHIES", 44, 1, 255, 0.95);
+        centred(std::to_string(n) + " OF 20 EARNED", 72, 0, 220, 0.85);
     }
 }
 
