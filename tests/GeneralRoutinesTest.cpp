@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/BoardTypes.h"
 #include "core/AnimDataClass.h"
 #include "core/GeneralRoutines.h"
 
@@ -14,12 +15,11 @@ TEST(GeneralRoutines, RoundIsHalfToEven) {
 }
 
 TEST(GeneralRoutines, LevelFileNames) {
-    const std::string saved = LevelsFolder;
+    TPlaySettingsScope keep;
     LevelsFolder = "L/";
     EXPECT_EQ(GetLevelFileName(2, 12), "L/2-12.fll");
     EXPECT_EQ(GetLevelFileName(10, 3), "L/10-03.fll");
     EXPECT_EQ(GetLevelFileName(1, 5), "L/1-05.fll");
-    LevelsFolder = saved;
 }
 
 TEST(GeneralRoutines, ApproachIntLandsOnTarget) {
@@ -131,4 +131,26 @@ TEST(GeneralRoutines, RandomBonusTakesFiveEvenSteps) {
     for (int i = 0; i < 400; ++i) seen.insert(RandomBonus(25));
     // 25 plus the rounded share: 0, 2 (2.5 half to even), 5, 8 (7.5), 10.
     EXPECT_EQ(seen, (std::set<int>{25, 27, 30, 33, 35}));
+}
+
+// The usual names are the settings object's fields, and a scope puts back whatever its body
+// changed, also when the body leaves early as a failed assertion does.
+TEST(PlaySettings, AScopePutsBackEverySettingItsBodyChanged) {
+    const TPlaySettings before = PlaySettings;
+    auto body = [&] {
+        TPlaySettingsScope keep;
+        ReducedEffects = !ReducedEffects;
+        FruitKindCount = 6;
+        BoardOriginX = 1;
+        BoardOriginY = 2;
+        LevelsFolder = "elsewhere/";
+        SaveFolder = "saves/";
+        EXPECT_EQ(PlaySettings.FruitKindCount, 6);
+        EXPECT_EQ(CellLeft(2), 1 + TilePixels);
+        EXPECT_EQ(GetSaveFileName("ANN"), "saves/ANN.sav");
+        if (PlaySettings.BoardOriginY == 2) return;
+        ADD_FAILURE() << "not reached";
+    };
+    body();
+    EXPECT_TRUE(PlaySettings == before);
 }

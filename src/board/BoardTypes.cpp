@@ -1,8 +1,5 @@
 #include "board/BoardTypes.h"
 
-int FruitKindCount = 5;
-int BoardOriginX = 215;
-int BoardOriginY = 90;
 TGrid<int> ShakeAmplitude{};
 TGrid<TCellBounce> CellBounce{};
 int BombFrame = 0;

@@ -75,10 +75,8 @@ struct TCellBounce {
 };
 
 
-// Shared globals of the board (set by the level start and the form, read by the effects).
-extern int FruitKindCount;        // fruit kinds in play, 1..6 (default 5)
-extern int BoardOriginX;          // screen corner of cell (1, 1)
-extern int BoardOriginY;
+// Shared state of the board (kept by the board session, read by the effects). The fruit kinds
+// and the board's place are play settings (core/PlaySettings.h).
 extern TGrid<int> ShakeAmplitude; // jitter in pixels per cell
 extern TGrid<TCellBounce> CellBounce;
 extern int BombFrame;             // current frame of the shared fruit-bomb animation

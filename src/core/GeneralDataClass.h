@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
+#include "core/PlaySettings.h"
+
 // Milliseconds of game time credited to every timer per frame tick (about 1000 / 33).
 constexpr int FrameTime = 30;
 constexpr int TicksPerSecond = 33;
 
-// Set while the extra-effects option is off: some effects step further per tick.
-extern bool ReducedEffects;
 
 enum class TGameObjective : std::uint8_t {
     goTargetFruits, goCollectFruits, goBeatMonster, goFindFlowers, goClearTiles, goBonusStage, goSpiderHunt

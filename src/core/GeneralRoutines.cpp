@@ -7,10 +7,6 @@
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
 
-bool ReducedEffects = false;
-std::string LevelsFolder = "Levels/";
-std::string SaveFolder;
-
 namespace {
 TSoundSink& SoundSink() {
     static TSoundSink sink;

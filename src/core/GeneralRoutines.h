@@ -14,10 +14,7 @@ class TOmegaImageList;
 int Round(double value);
 int Round(long double value);
 
-// Folder of the level files (with a trailing '/'); set once by the folder table.
-extern std::string LevelsFolder;
-// Folder of the saved files (with a trailing '/'); set once by the folder table.
-extern std::string SaveFolder;
+// LevelsFolder and SaveFolder (core/PlaySettings.h) are set once by the folder table.
 
 std::string GetLevelFileName(int island, int level);
 std::string GetSaveFileName(const std::string& playerName);

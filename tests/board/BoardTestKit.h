@@ -47,6 +47,7 @@ inline void Put(std::vector<std::string>& rows, int x, int y, char c) {
 }
 
 struct TBoardHarness {
+    TPlaySettingsScope KeepSettings;  // Load sets the fruit kinds, tests the reduced effects
     TOmegaScreen Screen;
     TOmegaImageList Images;
     std::unique_ptr<TBoardSession> Session;

@@ -180,10 +180,12 @@ TEST(LevelSource, TheCampaignIsCompleteAndPlayable) {
     for (int island = 1; island <= 5; ++island) {
         bool onIsland[7] = {};
         for (int level = 1; level <= 21; ++level) {
-            const std::string saved = LevelsFolder;
-            LevelsFolder = std::string(QUINTAVO_BUILD_DIR) + "/Levels/";
-            const std::string file = GetLevelFileName(island, level);
-            LevelsFolder = saved;
+            std::string file;
+            {
+                TPlaySettingsScope keep;
+                LevelsFolder = std::string(QUINTAVO_BUILD_DIR) + "/Levels/";
+                file = GetLevelFileName(island, level);
+            }
             TLevelRecord rec;
             std::string error;
             ASSERT_TRUE(ReadLevelFile(file, rec, error)) << error;

@@ -65,6 +65,7 @@ TEST(Shines, TheSweepWaitsForTheBoardCrossesItDiagonallyAndSkipsHoles) {
 TEST(Shines, DustDriftsOverTheScreenUnlessEffectsAreReduced) {
     Randomize(20261220);  // the same motes whatever ran before (none leaves the screen at once)
     TScreenDustEffect d;
+    TPlaySettingsScope keep;  // the switch goes back as it was, whatever fails below
     ReducedEffects = true;
     for (int i = 0; i < 20; ++i) d.Draw();
     EXPECT_EQ(d.ActiveMotes(), 0);

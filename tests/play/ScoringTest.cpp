@@ -67,7 +67,7 @@ TEST_F(CombosFixture, ReadsTheGroupedCellsOfTheBoardImage) {
     board(4, 1).FruitCode = HammerCode;
     grouped(4, 1) = true;
     board(5, 5).FruitCode = 2;  // not grouped
-    const int saved = FruitKindCount;
+    TPlaySettingsScope keep;
     FruitKindCount = 5;
     combos.CheckCombo(board, grouped, TPoint{6, 5});
     ASSERT_EQ(combos.ActiveItems(), 1);  // one kind only: no double match
@@ -81,7 +81,6 @@ TEST_F(CombosFixture, ReadsTheGroupedCellsOfTheBoardImage) {
     EXPECT_EQ(combos.ActiveItems(), 3);  // now the plums count: a double match 3 + 6 and a match-5
     EXPECT_EQ(combos.Item(2).Kind, TComboItemKind::ciDoubleMatch);
     EXPECT_EQ(combos.Item(2).Fruit2, 6);
-    FruitKindCount = saved;
 }
 
 TEST_F(CombosFixture, MatchXNeedsFourToSevenOfOneKind) {

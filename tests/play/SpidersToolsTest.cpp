@@ -31,6 +31,7 @@ TBoardData LockerBoard() {
 }
 
 struct BoardFixture : ::testing::Test {
+    TPlaySettingsScope KeepSettings;
     TGameBoard Board;
     void SetUp() override {
         BoardOriginX = 215;

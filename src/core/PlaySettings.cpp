@@ -1,0 +1,3 @@
+#include "core/PlaySettings.h"
+
+TPlaySettings PlaySettings;
