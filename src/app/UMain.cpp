@@ -271,10 +271,16 @@ void TFormMain::ApplyOptions() {
 
 void TFormMain::SkipIntro() {
     IntroSkipped = true;
-    LoadGroupJpegs(1);
-    LoadGroupPngs(1);
+    // The splash never shows: of its pictures only the loading bar's fill is read, for the
+    // bar's size, and freed with the logos before the main pictures load.
+    for (const char* ext : {".png", ".jpg"}) {
+        std::error_code ec;
+        const std::string file = std::string("LoadingBarFill") + ext;
+        if (!std::filesystem::is_regular_file(GroupFolder(1, false) + file, ec)) continue;
+        LoadImageFile(1, file, false, ext[1] == 'j');
+        break;
+    }
     LoadingBar->TakeFillSize();
-    // Never shown now: freed before the main pictures load, so they never stand beside them.
     RemoveIntroPictures();
     LoadGroupJpegs(2);
     LoadGroupPngs(2);

@@ -101,8 +101,11 @@ void HighScoresFrame(TFormMain& f) {
     DrawInfoTitle(f, w, f.TextStrings->GameText(9));
     // Five lines spread over the window down to its button, a rule between each two.
     constexpr int step = 38, first = 80;
+    // (The rule lies 28 pixels below the top of its picture: halfway between entry i and i + 1.)
+    constexpr int ruleInPicture = 28;
     for (int i = 1; i <= 4; ++i)
-        f.OmegaImageList1->DrawFrame("HighScoreLine", w.X + 49, w.Y + first + step * i - step / 2 - 2, 0);
+        f.OmegaImageList1->DrawFrame("HighScoreLine", w.X + 49,
+                                     w.Y + first + step * (i - 1) + step / 2 - ruleInPicture, 0);
     for (int n = 1; n <= THighScores::EntryCount; ++n) {
         const THighScoreEntry& e = f.HighScores->Entry(n);
         const std::string line = std::to_string(n) + ". " + e.Name + " - " + std::to_string(e.Score);
