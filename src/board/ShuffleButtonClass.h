@@ -12,6 +12,8 @@ class TOmegaImageList;
 class TShuffleButton : public TComponent {
 public:
     explicit TShuffleButton(TComponent* owner = nullptr);
+    // Where the left panel holds the button, from the panel's corner.
+    static constexpr int PanelX = 29, PanelY = 363;
     TOmegaImageList* OmgImgList = nullptr;
     bool Enabled = true;
     int OrigWaveWidth = 28, OrigWaveHeight = 10;

@@ -187,8 +187,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
     l.LeftPanelMoved.push_back([f](TPoint p) {
-        f->ShuffleButton->Left = p.X + 29;
-        f->ShuffleButton->Top = p.Y + 363;
+        f->ShuffleButton->Left = p.X + TShuffleButton::PanelX;
+        f->ShuffleButton->Top = p.Y + TShuffleButton::PanelY;
     });
     l.LeftPanelHooks.push_back([f] {
         f->ShuffleButton->Draw();

@@ -14,8 +14,7 @@
 namespace {
 
 
-// Where the left panel puts the shuffle button and its shine (panel at its shown place 0, 0).
-constexpr int ShuffleButtonX = 29, ShuffleButtonY = 363;
+// Where the left panel puts the shuffle button's shine (panel at its shown place 0, 0).
 constexpr int ShuffleShineX = 8, ShuffleShineY = 345;
 
 void SetShine(TShineEffect& s, int inc, int dec, int max, int alpha, int adjX, int adjY) {
@@ -50,8 +49,8 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
     Form.ScreenDust = std::make_unique<TScreenDustEffect>(&Form);
     TShuffleButton& button = *Form.ShuffleButton;
     button.OmgImgList = images;
-    button.Left = ShuffleButtonX;
-    button.Top = ShuffleButtonY;
+    button.Left = TShuffleButton::PanelX;
+    button.Top = TShuffleButton::PanelY;
     for (TShineEffect* s : {Form.ShuffleButtonShine.get(), Form.FairyShine.get(), Form.AnimalShine.get()})
         s->OmgImgList = images;
     SetShine(*Form.FairyShine, 30, 25, 100, 90, 18, 18);
