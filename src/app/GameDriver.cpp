@@ -151,6 +151,8 @@ void TGameDriver::Apply(const TInputEvent& e) {
     case K::Press: Move(e.X, e.Y); Press(e.X, e.Y); break;
     case K::Move: Move(e.X, e.Y); break;
     case K::Release: Move(e.X, e.Y); Release(e.X, e.Y); break;
+    case K::RPress: Move(e.X, e.Y); Press(e.X, e.Y, TMouseButton::mbRight); break;
+    case K::RRelease: Move(e.X, e.Y); Release(e.X, e.Y, TMouseButton::mbRight); break;
     case K::Key: Key(e.Text); break;
     case K::Type: Type(e.Text); break;
     case K::Pad: Pad(e.Text, e.AxisX, e.AxisY); break;

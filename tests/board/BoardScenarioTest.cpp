@@ -80,6 +80,39 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
     EXPECT_GE(collected, 9);  // three fruit groups flew off and landed
 }
 
+// A recorded game holds the right button as "rpress"/"rrelease" lines; played again, they must
+// reach the board as the right button did (it drops the chosen locker), or the replay differs.
+TEST(BoardScenario, ReplayedRightButtonDropsTheChosenLocker) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.Seed = 7;
+    setup.HasStartLevel = true;
+    setup.StartIsland = 1;
+    setup.StartLevel = 1;
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    driver.Form().LunaTutorial->Enabled = false;
+    for (int t = 0; t < 400 && !(driver.Form().BoardSession->Board().CanDraw && driver.Form().BoardSession->IsSettled()); ++t)
+        driver.Tick();
+    const Click first = ScriptedClicks().at(0);
+    std::vector<TInputEvent> events;
+    ASSERT_TRUE(ParseInputScript("1 press " + std::to_string(first.X) + " " + std::to_string(first.Y) + "\n1 release " +
+                                     std::to_string(first.X) + " " + std::to_string(first.Y) + "\n2 rpress 1 1\n2 rrelease 1 1\n",
+                                 events, error))
+        << error;
+    ASSERT_EQ(events.size(), 4u);
+    driver.Apply(events[0]);
+    driver.Apply(events[1]);
+    driver.Tick();
+    ASSERT_TRUE(driver.Form().BoardSession->Board().Selected());
+    driver.Apply(events[2]);
+    driver.Apply(events[3]);
+    EXPECT_FALSE(driver.Form().BoardSession->Board().Selected());
+}
+
 TEST(BoardScenario, AMissingOrDamagedLevelLeavesTheGameWhereItWas) {
     spine_test::TempDir save, content;
     namespace fs = std::filesystem;
