@@ -34,10 +34,8 @@ int Count(const TJson& board, const std::function<bool(const TJson&)>& pred) {
     return n;
 }
 double Field(const TJson& tile, const char* name) { return tile.Find(name)->AsNumber(); }
-}  // namespace
-
-TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
-    spine_test::TempDir save;
+// Level 1-01 with the seed the scripted moves were written for.
+TDriverSetup FirstLevelWithSeed7(const spine_test::TempDir& save) {
     TDriverSetup setup;
     setup.ContentDir = spine_test::BuildContent().string();
     setup.SaveDir = save.Str();
@@ -45,7 +43,13 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
     setup.HasStartLevel = true;
     setup.StartIsland = 1;
     setup.StartLevel = 1;
-    TGameDriver driver(setup);
+    return setup;
+}
+}  // namespace
+
+TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
+    spine_test::TempDir save;
+    TGameDriver driver(FirstLevelWithSeed7(save));
     std::string error;
     ASSERT_TRUE(driver.Start(error)) << error;
     // These moves play the board freely: the first lesson's pointer would let only its own
@@ -84,14 +88,7 @@ TEST(BoardScenario, ScriptedSwapsOpenLockersGroupFruitsAndSettle) {
 // reach the board as the right button did (it drops the chosen locker), or the replay differs.
 TEST(BoardScenario, ReplayedRightButtonDropsTheChosenLocker) {
     spine_test::TempDir save;
-    TDriverSetup setup;
-    setup.ContentDir = spine_test::BuildContent().string();
-    setup.SaveDir = save.Str();
-    setup.Seed = 7;
-    setup.HasStartLevel = true;
-    setup.StartIsland = 1;
-    setup.StartLevel = 1;
-    TGameDriver driver(setup);
+    TGameDriver driver(FirstLevelWithSeed7(save));
     std::string error;
     ASSERT_TRUE(driver.Start(error)) << error;
     driver.Form().LunaTutorial->Enabled = false;
