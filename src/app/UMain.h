@@ -57,6 +57,7 @@ class TFlowingMoneyIcon;
 class TFlowingTool;
 class TFruitWorms;
 class TGameButton;
+class TGardenController;
 class TGameConfirmWindow;
 class TGameOptions;
 class TGlobalGameText;
@@ -97,6 +98,7 @@ class TSplashLogo;
 class TSpriteTileCount;
 class TTextStrings;
 class TTutorialClickHere;
+class TTutorialController;
 class TURL;
 class TWebEffect;
 class TWhackAMole;
@@ -545,35 +547,19 @@ public:
     TEvent<> MarkAllClearedTrophies{"Form.MarkAllClearedTrophies"};
     // The garden island and its shop (garden/GardenController.cpp).
     std::unique_ptr<TGardenScreen> Garden;
-    // Opens the garden from the map (gsMap), the story (gsStory), the level selection
-    // (gsLevelSel) or after a clear (gsStageResult): the back button returns there.
-    void EnterGarden(TGameSceneValues from);
-    // Unlocks the items of every level up to (island, level).
-    void UnlockPlantsUpTo(int island, int level);
-    // The level session calls this once a level is cleared: the items up to it unlock, and the
-    // item of that level is announced the first time. True when the level brought a new item
-    // (the result window then asks whether to visit the garden: OfferGardenVisit).
-    bool GardenAfterClear(int island, int level);
-    void OfferGardenVisit();
+    // The ways in and the plants a clear unlocks (garden/GardenController.h).
+    std::unique_ptr<TGardenController> GardenController;
     // Trophies (garden/Trophies.cpp).
     std::unique_ptr<TTrophyScreen> TrophyScreen;
-    // Awards the medal and clear trophies from the level dots.
-    void CheckMedalTrophies();
     // ---- story, tutorial, help, comments ------------------------------------------------
     // The opening story page and the final ending (story/StoryController.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
-    void StartOpeningStory();
-    // Luna's tutorial balloon and the first level's click-here pointer (story/Tutorial.cpp).
+    // Luna's tutorial balloon and the first level's click-here pointer (story/TutorialController.cpp).
     std::unique_ptr<TLunaTutorial> LunaTutorial;
     std::unique_ptr<TTutorialClickHere> TutorialClickHere;
     TFairySeam FairySeam;
-    bool FairyFreeOfMagic() const;
-    bool FairyPresent() const;
-    // A game event of the lessons (steps 1-17): offered to the balloon on its island-1 level
-    // while the fairy is free of magic; the lesson's raised spawn chance goes back.
-    void OfferTutorialStep(int step);
-    void PlaceTutorial(TGameSceneValues scene);
-    void PlaceTutorialAtFairy();
+    // The lessons' steps and the balloon's place (story/TutorialController.h).
+    std::unique_ptr<TTutorialController> Tutorial;
     // ---- casino -------------------------------------------------------------------------
     // The round after a cleared level (casino/CasinoController.h): the form owns the games,
     // the prize popper and the skip button; the controller plays the round with them.

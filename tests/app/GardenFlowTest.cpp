@@ -7,6 +7,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/garden/GardenController.h"
 #include "app/map/MapController.h"
 #include "app/garden/GardenScreens.h"
 #include "core/BinaryIO.h"
@@ -144,7 +145,7 @@ TEST(GardenFlow, FirstClearUnlocksTheFoundationAndOffersAVisit) {
     EXPECT_EQ(f.CurrentScene(), S::gsDidozIsland);
     EXPECT_EQ(f.Garden->GardenReturn, 1);
     // A second clear of the same level brings nothing new: no question.
-    EXPECT_FALSE(f.GardenAfterClear(1, 1));
+    EXPECT_FALSE(f.GardenController->AfterClear(1, 1));
 }
 
 TEST(GardenFlow, TheMapAndTheLevelSelectionLeadInAndTheBackButtonReturnsThere) {

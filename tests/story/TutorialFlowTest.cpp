@@ -8,6 +8,7 @@
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
+#include "app/story/TutorialController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
@@ -154,7 +155,7 @@ TEST(TutorialFlow, MessagesAreOfferedOnlyWhileTheFairyIsFreeOfMagic) {
     EXPECT_EQ(g.Balloon().CurrentMessage(), 5);
     EXPECT_EQ(b.OneUniFruitEveryProb, own);
     // Steps of other levels do nothing here.
-    g.Form().OfferTutorialStep(7);
+    g.Form().Tutorial->OfferStep(7);
     EXPECT_EQ(g.Balloon().CurrentMessage(), 5);
 }
 
@@ -269,7 +270,7 @@ TEST(TutorialFlow, AClickOnTheFairyWhileTheHintMessageShowsMakesHerShowAMove) {
     g.Driver->Click(x, y);
     EXPECT_TRUE(fairy.MagicPending()) << "the hint is ordered";
     EXPECT_EQ(g.Balloon().TargetAlpha(), 0) << "her magic order closes the balloon";
-    EXPECT_FALSE(g.Form().FairyFreeOfMagic());
+    EXPECT_FALSE(g.Form().Tutorial->FairyFreeOfMagic());
     ASSERT_TRUE(g.TickUntil([&] { return b.HintShowing(); }, 300));
     EXPECT_TRUE(b.IsSwapPair(b.HintPos1(), b.HintPos2()));
 }
@@ -324,12 +325,12 @@ TEST(TutorialFlow, EachStepOffersItsLevelsMessageAndGivesBackTheRaisedChance) {
         }
         const int raised = c.Raised.Now ? c.Raised.Now(f) : 0;
         // A step of another level does nothing here.
-        f.OfferTutorialStep(c.Level == 2 ? 14 : 13);
+        f.Tutorial->OfferStep(c.Level == 2 ? 14 : 13);
         EXPECT_FALSE(f.LunaTutorial->IsShowing()) << "step " << c.Step;
         if (c.Raised.Now) {
             EXPECT_EQ(c.Raised.Now(f), raised);
         }
-        f.OfferTutorialStep(c.Step);
+        f.Tutorial->OfferStep(c.Step);
         EXPECT_EQ(f.LunaTutorial->CurrentMessage(), c.Message) << "step " << c.Step;
         if (c.Raised.Now) {
             EXPECT_EQ(c.Raised.Now(f), c.Raised.Own(rec)) << "step " << c.Step;

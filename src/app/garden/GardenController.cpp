@@ -1,9 +1,12 @@
 // The main form's part for Didoz's garden island: the shop and its window, the garden picture
 // and its cache, the small figures, Didoz's talk, the ways into the garden and the garden in
 // the harness state.
+#include "app/garden/GardenController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "app/UMain.h"
 #include "app/map/MapController.h"
@@ -362,15 +365,17 @@ TGardenScreen::TGardenScreen(TComponent* owner)
       ShopClose(owner), ScrollUp(owner), ScrollDown(owner), Buy{TGameButton(owner), TGameButton(owner), TGameButton(owner)},
       MapGardenButton(owner), LevelSelGardenButton(owner), VisitYes(owner) {}
 
-void TFormMain::UnlockPlantsUpTo(int island, int level) {
-    TShopItemList& shop = Garden->Shop;
+TGardenController::TGardenController(TServices services) : Svc(std::move(services)) {}
+
+void TGardenController::UnlockPlantsUpTo(int island, int level) {
+    TShopItemList& shop = Svc.Garden.Shop;
     for (int j = 1; j < island; ++j)
         for (int l = 1; l <= 30; ++l) shop.UnlockType(TPlantAnnouncer::PlantOfLevel(j, l));
     for (int l = 1; l <= level; ++l) shop.UnlockType(TPlantAnnouncer::PlantOfLevel(island, l));
 }
 
-bool TFormMain::GardenAfterClear(int island, int level) {
-    TGardenScreen& g = *Garden;
+bool TGardenController::AfterClear(int island, int level) {
+    TGardenScreen& g = Svc.Garden;
     const T type = TPlantAnnouncer::PlantOfLevel(island, level);
     const bool wasUnlocked = type != T::aiNone && g.Shop.AnyOfTypeUnlocked(type);
     UnlockPlantsUpTo(island, level);
@@ -386,20 +391,22 @@ bool TFormMain::GardenAfterClear(int island, int level) {
     return true;
 }
 
-void TFormMain::OfferGardenVisit() { Garden->VisitQuestion = true; }
+void TGardenController::OfferVisit() { Svc.Garden.VisitQuestion = true; }
 
-void TFormMain::EnterGarden(TGameSceneValues from) {
-    TGardenScreen& g = *Garden;
-    GardenEnteredFrom = from;
+void TGardenController::Enter(TGameSceneValues from) {
+    TGardenScreen& g = Svc.Garden;
+    Svc.EnteredFrom = from;
     g.GardenReturn = from == S::gsLevelSel ? 2 : (from == S::gsStageResult || from == S::gsRoundClear) ? 1 : 0;
     g.VisitQuestion = false;
-    StartTransition(S::gsDidozIsland);
+    Svc.Shell.StartTransition(S::gsDidozIsland);
 }
 
 FORM_PART(Garden, PartOrder::Progress + 100) {
     TFormMain* f = &Form;
     Form.Garden = std::make_unique<TGardenScreen>(&Form);
     TGardenScreen& g = *Form.Garden;
+    Form.GardenController =
+        std::make_unique<TGardenController>(TGardenController::TServices{Form, g, Form.GardenEnteredFrom});
     TOmegaImageList* images = Form.OmegaImageList1.get();
     // The frame grids of the garden's own pictures: the Buy button's two looks one above the
     // other, and one item picture per type side by side.
@@ -458,10 +465,10 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     g.ScrollUp.OnClick = [f](TComponent*) { f->Garden->Shop.ScrollUp(); };
     g.ScrollDown.OnClick = [f](TComponent*) { f->Garden->Shop.ScrollDown(); };
     for (int k = 1; k <= 3; ++k) g.Buy[static_cast<std::size_t>(k - 1)].OnClick = [f, k](TComponent*) { BuyClicked(*f, k); };
-    g.MapGardenButton.OnClick = [f](TComponent*) { f->EnterGarden(S::gsMap); };
-    g.LevelSelGardenButton.OnClick = [f](TComponent*) { f->EnterGarden(S::gsLevelSel); };
+    g.MapGardenButton.OnClick = [f](TComponent*) { f->GardenController->Enter(S::gsMap); };
+    g.LevelSelGardenButton.OnClick = [f](TComponent*) { f->GardenController->Enter(S::gsLevelSel); };
     g.VisitYes.OnClick = [f](TComponent*) {
-        if (f->CurrentScene() == S::gsStageResult && !f->SceneTransition->Active()) f->EnterGarden(S::gsStageResult);
+        if (f->CurrentScene() == S::gsStageResult && !f->SceneTransition->Active()) f->GardenController->Enter(S::gsStageResult);
     };
 
     g.ShopWindow.OmgImgList = images;
@@ -571,7 +578,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
 
     Form.StartScenes["garden"] = [f] {
         if (f->Players.LoadCurrentProgress) f->Players.LoadCurrentProgress();
-        f->EnterGarden(S::gsMap);
+        f->GardenController->Enter(S::gsMap);
         f->SceneTransition->Cancel();
         f->SetScene(S::gsDidozIsland);
     };
@@ -579,7 +586,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     // (garden-test), or with every object place shown, for looking at the layout (garden-preview).
     Form.StartScenes["garden-test"] = [f] {
         f->StartScenes["garden"]();
-        f->UnlockPlantsUpTo(5, 30);
+        f->GardenController->UnlockPlantsUpTo(5, 30);
         SetMoney(*f, std::max(Money(*f), 30000));
         f->Garden->Balloon.Reset();
         RefreshTubeAndTalk(*f);

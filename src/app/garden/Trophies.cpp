@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/UMain.h"
+#include "app/garden/GardenController.h"
 #include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
 #include "core/FatalError.h"
@@ -110,21 +111,15 @@ TJson TrophiesJson(TFormMain& f) {
     return j;
 }
 
-}  // namespace
-
-TTrophyScreen::TTrophyScreen(TComponent* owner)
-    : Manager(owner), Cabinet(owner), Announcer(owner), CabinetPanel(owner), CabinetButton(owner),
-      MenuTrophiesButton(owner) {}
-
-void TFormMain::CheckMedalTrophies() {
-    if (!LevelDots || !TrophyScreen) return;
+// Awards the medal and clear trophies from the level dots.
+void CheckMedalTrophies(const TLevelDots& dots, TTrophyManager& trophies) {
     int gold = 0;
     bool allGold = true, allCleared = true;
     std::array<bool, 5> islandGold{};
     for (int i = 1; i <= 5; ++i) {
-        bool all = LevelDots->LevelCount(i) > 0;
+        bool all = dots.LevelCount(i) > 0;
         for (int l = 1; l <= TLevelDots::LevelsPerIsland; ++l) {
-            const TLevelDot& d = LevelDots->Dot(i, l);
+            const TLevelDot& d = dots.Dot(i, l);
             if (!d.Present) continue;
             const bool g = d.Cleared() && d.Medal == TMedalKind::mdGold;
             gold += g ? 1 : 0;
@@ -134,8 +129,15 @@ void TFormMain::CheckMedalTrophies() {
         islandGold[static_cast<std::size_t>(i - 1)] = all;
         allGold = allGold && all;
     }
-    TrophyScreen->Manager.MedalsChanged(gold, islandGold, allGold, allCleared);
+    trophies.MedalsChanged(gold, islandGold, allGold, allCleared);
 }
+
+}  // namespace
+
+TTrophyScreen::TTrophyScreen(TComponent* owner)
+    : Manager(owner), Cabinet(owner), Announcer(owner), CabinetPanel(owner), CabinetButton(owner),
+      MenuTrophiesButton(owner) {}
+
 
 FORM_PART(Trophies, PartOrder::Progress + 200) {
     TFormMain* f = &Form;
@@ -250,7 +252,7 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
             m.ResetForLevel();
             for (int i = 0; i < 100; ++i) m.FruitCollected();
         }
-        f->EnterGarden(S::gsMap);
+        f->GardenController->Enter(S::gsMap);
         f->SceneTransition->Cancel();
         f->SetScene(S::gsDidozIsland);
     };
@@ -271,8 +273,8 @@ FORM_PART(TrophyWays, PartOrder::Late + 60) {
         Form.Wiring.Connect(l.OnLevelCompleted, "TrophyWays", 10, [f] {
             TTrophyManager& m = f->TrophyScreen->Manager;
             m.ScoreChanged(f->LevelSession->Score.Value());
-            f->CheckMedalTrophies();
-            if (f->GardenAfterClear(f->CurrentIsland, f->CurrentLevel)) f->OfferGardenVisit();
+            CheckMedalTrophies(*f->LevelDots, f->TrophyScreen->Manager);
+            if (f->GardenController->AfterClear(f->CurrentIsland, f->CurrentLevel)) f->GardenController->OfferVisit();
         });
         l.ResetHooks.push_back([f] { f->TrophyScreen->Manager.ResetForLevel(); });
     }

@@ -255,7 +255,7 @@ static void EnterMap(TFormMain& f) {
     // 3.
     if (!f.Progress.StoryIntroShown) {
         f.Progress.StoryIntroShown = true;
-        f.StartOpeningStory();
+        f.StoryScreen->StartOpening();
         f.StartTransition(S::gsStory);
     } else {
         f.StartTransition(S::gsMap);

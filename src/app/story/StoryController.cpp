@@ -73,9 +73,9 @@ TStoryScreen::TStoryScreen(TComponent* owner)
     StoryNarration.VanishingAlphaStep = 6;
 }
 
-void TFormMain::StartOpeningStory() {
-    StoryScreen->StoryNarration.Clear();
-    StoryScreen->Comic.StartStory();
+void TStoryScreen::StartOpening() {
+    StoryNarration.Clear();
+    Comic.StartStory();
 }
 
 FORM_PART(Story, PartOrder::Story) {
@@ -132,7 +132,7 @@ FORM_PART(Story, PartOrder::Story) {
     });
     story.OnEnter.push_back([f](TGameSceneValues) {
         TStoryScreen& t = *f->StoryScreen;
-        if (!t.Comic.Running()) f->StartOpeningStory();
+        if (!t.Comic.Running()) f->StoryScreen->StartOpening();
         t.StoryCorner.Show();
         t.StorySkipButton.Visible = true;
         t.StoryDoneButton.Visible = false;

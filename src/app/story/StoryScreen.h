@@ -9,6 +9,8 @@
 
 struct TStoryScreen {
     explicit TStoryScreen(TComponent* owner);
+    // The opening story from its first page, its narration cleared.
+    void StartOpening();
     TComic Comic;
     // The story narration of the comic chapters. It is written with the comic font: its frame
     // table is the one of the "ComicFont" picture.

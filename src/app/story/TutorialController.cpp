@@ -1,6 +1,10 @@
 // The main form's part for Luna's tutorial: the balloon and the click-here pointer of the first
 // level, the game events that offer the lessons' steps, the no-match hint, the profile's
 // tutorial fields and the tutorial's share of the state.
+#include "app/story/TutorialController.h"
+
+#include <utility>
+
 #include "app/UMain.h"
 #include "board/BoardSessionClass.h"
 #include "board/GameBoardClass.h"
@@ -89,26 +93,29 @@ TJson TutorialState(TFormMain& f) {
 
 }  // namespace
 
-bool TFormMain::FairyFreeOfMagic() const { return !FairySeam.IsFreeOfMagic || FairySeam.IsFreeOfMagic(); }
+TTutorialController::TTutorialController(TServices services) : Svc(std::move(services)) {}
 
-bool TFormMain::FairyPresent() const {
-    if (FairySeam.IsVisible) return FairySeam.IsVisible();
-    if (!LevelSession) return false;
-    const TLevelSession& l = *LevelSession;
+bool TTutorialController::FairyFreeOfMagic() const {
+    return !Svc.Fairy.IsFreeOfMagic || Svc.Fairy.IsFreeOfMagic();
+}
+
+bool TTutorialController::FairyPresent() const {
+    if (Svc.Fairy.IsVisible) return Svc.Fairy.IsVisible();
+    const TLevelSession& l = Svc.Level;
     return !l.Paused && !(l.CurrentObjective == TGameObjective::goBeatMonster && l.Island <= 4);
 }
 
-void TFormMain::OfferTutorialStep(int step) {
+void TTutorialController::OfferStep(int step) {
     const TStepSetup* s = FindStep(step);
-    if (!s || !LevelSession || !FairyFreeOfMagic()) return;
-    TLevelSession& l = *LevelSession;
+    if (!s || !FairyFreeOfMagic()) return;
+    TLevelSession& l = Svc.Level;
     if (l.Island != 1 || l.Level != s->Level) return;
-    LunaTutorial->OfferStep(l.Island, l.Level, s->Kind);
+    Svc.Balloon.OfferStep(l.Island, l.Level, s->Kind);
     if (s->Restores) l.RestoreTutorialSpawnValue(s->Value);
 }
 
-void TFormMain::PlaceTutorial(TGameSceneValues scene) {
-    TLunaTutorial& t = *LunaTutorial;
+void TTutorialController::Place(TGameSceneValues scene) {
+    TLunaTutorial& t = Svc.Balloon;
     t.Reset();
     t.Visible = true;
     t.BalloonDir = TMoveDir::mdLeft;
@@ -121,11 +128,11 @@ void TFormMain::PlaceTutorial(TGameSceneValues scene) {
     }
 }
 
-void TFormMain::PlaceTutorialAtFairy() {
+void TTutorialController::PlaceAtFairy() {
     TFloatPoint pos;
     bool sitting = false;
-    if (!FairySeam.Position || !FairySeam.Position(pos, sitting)) return;
-    TLunaTutorial& t = *LunaTutorial;
+    if (!Svc.Fairy.Position || !Svc.Fairy.Position(pos, sitting)) return;
+    TLunaTutorial& t = Svc.Balloon;
     const int fx = Round(pos.X), fy = Round(pos.Y);
     t.Left = fx;
     t.BottomBalloonPointerPos = fy + 47;
@@ -154,13 +161,16 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->LunaTutorial->SetUpNarration();
     });
 
-    t.OnFairyPosUpdateRequest = [f](TComponent*) { f->PlaceTutorialAtFairy(); };
+    Form.Tutorial = std::make_unique<TTutorialController>(
+        TTutorialController::TServices{t, Form.FairySeam, *Form.LevelSession});
+    TTutorialController* c = Form.Tutorial.get();
+    t.OnFairyPosUpdateRequest = [c](TComponent*) { c->PlaceAtFairy(); };
     t.OnBalloonClose = [f](TComponent*) { f->BoardSession->Board().ClearNoMatchTimer(); };
     p.OnPointSpotIdxChange = [f](TComponent*, std::uint8_t spot) {
         switch (spot) {
-        case 1: f->OfferTutorialStep(4); break;
-        case 3: f->OfferTutorialStep(5); break;
-        case 5: f->OfferTutorialStep(6); break;
+        case 1: f->Tutorial->OfferStep(4); break;
+        case 3: f->Tutorial->OfferStep(5); break;
+        case 5: f->Tutorial->OfferStep(6); break;
         case 9: f->LunaTutorial->CloseBalloon(); break;
         default: break;
         }
@@ -203,26 +213,26 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     fairy.OnPerformMagicOrder = [f](TComponent*) { f->LunaTutorial->CloseBalloon(); };
 
     // The spiders of level 4's lessons.
-    Form.SpiderWaveHooks.push_back([f] { f->OfferTutorialStep(1); });
-    Form.WebPutHooks.push_back([f](TPoint) { f->OfferTutorialStep(3); });
-    Form.SpiderHitHooks.push_back([f](bool) { f->OfferTutorialStep(15); });
+    Form.SpiderWaveHooks.push_back([f] { f->Tutorial->OfferStep(1); });
+    Form.WebPutHooks.push_back([f](TPoint) { f->Tutorial->OfferStep(3); });
+    Form.SpiderHitHooks.push_back([f](bool) { f->Tutorial->OfferStep(15); });
 
     // The board: clicks move the pointer on, new special objects offer their lessons, the
     // no-match timer shows and takes back the hint.
     TBoardSession& bs = *Form.BoardSession;
     TGameBoard& board = bs.Board();
     board.OnObjectTileClick = [f](TComponent*) { f->TutorialClickHere->NextSpot(); };
-    board.OnFruitBubbleAdded = [f](TComponent*) { f->OfferTutorialStep(11); };
-    board.OnFruitBlasterAdded = [f](TComponent*) { f->OfferTutorialStep(12); };
-    board.OnFruitBombAdded = [f](TComponent*) { f->OfferTutorialStep(13); };
-    board.OnHammerAdded = [f](TComponent*) { f->OfferTutorialStep(14); };
+    board.OnFruitBubbleAdded = [f](TComponent*) { f->Tutorial->OfferStep(11); };
+    board.OnFruitBlasterAdded = [f](TComponent*) { f->Tutorial->OfferStep(12); };
+    board.OnFruitBombAdded = [f](TComponent*) { f->Tutorial->OfferStep(13); };
+    board.OnHammerAdded = [f](TComponent*) { f->Tutorial->OfferStep(14); };
     board.OnNoMatchHint = [f](TComponent*) {
-        if (f->FairyPresent()) f->LunaTutorial->ShowNoMatchHint();
+        if (f->Tutorial->FairyPresent()) f->LunaTutorial->ShowNoMatchHint();
     };
     board.OnNoMatchTimerReset = [f](TComponent*) {
         if (f->LunaTutorial->IsShowingHintRequest()) f->LunaTutorial->CloseBalloon();
     };
-    Form.Wiring.Connect(Form.ShuffleButton->OnFull, "Tutorial", 10, [f](TComponent*) { f->OfferTutorialStep(7); });
+    Form.Wiring.Connect(Form.ShuffleButton->OnFull, "Tutorial", 10, [f](TComponent*) { f->Tutorial->OfferStep(7); });
     // While the pointer shows, only presses on its cell reach the board, never the right
     // button, and no drag starts.
     bs.InputGate.Active = [f] { return f->TutorialClickHere->IsActive(); };
@@ -240,7 +250,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     l.ResetHooks.push_back([f] {
         f->TutorialClickHere->StopPointing();
         f->TutorialClickHere->Visible = true;
-        f->PlaceTutorial(S::gsMainGame);
+        f->Tutorial->Place(S::gsMainGame);
     });
     // After the level session's "GO!" (0).
     Form.Wiring.Connect(l.Info.OnStartHiding, "Tutorial", 10, [f](TComponent*) {
@@ -252,10 +262,10 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->BoardSession->Board().StartTutorialBoard();
     });
     Form.Wiring.Connect(l.OnFruitCounted, "Tutorial", 20, [f](int) {
-        if (!f->FairyPresent()) return;
-        for (int step : {8, 9, 10}) f->OfferTutorialStep(step);
+        if (!f->Tutorial->FairyPresent()) return;
+        for (int step : {8, 9, 10}) f->Tutorial->OfferStep(step);
     });
-    Form.Wiring.Connect(l.OnGoFinished, "Tutorial", 20, [f] { f->OfferTutorialStep(17); });
+    Form.Wiring.Connect(l.OnGoFinished, "Tutorial", 20, [f] { f->Tutorial->OfferStep(17); });
     Form.Wiring.Connect(l.OnPauseApplied, "Tutorial", 60, [f](bool paused) {
         f->LunaTutorial->Visible = !paused;
         f->TutorialClickHere->Visible = !paused;
@@ -297,7 +307,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
             return;
         }
         if (old == S::gsNewTrophy) return;
-        f->PlaceTutorial(S::gsDidozIsland);
+        f->Tutorial->Place(S::gsDidozIsland);
         if (!tut.GardenTipShown()) {
             tut.SetGardenTipShown(true);
             tut.ShowTip(0);
