@@ -65,10 +65,12 @@ void TFlowerCollection::Reset() {
     Layout();
 }
 
-void TFlowerCollection::Draw() {
-    if (!Visible) return;
-    FSlide.Step(Top, HidingPosY, MoveStep);
-    if (FSlide.Y <= HidingPosY) return;
+void TFlowerCollection::Advance() {
+    if (Visible) FSlide.Step(Top, HidingPosY, MoveStep);
+}
+
+void TFlowerCollection::Draw() const {
+    if (!Visible || FSlide.Y <= HidingPosY) return;
     const int n = FFlowerSlots;
     int x = FPanelLeft;
     for (int i = 0; i < n; ++i) {

@@ -39,7 +39,9 @@ public:
     void SlideOut();
     void Reset();
     // One tick: slides and draws the roots and the found flowers.
-    void Draw();
+    // One frame: the row slides on, then it is drawn with the flowers found.
+    void Advance();
+    void Draw() const;
 
     int PanelLeft() const { return FPanelLeft; }
     int Y() const { return FSlide.Y; }

@@ -694,6 +694,7 @@ void TLevelSession::DrawGameScene() {
     Progress.Draw();
     Gather.Draw();
     DrawLayer(TGameLayer::Bosses);
+    Flowers.Advance();
     Flowers.Draw();
     DrawLayer(TGameLayer::FairyInFront);
     if (board) FBoard->DrawMoveEffects();

@@ -36,7 +36,7 @@ int TProgressTube::FillPixels() const {
     return std::clamp(Round(FShown / FruitCountTarget * FullEnergyPixel), 0, FullEnergyPixel);
 }
 
-void TProgressTube::Draw() {
+void TProgressTube::Draw() const {
     if (!Visible || !OmgImgList || FSlide.Y <= HidingPosY) return;
     DrawImage(OmgImgList, "ProgressTube", Left, FSlide.Y, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
     const int fill = std::min(FillPixels(), EnergyWidth);

@@ -46,7 +46,7 @@ public:
     // One tick: slides and lets the shown count climb.
     void Update();
     // Draws the tube: its body, the juice up to the shown count, the glass and the caps.
-    void Draw();
+    void Draw() const;
 
     int Collected() const { return FCollected; }
     double Shown() const { return FShown; }
