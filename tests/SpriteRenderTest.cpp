@@ -122,6 +122,35 @@ TEST_P(Offscreen, ScaledDrawsStaySmoothBesideDrawsAtTheirOwnSize) {
     ExpectNear(At(201, 100), {255, 255, 255});
 }
 
+TEST_P(Offscreen, EachFrameStartsBlack) {
+    TImageListItem* back = Images.Add("Back", Solid(800, 600, 10, 20, 30, 255), 0, 0);
+    TImageListItem* veil = Images.Add("Veil", Solid(800, 600, 255, 255, 255, 128), 0, 0);
+    TImageListItem* red = Images.Add("Red", Solid(10, 10, 255, 0, 0, 255), 0, 0);
+    Images.DrawFrame(back, 0, 0, 0);
+    Images.DrawFrame(red, 100, 100, 0);
+    Finish();
+    // A frame of one small picture: the last frame is gone.
+    Screen.Clear();
+    Images.DrawFrame(red, 300, 300, 0);
+    ExpectNear(At(105, 105), {0, 0, 0});
+    ExpectNear(At(5, 5), {0, 0, 0});
+    ExpectNear(At(305, 305), {255, 0, 0});
+    Finish();
+    // A see-through picture over the whole frame lies over black.
+    Screen.Clear();
+    Images.DrawFrame(veil, 0, 0, 0);
+    ExpectNear(At(305, 305), {128, 128, 128});
+    Finish();
+    // An opaque one covers it all.
+    Screen.Clear();
+    Images.DrawFrame(back, 0, 0, 0);
+    ExpectNear(At(305, 305), {10, 20, 30});
+    Finish();
+    // Nothing drawn at all: black.
+    Screen.Clear();
+    ExpectNear(At(5, 5), {0, 0, 0});
+}
+
 TEST_P(Offscreen, TintAlphaAndBlendModes) {
     TImageListItem* grey = Images.Add("Grey", Solid(10, 10, 200, 200, 200, 255), 0, 0);
     TImageListItem* half = Images.Add("Half", Solid(10, 10, 100, 100, 100, 128), 0, 0);

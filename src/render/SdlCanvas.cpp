@@ -390,6 +390,7 @@ void TSdlCanvas::ShowFrame() {
         FFrameLocked = false;
         FSoft->Target(nullptr, 0);
     } else {
+        FSoft->Target(nullptr, 0);  // a clear still pending is made
         SDL_UpdateTexture(FFrame, nullptr, FSoft->Row(0), CanvasWidth * 4);
     }
     // Bars round the frame only where the window is not the frame's size.

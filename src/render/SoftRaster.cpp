@@ -188,15 +188,21 @@ void TSoftRaster::DestroyTexture(TTextureId texture) {
 }
 
 void TSoftRaster::Target(std::uint32_t* pixels, int pitch) {
+    Settle();
     FPixels = pixels ? pixels : FOwn.data();
     FPitch = pixels ? pitch : FW;
 }
 
-void TSoftRaster::Clear() {
+void TSoftRaster::Clear() { FClearPending = true; }
+
+void TSoftRaster::Settle() {
+    if (!FClearPending) return;
+    FClearPending = false;
     for (int y = 0; y < FH; ++y) std::fill_n(FPixels + static_cast<std::size_t>(y) * FPitch, FW, 0xff000000u);
 }
 
-void TSoftRaster::Read(TPicture& out) const {
+void TSoftRaster::Read(TPicture& out) {
+    Settle();
     out.Resize(FW, FH);
     std::uint8_t* p = out.Pixels.data();
     for (int y = 0; y < FH; ++y) {
@@ -212,6 +218,13 @@ void TSoftRaster::Draw(const TDrawCall& call) {
     if (!t || call.SrcW <= 0 || call.SrcH <= 0 || call.DstW <= 0 || call.DstH <= 0) return;
     // The source rectangle is kept inside the picture.
     if (call.SrcX < 0 || call.SrcY < 0 || call.SrcX + call.SrcW > t->W || call.SrcY + call.SrcH > t->H) return;
+    // The black of a cleared frame is left out when the first draw covers the frame opaquely
+    // (a scene's background).
+    if (FClearPending && !(t->Opaque && call.Blend == 0 && call.Angle == 0 && call.DstX == 0 && call.DstY == 0 &&
+                           call.DstW == call.SrcW && call.DstH == call.SrcH && call.SrcW >= FW && call.SrcH >= FH &&
+                           !call.FlipX && !call.FlipY && call.R == 255 && call.G == 255 && call.B == 255 && call.A == 255))
+        Settle();
+    FClearPending = false;
     if (call.Angle == 0 && !call.FlipX && !call.FlipY && call.DstW == call.SrcW && call.DstH == call.SrcH &&
         Whole(call.DstX) && Whole(call.DstY)) {
         DrawPlain(*t, call, static_cast<int>(std::lround(call.DstX)), static_cast<int>(std::lround(call.DstY)));

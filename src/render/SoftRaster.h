@@ -23,9 +23,9 @@ public:
     // Draws into the given frame from now on (rows `pitch` pixels apart, at least the raster's
     // size); null returns to the raster's own frame.
     void Target(std::uint32_t* pixels, int pitch);
-    void Clear();  // opaque black
+    void Clear();  // opaque black (made when first needed)
     void Draw(const TDrawCall& call);
-    void Read(TPicture& out) const;  // the frame as RGBA, opaque
+    void Read(TPicture& out);  // the frame as RGBA, opaque
 
     int Width() const { return FW; }
     int Height() const { return FH; }
@@ -40,6 +40,7 @@ private:
     const Tex* Live(TTextureId t) const {
         return t > 0 && t <= FTextures.size() && FTextures[t - 1].W > 0 ? &FTextures[t - 1] : nullptr;
     }
+    void Settle();  // makes a pending clear
     void DrawPlain(const Tex& t, const TDrawCall& call, int x, int y);
     void DrawSampled(const Tex& t, const TDrawCall& call);
     bool DrawGlow(const Tex& t, const TDrawCall& call);
@@ -48,6 +49,7 @@ private:
     std::vector<std::uint32_t> FOwn;
     std::uint32_t* FPixels;
     int FPitch;
+    bool FClearPending = false;
     std::vector<Tex> FTextures;  // by id - 1; ids are never reused
     // The glow's small layer, its rows widened to the frame's columns, and where each column
     // samples the layer (texel << 8 | weight).
