@@ -4,6 +4,7 @@
 // what the mouse does (the rules, the sounds, the tutorial's gate and the random source alike).
 // On the board a cell cursor stands in for the pointer. Escape (pad B) goes back one step on
 // every screen. F12 writes a screenshot.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -473,14 +474,21 @@ void DrawOverlay(TFormMain& f) {
                                    : "KEYS: ARROWS/WASD MOVE  SPACE/RETURN PICK  ESC BACK  P PAUSE";
         const std::string l2 = pad ? "X KEY  Y BROOM  RB SPRAY  LB SHUFFLE  BACK FAIRY"
                                    : "1 KEY  2 BROOM  3 SPRAY  H SHUFFLE  F FAIRY  F12 PICTURE";
-        // On a dark strip across the top of the page.
-        img->DrawFrameEx("BlackRect", 0, 0, 0, 0, 255, 255, 255, 150, 2, 44.0 / 300.0, 0, 0, 0);
-        for (int line = 0; line < 2; ++line) {
-            const std::string& s = line == 0 ? l1 : l2;
-            const int w = f.GlobGameText->GetTextWidth(s, 0, 0.62);
-            const int x = 400 - w / 2 + 10, y = 12 + line * 19;
-            f.GlobGameText->DrawText(x + 1, y + 1, 2, 0, 160, 0, 0.62, s);
-            f.GlobGameText->DrawText(x, y, line == 0 ? 1 : 0, 0, 255, 0, 0.62, s);
+        // One line at a time on a dark strip below the buttons, the two taking turns every
+        // four seconds with a short fade, so both read at full size and cover nothing.
+        // The screenshot note takes the strip while it shows.
+        if (k.NoteTicks <= 0) {
+            constexpr long long Turn = 132, Fade = 12;
+            const long long t = k.Phase % (2 * Turn);
+            const std::string& s = t < Turn ? l1 : l2;
+            const long long in = t % Turn;
+            const int alpha = static_cast<int>(std::min({255LL, in * 255 / Fade, (Turn - in) * 255 / Fade}));
+            img->DrawFrameEx("BlackRect", 0, 576, 0, 0, 255, 255, 255, 150, 2, 24.0 / 300.0, 0, 0, 0);
+            constexpr double Scale = 0.85;
+            const int w = f.GlobGameText->GetTextWidth(s, 0, Scale);
+            const int x = 400 - w / 2 + 10, y = 588;
+            f.GlobGameText->DrawText(x + 1, y + 1, 2, 0, alpha * 2 / 3, 0, Scale, s);
+            f.GlobGameText->DrawText(x, y, t < Turn ? 1 : 0, 0, alpha, 0, Scale, s);
         }
     }
     if (k.NoteTicks > 0 && f.GlobGameText) {

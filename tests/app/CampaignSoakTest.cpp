@@ -160,8 +160,8 @@ struct TCampaign {
                         Driver->Click(CellLeft(sw->A.X) + 23, CellTop(sw->A.Y) + 23);
                         Driver->Click(CellLeft(sw->B.X) + 23, CellTop(sw->B.Y) + 23);
                         wait = 3;
-                    } else if (auto c = FindClickObject(board)) {
-                        Driver->Click(CellLeft(c->X) + 23, CellTop(c->Y) + 23);
+                    } else if (auto obj = FindClickObject(board)) {
+                        Driver->Click(CellLeft(obj->X) + 23, CellTop(obj->Y) + 23);
                         wait = 3;
                     }
                 }

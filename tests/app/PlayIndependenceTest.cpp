@@ -172,4 +172,4 @@ INSTANTIATE_TEST_SUITE_P(Levels, DrawingEveryFrame,
                                            TDrawnLevel{"StrengthTester", 0, 0, 400, "casino-hammer"},  // the bell shakes
                                            TDrawnLevel{"WhackAMole", 0, 0, 700, "casino-whackamole"},
                                            TDrawnLevel{"Basketball", 0, 0, 1500, "casino-basketball"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& p) { return std::string(p.param.Name); });
