@@ -13,6 +13,7 @@
 #include "core/BinaryIO.h"
 #include "play/LevelSessionClass.h"
 #include "progress/LevelDotsClass.h"
+#include "story/LunaTutorialClass.h"
 
 namespace {
 using S = TGameSceneValues;
@@ -70,6 +71,27 @@ TEST(GardenFlow, NewProfileShopIsLockedAndThreePurchasesStayAfterRestart) {
     EXPECT_EQ(again.Garden().Find("bought")->Size(), 3u);
     EXPECT_EQ(again.Garden().Find("percent")->AsNumber(), 10);
     EXPECT_EQ(again.Garden().Find("places_shown")->AsNumber(), 5);
+}
+
+// Luna's garden tip on the first visit lives on the garden's own frame and pointer: it fades in,
+// its close box lights under the pointer, and a click on it sends the balloon away.
+TEST(GardenFlow, LunasGardenTipFadesInAndItsCloseBoxAnswersThePointer) {
+    spine_test::TempDir save;
+    GardenRun r(save.Str(), "garden");
+    r.Driver->Ticks(40);
+    ASSERT_EQ(r.Form().CurrentScene(), S::gsDidozIsland);
+    const TLunaTutorial& tip = *r.Form().LunaTutorial;
+    ASSERT_TRUE(tip.IsShowing());
+    EXPECT_TRUE(tip.GardenTipShown());
+    EXPECT_GT(tip.BalloonAlpha(), tip.BalloonStartingAlpha) << "the balloon never faded in";
+    const TRect box = tip.CloseBox();
+    const int x = (box.Left + box.Right) / 2, y = (box.Top + box.Bottom) / 2;
+    r.Driver->Move(x, y);
+    EXPECT_TRUE(tip.CloseHovered());
+    r.Driver->Click(x, y);
+    EXPECT_EQ(tip.TargetAlpha(), 0);
+    r.Driver->Ticks(60);
+    EXPECT_FALSE(tip.IsShowing());
 }
 
 TEST(GardenFlow, TheShopsCloseButtonClosesItDespiteTheTabBeside) {
