@@ -2,6 +2,7 @@
 // extras page and the in-game menu, with the questions they ask (quit, leave the level,
 // close during a level).
 #include <filesystem>
+#include <tuple>
 
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
@@ -39,6 +40,21 @@ void ButtonsDown(int x, int y, TMouseButton m, B&... b) {
 template <typename... B>
 void ButtonsUp(int x, int y, B&... b) {
     (b.MouseUp(x, y), ...);
+}
+
+// The pointer of a screen whose only widgets are buttons: `buttons` gives them as a tuple of
+// references, and every move, press and release goes to each of them.
+template <typename Buttons>
+void ConnectButtonPointer(TWiring& wiring, TSceneHandlers& scene, Buttons buttons) {
+    wiring.Connect(scene.MouseMove, "FrontEnd", 0, [buttons](int x, int y) {
+        std::apply([&](auto&... b) { ButtonsMove(x, y, b...); }, buttons());
+    });
+    wiring.Connect(scene.MouseDown, "FrontEnd", 0, [buttons](int x, int y, TMouseButton m) {
+        std::apply([&](auto&... b) { ButtonsDown(x, y, m, b...); }, buttons());
+    });
+    wiring.Connect(scene.MouseUp, "FrontEnd", 0, [buttons](int x, int y, TMouseButton) {
+        std::apply([&](auto&... b) { ButtonsUp(x, y, b...); }, buttons());
+    });
 }
 
 bool ExtrasOffered(const TFormMain& f) { return f.TextStrings && !f.TextStrings->ExtrasLink(1).empty(); }
@@ -438,17 +454,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.HelpDone.OnClick = [f](TComponent*) { HelpDone(*f); };
     TSceneHandlers& help = Form.Scene(S::gsHelp);
     Form.Wiring.Connect(help.Frame, "FrontEnd", 0, [f] { HelpFrame(*f); });
-    Form.Wiring.Connect(help.MouseMove, "FrontEnd", 0, [f](int x, int y) {
+    ConnectButtonPointer(Form.Wiring, help, [f] {
         TInfoParts& p = f->FrontEnd->Info;
-        ButtonsMove(x, y, p.HelpPrev, p.HelpDone, p.HelpNext);
-    });
-    Form.Wiring.Connect(help.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) {
-        TInfoParts& p = f->FrontEnd->Info;
-        ButtonsDown(x, y, b, p.HelpPrev, p.HelpDone, p.HelpNext);
-    });
-    Form.Wiring.Connect(help.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) {
-        TInfoParts& p = f->FrontEnd->Info;
-        ButtonsUp(x, y, p.HelpPrev, p.HelpDone, p.HelpNext);
+        return std::tie(p.HelpPrev, p.HelpDone, p.HelpNext);
     });
     help.OnEnter.push_back([f](S) {
         f->HelpPages->LoadImages();
@@ -470,17 +478,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.ExtrasDone.OnClick = [f](TComponent*) { f->StartTransition(S::gsMenu); };
     TSceneHandlers& extras = Form.Scene(S::gsExtras);
     Form.Wiring.Connect(extras.Frame, "FrontEnd", 0, [f] { ExtrasFrame(*f); });
-    Form.Wiring.Connect(extras.MouseMove, "FrontEnd", 0, [f](int x, int y) {
+    ConnectButtonPointer(Form.Wiring, extras, [f] {
         TInfoParts& p = f->FrontEnd->Info;
-        ButtonsMove(x, y, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
-    });
-    Form.Wiring.Connect(extras.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) {
-        TInfoParts& p = f->FrontEnd->Info;
-        ButtonsDown(x, y, b, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
-    });
-    Form.Wiring.Connect(extras.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) {
-        TInfoParts& p = f->FrontEnd->Info;
-        ButtonsUp(x, y, p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
+        return std::tie(p.ExtrasLink1, p.ExtrasLink2, p.ExtrasDone);
     });
 
     // The in-game menu.
@@ -528,17 +528,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     };
     TSceneHandlers& igs = Form.Scene(S::gsInGameMenu);
     Form.Wiring.Connect(igs.Frame, "FrontEnd", 0, [f] { InGameMenuFrame(*f); });
-    Form.Wiring.Connect(igs.MouseMove, "FrontEnd", 0, [f](int x, int y) {
+    ConnectButtonPointer(Form.Wiring, igs, [f] {
         TInGameMenuParts& p = f->FrontEnd->InGame;
-        ButtonsMove(x, y, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
-    });
-    Form.Wiring.Connect(igs.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) {
-        TInGameMenuParts& p = f->FrontEnd->InGame;
-        ButtonsDown(x, y, b, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
-    });
-    Form.Wiring.Connect(igs.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) {
-        TInGameMenuParts& p = f->FrontEnd->InGame;
-        ButtonsUp(x, y, p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
+        return std::tie(p.Resume, p.Restart, p.Options, p.Help, p.ToMap);
     });
 
     // Leaving the level for the map, and closing the window during a level.
