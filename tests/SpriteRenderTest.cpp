@@ -191,7 +191,7 @@ TEST_P(Offscreen, DrawPartAndUnknownNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Offscreen, ::testing::Values(TPixelPath::Sdl, TPixelPath::Own),
-                         [](const auto& info) { return info.param == TPixelPath::Own ? "OwnRaster" : "SdlRenderer"; });
+                         [](const auto& p) { return p.param == TPixelPath::Own ? "OwnRaster" : "SdlRenderer"; });
 
 TEST(PictureFiles, PngKeepsAlphaJpegAndBmpAreRead) {
     spine_test::TempDir dir;
