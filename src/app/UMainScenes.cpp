@@ -88,7 +88,7 @@ FORM_PART(SplashClouds, PartOrder::SplashClouds) {
     Form.SplashBlinks = std::make_unique<TSplashBlinks>(&Form);
     Form.SplashBlinks->OmgImgList = Form.OmegaImageList1.get();
     TSplashBlinks* blinks = Form.SplashBlinks.get();
-    Form.SplashDecorationHooks.push_back([blinks] { blinks->Draw(); });
+    Form.SplashDecorationHooks.push_back([blinks] { blinks->Advance(); blinks->Draw(); });
 }
 
 // ---- the shell's part of the scene table ------------------------------------------------------

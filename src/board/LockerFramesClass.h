@@ -31,7 +31,9 @@ public:
     void HideAll();
     void Remove(const TSimpleObjectArray& cells);
     int Count() const;
-    void Draw();
+    // One frame: the frames shimmer, fly in or out and now and then one turns; then they are drawn.
+    void Advance();
+    void Draw() const;
 
     int State(TPoint p) const { return FCells[p].State; }
     TFloatPoint Position(TPoint p) const { return {FCells[p].X, FCells[p].Y}; }
@@ -45,9 +47,14 @@ private:
         double TargetX = 0, TargetY = 0;
         double SpeedX = 0, SpeedY = 0;
         float Angle = 0;
+        // What this frame draws: the frame with its trail (while it moves) at its turn.
+        bool Shown = false, Moving = false;
+        std::array<TFloatPoint, 3> Trail{};
+        float ShownAngle = 0;
     };
     void Aim(TCell& c, double step);
     TGrid<TCell> FCells{};
     TAnimData FShimmer;
+    int FShownFrame = 0;
     int FRotaterTimer = 0;
 };

@@ -98,7 +98,7 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
         }
     });
     Form.ScreenDustHooks.push_back([f] {
-        if (f->ScreenDust) f->ScreenDust->Draw();
+        if (f->ScreenDust) { f->ScreenDust->Advance(); f->ScreenDust->Draw(); }
     });
 
     // The map and the level selection draw their own dust; the general shine comes last.
@@ -117,10 +117,10 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     });
     AfterFrame(Form, S::gsDidozIsland, 20, [f, general] {
         general->Draw();
-        if (f->ScreenDust) f->ScreenDust->Draw();
+        if (f->ScreenDust) { f->ScreenDust->Advance(); f->ScreenDust->Draw(); }
     });
     AfterFrame(Form, S::gsTrophies, 10, [f] {
-        if (f->ScreenDust) f->ScreenDust->Draw();
+        if (f->ScreenDust) { f->ScreenDust->Advance(); f->ScreenDust->Draw(); }
     });
 }
 
