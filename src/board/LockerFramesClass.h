@@ -31,6 +31,9 @@ public:
     void HideAll();
     void Remove(const TSimpleObjectArray& cells);
     int Count() const;
+    // The frames still on the board once only the last tenth of the level's frames (at least
+    // two) is left; none before that.
+    void LastFrames(TSimpleObjectArray& cells) const;
     // One frame: the frames shimmer, fly in or out and now and then one turns; then they are drawn.
     void Advance();
     void Draw() const;
@@ -57,4 +60,5 @@ private:
     TAnimData FShimmer;
     int FShownFrame = 0;
     int FRotaterTimer = 0;
+    int FLoaded = 0;  // the frames the level started with
 };
