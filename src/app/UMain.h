@@ -319,14 +319,15 @@ public:
     std::array<TSceneHandlers, GameSceneCount> Scenes;
     TAudioSeam Audio;
     TPlayersSeam Players;
-    std::vector<std::function<void()>> AfterLoadingHooks;   // PrepareAfterLoading
-    std::vector<std::function<void()>> ApplyOptionsHooks;   // after ApplyOptions' own work
-    std::vector<std::function<void()>> CloseHooks;          // FormClose, after audio stops
-    std::vector<std::function<void(TJson& state)>> StateHooks;  // add or replace state fields
-    std::vector<std::function<void()>> FrameStartHooks;     // before the scene's frame procedure
-    std::vector<std::function<void()>> SceneChangeStartHooks;  // SceneChanged, before leaving work
-    std::vector<std::function<void()>> SplashDecorationHooks;  // splash: over the background
-    std::vector<std::function<void()>> SplashDustHooks;        // splash: over the loading bar
+    // The main pictures are in (PrepareAfterLoading): every part takes its pictures' sizes.
+    TEvent<> AfterLoading{"Form.AfterLoading"};
+    TEvent<> OptionsApplied{"Form.OptionsApplied"};  // after ApplyOptions' own work
+    TEvent<> Closing{"Form.Closing"};                // FormClose, after the audio stops
+    // The harness state: each part adds its fields (a later one may replace an earlier's).
+    TEvent<TJson&> WriteState{"Form.WriteState"};
+    TEvent<> FrameStart{"Form.FrameStart"};              // before the scene's frame procedure
+    TEvent<> SceneChangeStart{"Form.SceneChangeStart"};  // SceneChanged, before the leaving work
+    TEvent<> SplashDecoration{"Form.SplashDecoration"};  // the splash, over its background
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;
     // --start-level I-LL and Play on the map: starts that level (island, level); the level
@@ -368,7 +369,7 @@ public:
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
     // frontend/Players.cpp. The progress record of the player in memory is Progress: every owner of
     // saved fields either reads and writes its fields there directly, or keeps them itself and
-    // registers a load hook (the record has been read: take your fields) and a capture hook
+    // answers ProgressRead (the record has been read: take your fields) and ProgressCapture
     // (a save is coming: put your fields in). Fields nobody owns travel unchanged.
     std::unique_ptr<TNameList> NameList;
     std::unique_ptr<TNameInput> NameInput;
@@ -385,8 +386,8 @@ public:
     bool AllClearedTestMode = false;      // the next map entry marks every level cleared
     bool MinimalTargetsTestMode = false;  // levels start with minimal targets
     TRelaxedMode RelaxedMode = TRelaxedMode::rmNo;  // what the level timer plays with
-    std::vector<std::function<void(const TSavedProgress& record)>> ProgressLoadHooks;
-    std::vector<std::function<void(TSavedProgress& record)>> ProgressCaptureHooks;
+    TEvent<const TSavedProgress&> ProgressRead{"Form.ProgressRead"};
+    TEvent<TSavedProgress&> ProgressCapture{"Form.ProgressCapture"};
     // Reads the selected player's file into Progress (the defaults when missing or broken)
     // and hands the fields to their owners.
     void LoadProgress();
@@ -397,7 +398,7 @@ public:
     // The current player's total score goes to the high-score table.
     void SubmitPlayerScore();
     // The level session calls this after every cleared level, once its results are in
-    // Progress (or in its capture hook): the score is offered and the profile saved.
+    // Progress (or in its ProgressCapture answer): the score is offered and the profile saved.
     void LevelResultsBooked();
     // ---- saves and damaged files (UMainSaves.cpp) -------------------------------------------
     // Every save goes through the guard: a failure keeps the data in memory, is told to the
@@ -453,8 +454,8 @@ public:
     void DrawLevelPicture();
     // Decorations of the menu scenes, drawn where their place in the frame is: the Play
     // button's shine (main menu) and the screen dust (main menu and help).
-    std::vector<std::function<void()>> MenuShineHooks;
-    std::vector<std::function<void()>> ScreenDustHooks;
+    TEvent<> DrawMenuShine{"Form.DrawMenuShine"};
+    TEvent<> DrawScreenDust{"Form.DrawScreenDust"};
     // The level is given up for the map from the in-game menu (its question answered OK), after
     // the score was offered and before the transition starts: the level session stops here.
     std::vector<std::function<void()>> LeaveLevelHooks;
@@ -591,7 +592,7 @@ public:
     void FormPadConnected(const std::string& name, bool connected);
     std::function<bool(char key)> KeyFilter;  // true: the key was taken
     // Drawn over the scene every frame, before the fairy dust and the transition.
-    std::vector<std::function<void()>> FrameOverlayHooks;
+    TEvent<> DrawFrameOverlay{"Form.DrawFrameOverlay"};
     // True while the keyboard's own pointer events run (a real mouse move hides the focus).
     bool SyntheticPointer = false;
     void PointerMovedByHand();

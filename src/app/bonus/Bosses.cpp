@@ -222,5 +222,5 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
                 return;
             ReleaseMonsterPictures(*f);
         });
-    Form.StateHooks.push_back([f](TJson& state) { state["boss"] = BossJson(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Bosses", 160, [f](TJson& state) { state["boss"] = BossJson(*f); });
 }

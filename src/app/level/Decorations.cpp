@@ -83,21 +83,21 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     play->Pause = 60;
     play->Shine.InitialAlpha = 120;
     play->Shine.AlphaDecrement = 6;
-    Form.AfterLoadingHooks.push_back([general, play] {
+    Form.Wiring.Connect(Form.AfterLoading, "Decorations", 170, [general, play] {
         general->Shine.TakeShineSize();
         play->Shine.TakeShineSize();
     });
 
     // The main menu: the Play button glints once its panel has come up; dust drifts over it all.
     play->Place({0, 0}, 30);
-    Form.MenuShineHooks.push_back([f, play] {
+    Form.Wiring.Connect(Form.DrawMenuShine, "Decorations", 10, [f, play] {
         const TGameButton& b = f->FrontEnd->Menu.Play;
         if (b.Visible) {
             play->Pos = {b.Left + PlayShineOffset.X, b.Top + PlayShineOffset.Y};
             play->Draw();
         }
     });
-    Form.ScreenDustHooks.push_back([f] {
+    Form.Wiring.Connect(Form.DrawScreenDust, "Decorations", 10, [f] {
         if (f->ScreenDust) f->ScreenDust->Draw();
     });
 
@@ -128,6 +128,6 @@ FORM_PART(FairyDust, PartOrder::FairyDust) {
     TFormMain* f = &Form;
     Form.FairyDust = std::make_unique<TFairyDust>(&Form);
     Form.FairyDust->OmgImgList = Form.OmegaImageList1.get();
-    Form.SceneChangeStartHooks.push_back([f] { f->FairyDust->Visible = true; });
+    Form.Wiring.Connect(Form.SceneChangeStart, "FairyDust", 10, [f] { f->FairyDust->Visible = true; });
     Form.Scene(S::gsSplash).OnLeave.push_back([f](S) { f->FairyDust->Stop(); });
 }

@@ -58,7 +58,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     TCrawlingSpiders& sp = *Form.CrawlingSpiders;
     sp.OmgImgList = images;
     Form.WebEffect->OmgImgList = images;
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Enemies", 120, [f] {
         f->CrawlingSpiders->TakeImageSizes();
         f->WebEffect->TakeImageSizes();
     });
@@ -143,7 +143,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
     });
 
-    Form.StateHooks.push_back([f](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "Enemies", 120, [f](TJson& state) {
         state["spiders"] = SpidersJson(*f->CrawlingSpiders);
         TJson w = TJson::Object();
         w["hunt"] = f->CrawlingSpiders->HuntMode();
@@ -276,7 +276,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     auto& spiders = l.LayerSteps[static_cast<std::size_t>(TGameLayer::Spiders)];
     spiders.insert(spiders.begin(), [f] { f->FruitWorms->Update(); });
 
-    Form.StateHooks.push_back([f](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "FairyAndWorms", 130, [f](TJson& state) {
         const TFairy& fy = *f->Fairy;
         TJson j = TJson::Object();
         j["visible"] = fy.Visible;

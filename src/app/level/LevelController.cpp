@@ -164,7 +164,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     };
     l.Host.Message = [f](const std::string& text) { f->Message("Quintavo", text); };
     l.Host.DrawLateJpeg = [f](const std::string& name, int x, int y) { f->DrawLateImage(name, x, y, true); };
-    Form.AfterLoadingHooks.push_back([f] { f->LevelSession->TakeImageSizes(); });
+    Form.Wiring.Connect(Form.AfterLoading, "LevelSession", 110, [f] { f->LevelSession->TakeImageSizes(); });
 
     // The board's neighbours: the shuffle button on the left panel, the shines and the dust,
     // the locker frames and the lockers blowing away.
@@ -210,7 +210,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // The form's own copies of the pause and the level's end, for the parts that read them.
     // The in-game windows pause and resume the level through the form's flag.
     l.Host.PausedChanged = [f](bool paused) { f->Paused = paused; };
-    Form.FrameStartHooks.push_back([f] {
+    Form.Wiring.Connect(Form.FrameStart, "LevelSession", 30, [f] {
         TLevelSession& s = *f->LevelSession;
         if (f->Paused != s.Paused) {
             s.Paused = f->Paused;
@@ -232,8 +232,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
         f->LevelSession->Money.SetValue(r.Money);
     };
     if (Form.ProgressLoaded) takeProfile(Form.Progress);
-    Form.ProgressLoadHooks.push_back(takeProfile);
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "LevelSession", 40, takeProfile);
+    Form.Wiring.Connect(Form.ProgressCapture, "LevelSession", 40, [f](TSavedProgress& r) {
         r.TotalScore = f->LevelSession->Score.Value();
         r.Money = f->LevelSession->Money.Value();
     });
@@ -299,5 +299,5 @@ FORM_PART(LevelSession, PartOrder::Play) {
         if (f->ScreenDarkener && f->ScreenDarkener->Active()) f->ScreenDarkener->Lighten();
     });
 
-    Form.StateHooks.push_back([f](TJson& s) { AddLevelState(*f, s); });
+    Form.Wiring.Connect(Form.WriteState, "LevelSession", 110, [f](TJson& s) { AddLevelState(*f, s); });
 }

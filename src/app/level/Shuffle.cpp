@@ -59,7 +59,7 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
     Form.ScreenDust->OmgImgList = images;
     TBoardSession& s = *Form.BoardSession;
 
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Shuffle", 100, [f] {
         f->ShuffleButton->TakeImageSizes();
         for (TShineEffect* sh : {f->ShuffleButtonShine.get(), f->FairyShine.get(), f->AnimalShine.get(),
                                  &f->BoardSession->CellShine()})
@@ -100,7 +100,7 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
         f->GlobalShine->SetAllowedCells(rec.Board);
         f->ScreenDust->Clear();
     });
-    Form.StateHooks.push_back([f](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "Shuffle", 100, [f](TJson& state) {
         state["shuffle_running"] = f->BoardSession->ShuffleRunning();
         state["shuffle_phase"] = f->BoardSession->ShuffleAway().Phase();
         state["shuffle_button_fill"] = f->ShuffleButton->FruitsCounter;

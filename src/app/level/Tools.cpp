@@ -65,7 +65,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         t->OmgImgList = images;
         t->SetStock(0);  // the profile gives the stock
     }
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Tools", 130, [f] {
         for (TWallTool* t : Tools(*f)) t->TakeImageSizes();
         f->Aerosol->TakeSpraySize();
     });
@@ -74,7 +74,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     TLevelSession& l = *Form.LevelSession;
 
     // ---- the stocks live in the profile ----
-    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Tools", 50, [f](const TSavedProgress& r) {
         f->MagicKey->SetStock(r.MagicKeys);
         f->Broom->SetStock(r.Brooms);
         f->Aerosol->SetStock(r.Aerosols);
@@ -84,7 +84,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
                 f->IncentiveManager->Completed[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(lv - 1)] =
                     r.Cleared(i, lv);
     });
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressCapture, "Tools", 50, [f](TSavedProgress& r) {
         r.MagicKeys = f->MagicKey->Stock();
         r.Brooms = f->Broom->Stock();
         r.Aerosols = f->Aerosol->Stock();
@@ -224,7 +224,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         }
     });
 
-    Form.StateHooks.push_back([f](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "Tools", 140, [f](TJson& state) {
         TJson tools = TJson::Object();
         const char* names[3] = {"magic_key", "broom", "aerosol"};
         int k = 0;

@@ -155,8 +155,8 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     t.LoadMessages();
     t.SetUpNarration();
     p.OmgImgList = Form.OmegaImageList1.get();
-    Form.AfterLoadingHooks.push_back([f] { f->LunaTutorial->TakeImageSizes(); });
-    Form.ApplyOptionsHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Tutorial", 150, [f] { f->LunaTutorial->TakeImageSizes(); });
+    Form.Wiring.Connect(Form.OptionsApplied, "Tutorial", 10, [f] {
         f->LunaTutorial->Enabled = f->Progress.TutorialEnabled;
         f->LunaTutorial->SetUpNarration();
     });
@@ -185,8 +185,8 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         tut.SetShopTipShown(r.ShopTipShown);
     };
     if (Form.ProgressLoaded) takeProfile(Form.Progress);
-    Form.ProgressLoadHooks.push_back(takeProfile);
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Tutorial", 60, takeProfile);
+    Form.Wiring.Connect(Form.ProgressCapture, "Tutorial", 60, [f](TSavedProgress& r) {
         const TLunaTutorial& tut = *f->LunaTutorial;
         r.TutorialShown = tut.GetShownFlags();
         r.TutorialEnabled = tut.Enabled;
@@ -321,5 +321,5 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     });
     Form.Wiring.Connect(garden.MouseMove, "Tutorial", -10, [f](int x, int y) { f->LunaTutorial->MouseMove(x, y); });
 
-    Form.StateHooks.push_back([f](TJson& s) { s["tutorial"] = TutorialState(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Tutorial", 180, [f](TJson& s) { s["tutorial"] = TutorialState(*f); });
 }
