@@ -210,14 +210,16 @@ TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
             }
             if (!FontHasChar(kind, ch)) continue;
             pen += CharKerning(kind, ch);
-            list.DrawFrameEx("ComicFont", x + pen, lineY, CharFrame(kind, ch), 0, 255, 255, 255, 230, 1, 1, 0, 0, 0);
+            // The balloons lift the comic font's capitals by 5 px (they are drawn as much lower).
+            const int lift = kind == TGameFontKind::fkComic && ch >= 'A' && ch <= 'Z' ? 5 : 0;
+            list.DrawFrameEx("ComicFont", x + pen, lineY - lift, CharFrame(kind, ch), 0, 255, 255, 255, 230, 1, 1, 0, 0, 0);
             pen += CharWidth(kind, ch, 0, 1.0);
         }
     };
-    narrate(TGameFontKind::fkComic, 20, 340, strings.TutorialText(1), 19);
-    narrate(TGameFontKind::fkComic, 220, 340, strings.TutorialText(3), 19);
-    narrate(TGameFontKind::fkComic, 420, 340, strings.TutorialText(19), 19);
-    narrate(TGameFontKind::fkComic, 20, 440, "The quick brown fox jumps over|the lazy dog. 0123456789|!#$%&*()-+=;:'\",./?", 19);
+    narrate(TGameFontKind::fkComic, 20, 340, strings.TutorialText(1), 23);
+    narrate(TGameFontKind::fkComic, 220, 340, strings.TutorialText(3), 23);
+    narrate(TGameFontKind::fkComic, 420, 340, strings.TutorialText(19), 23);
+    narrate(TGameFontKind::fkComic, 20, 440, "The quick brown fox jumps over|the lazy dog. 0123456789|!#$%&*()-+=;:'\",./?", 23);
     narrate(TGameFontKind::fkBlackadder, 20, 520, "Once upon a time, Luna...", 36);
 
     TPicture sheet;
