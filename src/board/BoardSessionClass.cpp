@@ -46,6 +46,13 @@ TBoardSession::TBoardSession(TOmegaImageList* images, TComponent* owner)
     FUniBubble->OmgImgList = images;
     FBlaster->OmgImgList = images;
     FDust->OmgImgList = images;
+    const TBoardContext* context = &FBoard->Context();
+    FSwap->Context = context;
+    FOpening->Context = context;
+    FGrouping->Context = context;
+    FShuffleAway->Context = context;
+    FHammeredObjects->Context = context;
+    FLockersAway->Context = context;
     FCyan->TakeParticleSize();
     FUniBubble->TakeBubbleSize();
     FDust->TakeDustSize();
@@ -229,7 +236,7 @@ void TBoardSession::HammeredObjectsFinished() {
 
 void TBoardSession::AdvanceBombFrame() {
     FBombAnim.Step();
-    BombFrame = FBombAnim.CurrentFrame();
+    FBoard->Context().BombFrame = FBombAnim.CurrentFrame();
 }
 
 void TBoardSession::DrawBoardLayer() {

@@ -1,9 +1,5 @@
 #include "board/BoardTypes.h"
 
-TGrid<int> ShakeAmplitude{};
-TGrid<TCellBounce> CellBounce{};
-int BombFrame = 0;
-int PendingFlowerIndex = 1;
 
 void WriteBoardData(TByteWriter& w, std::size_t off, const TBoardData& data) {
     for (int x = 1; x <= 10; ++x)

@@ -75,12 +75,19 @@ struct TCellBounce {
 };
 
 
-// Shared state of the board (kept by the board session, read by the effects). The fruit kinds
-// and the board's place are play settings (core/PlaySettings.h).
-extern TGrid<int> ShakeAmplitude; // jitter in pixels per cell
-extern TGrid<TCellBounce> CellBounce;
-extern int BombFrame;             // current frame of the shared fruit-bomb animation
-extern int PendingFlowerIndex;    // flower index 1..6 of the flower placed last
+// What the board shares every frame with the effects drawn over it and with the level: the
+// cells' shake and bounce, the frame of the fruit-bomb animation and the flower placed last.
+// The board owns it (TGameBoard::Context); the board session hands the effects a pointer to
+// it. The fruit kinds and the board's place are play settings (core/PlaySettings.h).
+struct TBoardContext {
+    TGrid<int> ShakeAmplitude{};       // jitter in pixels per cell
+    TGrid<TCellBounce> CellBounce{};
+    int BombFrame = 0;                 // current frame of the shared fruit-bomb animation
+    int PendingFlowerIndex = 1;        // flower index 1..6 of the flower placed last
+};
+// The bomb's frame and the flower an effect draws; an effect used without a board shows the first.
+inline int BombFrameOf(const TBoardContext* c) { return c ? c->BombFrame : 0; }
+inline int PendingFlowerOf(const TBoardContext* c) { return c ? c->PendingFlowerIndex : 1; }
 
 inline bool InsideBoard(int x, int y) { return x >= 1 && x <= 10 && y >= 1 && y <= 10; }
 inline bool InsideBoard(TPoint p) { return InsideBoard(p.X, p.Y); }

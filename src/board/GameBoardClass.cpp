@@ -20,7 +20,7 @@ TGameBoard::TGameBoard(TComponent* owner) : TComponent(owner) {
         t.FruitCode = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
     }
     FStates.Fill(TS::tsIdle);
-    CellBounce.Fill(TCellBounce{});
+    FContext.CellBounce.Fill(TCellBounce{});
     FRestoreMarks.Fill(0);
 }
 
@@ -31,7 +31,7 @@ void TGameBoard::ResetForLevel() {
     FSelected = false;
     FSettlePending = false;
     FComboFlag = false;
-    ShakeAmplitude.Fill(0);
+    FContext.ShakeAmplitude.Fill(0);
     FNoMatchTimer = 0;
     FSettleTimer = 0;
     FHintTimer = 0;
@@ -50,7 +50,7 @@ void TGameBoard::LoadBoard(const TBoardData& data) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             FStates(x, y) = FBoard(x, y).ObjectKind == OK::okUnused ? TS::tsUnused : TS::tsIdle;
-    ShakeAmplitude.Fill(0);
+    FContext.ShakeAmplitude.Fill(0);
     FRing = TRing{};
     FSelected = false;
     FDragActive = false;
@@ -118,16 +118,16 @@ void TGameBoard::AdvanceShake() {
         if (FShakeTimer < 500) return;
         FShakeTimer = 500;
     }
-    for (int& a : ShakeAmplitude.Cells)
+    for (int& a : FContext.ShakeAmplitude.Cells)
         if (a > 0) --a;
 }
 
 void TGameBoard::StartColumnBounce(int x) {
-    for (int y = 1; y <= 10; ++y) CellBounce(x, y) = TCellBounce{0.0, -2.0, 2.0, 2};
+    for (int y = 1; y <= 10; ++y) FContext.CellBounce(x, y) = TCellBounce{0.0, -2.0, 2.0, 2};
 }
 
 void TGameBoard::AdvanceBounce() {
-    for (auto& c : CellBounce.Cells) {
+    for (auto& c : FContext.CellBounce.Cells) {
         if (c.Phase == 0) continue;
         const double s = (c.Upper - c.Lower) * 0.23;
         if (c.Phase == 2) {
@@ -197,12 +197,12 @@ void TGameBoard::CheckNoMoreMoves() {
 // ---- drawing -------------------------------------------------------------------------------
 
 int TGameBoard::Jitter(int x, int y) const {
-    const int a = ShakeAmplitude(x, y);
+    const int a = FContext.ShakeAmplitude(x, y);
     return a > 0 ? Random(a) : 0;
 }
 
 int TGameBoard::DrawOffsetY(int x, int y) const {
-    const int b = Round(CellBounce(x, y).Offset);
+    const int b = Round(FContext.CellBounce(x, y).Offset);
     const int d = FStates(x, y) == TS::tsFalling ? FBoard(x, y).DropOffset : 0;
     return b + d;
 }
@@ -258,7 +258,7 @@ void TGameBoard::DrawFruits() {
             const int cx = Left + (x - 1) * TilePixels, cy = Top + (y - 1) * TilePixels;
             const int j = Jitter(x, y), oy = DrawOffsetY(x, y);
             DrawContent(t, cx + j, cy + j + oy);
-            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4 + j, cy + 7 + j + oy, BombFrame);
+            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4 + j, cy + 7 + j + oy, FContext.BombFrame);
         }
 }
 
@@ -316,7 +316,7 @@ void TGameBoard::DrawSelection() {
     }
     if (!OmgImgList || !InsideBoard(FSelectedPos)) return;
     const int cx = Left + (FSelectedPos.X - 1) * TilePixels, cy = Top + (FSelectedPos.Y - 1) * TilePixels;
-    const int b = Round(CellBounce[FSelectedPos].Offset);
+    const int b = Round(FContext.CellBounce[FSelectedPos].Offset);
     OmgImgList->DrawFrameEx(BoardImg::TileSelection, cx + 1, cy - 2 + b, FToolSelection ? 1 : 0, 0, 255, 255, 255,
                             FSelAlpha, 1, 1, 0, 0, 0);
 }

@@ -21,6 +21,9 @@ using TIntQuestionEvent = std::function<void(int& value)>;
 class TGameBoard : public TComponent {
 public:
     explicit TGameBoard(TComponent* owner = nullptr);
+    // The shake, the bounce, the bomb's frame and the flower placed last, read by the effects.
+    TBoardContext& Context() { return FContext; }
+    const TBoardContext& Context() const { return FContext; }
 
     // ---- published properties ----
     TOmegaImageList* OmgImgList = nullptr;
@@ -261,4 +264,5 @@ private:
         int Kind = 1;  // the fruit kind the ring takes (BlasterKind)
         bool Taken = false;
     } FRing;
+    TBoardContext FContext;
 };

@@ -194,7 +194,7 @@ bool TGameBoard::HasMoves() {
 void TGameBoard::DrawHintCell(TPoint p, int dx, int dy) {
     if (!InsideBoard(p) || !OmgImgList) return;
     const TBoardTile& t = FBoard[p];
-    const int b = Round(CellBounce[p].Offset);
+    const int b = Round(FContext.CellBounce[p].Offset);
     const double cx = Left + (p.X - 1) * TilePixels + dx, cy = Top + (p.Y - 1) * TilePixels + dy + b;
     const bool locker = FHintKind == OK::okLocker;
     const char* pic = locker ? "Lockers" : "FruitsOutside";
@@ -203,7 +203,7 @@ void TGameBoard::DrawHintCell(TPoint p, int dx, int dy) {
     OmgImgList->DrawFrameEx(pic, x + 2, y + 5, frame, 0, 0, 0, 0, 80, 1.15, 1.15, 0, 0, 0);
     OmgImgList->DrawFrameEx(pic, x, y, frame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
     if (t.HasFruitBomb)
-        OmgImgList->DrawFrameEx("FruitBomb", x + 3, y + 7, BombFrame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
+        OmgImgList->DrawFrameEx("FruitBomb", x + 3, y + 7, FContext.BombFrame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
     if (locker && HasSpecialLockerMark(t))
         OmgImgList->DrawFrameEx("SpecialLockerMark", x + 7, y + 3, 0, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
 }

@@ -205,7 +205,7 @@ void TGameBoard::OpenMatchedLockers() {
                 if (ActiveMode == TGameBoardActiveMode::amFindFlower && mayPlaceFlower && !flowerPlaced &&
                     !IsSpecialObject(t)) {
                     t.FruitCode = FlowerCode;
-                    PendingFlowerIndex = ChooseFlowerIndex();
+                    FContext.PendingFlowerIndex = ChooseFlowerIndex();
                     flowerPlaced = true;
                 }
             }

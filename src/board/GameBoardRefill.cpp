@@ -259,11 +259,11 @@ bool TGameBoard::IsBlasterRingBlocking() const { return FRing.Active && FRing.St
 void TGameBoard::MarkRing(int step) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
-            if (std::abs(x - FRing.Centre.X) + std::abs(y - FRing.Centre.Y) == step) ShakeAmplitude(x, y) = 7;
+            if (std::abs(x - FRing.Centre.X) + std::abs(y - FRing.Centre.Y) == step) FContext.ShakeAmplitude(x, y) = 7;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const TBoardTile& t = FBoard(x, y);
-            if (ShakeAmplitude(x, y) == 7 && t.ObjectKind == OK::okFruit && t.FruitCode == FRing.Kind && !t.HasWeb &&
+            if (FContext.ShakeAmplitude(x, y) == 7 && t.ObjectKind == OK::okFruit && t.FruitCode == FRing.Kind && !t.HasWeb &&
                 OnStarsEffectRequest)
                 OnStarsEffectRequest(TPoint{x, y});
         }
@@ -294,11 +294,11 @@ void TGameBoard::GroupAllOfKind(int kind) {
 }
 
 void TGameBoard::HammerShake(TPoint pos) {
-    ShakeAmplitude.Fill(1);
+    FContext.ShakeAmplitude.Fill(1);
     const auto& ring = RingTable();
     for (std::size_t i = 0; i < 37; ++i) {
         const TPoint c{pos.X + ring[i].X, pos.Y + ring[i].Y};
-        if (InsideBoard(c)) ShakeAmplitude[c] = i < 9 ? 3 : 2;
+        if (InsideBoard(c)) FContext.ShakeAmplitude[c] = i < 9 ? 3 : 2;
     }
     FShakeTimer = 0;
 }
@@ -320,12 +320,12 @@ void TGameBoard::HammerHit(TPoint pos) {
 }
 
 void TGameBoard::BombShake(TPoint pos) {
-    ShakeAmplitude.Fill(2);
+    FContext.ShakeAmplitude.Fill(2);
     const auto& ring = RingTable();
     for (std::size_t i = 0; i < 57; ++i) {
         const TPoint c{pos.X + ring[i].X, pos.Y + ring[i].Y};
         if (!InsideBoard(c)) continue;
-        ShakeAmplitude[c] = i < 9 ? 7 : i < 21 ? 6 : i < 37 ? 5 : 3;
+        FContext.ShakeAmplitude[c] = i < 9 ? 7 : i < 21 ? 6 : i < 37 ? 5 : 3;
     }
     FShakeTimer = 0;
 }

@@ -65,9 +65,9 @@ void TGroupedFruitsEffect::Draw() const {
             if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)
                 OmgImgList->DrawFrame(BoardImg::FlowingToolIcons, px, py, t.FruitCode - MagicKeyCode);
             else if (t.FruitCode == FlowerCode)
-                OmgImgList->DrawFrame(BoardImg::FlowersRooted, px, py, PendingFlowerIndex - 1);
+                OmgImgList->DrawFrame(BoardImg::FlowersRooted, px, py, PendingFlowerOf(Context) - 1);
             else
                 OmgImgList->DrawFrame(BoardImg::FruitsOutsideBig, px, py, t.FruitCode - 1);
-            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, px + 4, py + 7, BombFrame);
+            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, px + 4, py + 7, BombFrameOf(Context));
         }
 }

@@ -15,6 +15,7 @@ public:
     explicit TGroupedFruitsEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* Context = nullptr;  // the board's bomb frame and flower
     bool Visible = true;
     std::function<void(const TBoardData& boardDataTmp, const TSimpleObjectArray& groupedFruits)> OnGroupingEffectComplete;
     std::function<void(TPoint tilePos)> OnNewFlowerAcquired;

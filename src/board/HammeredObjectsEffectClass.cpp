@@ -76,7 +76,7 @@ void THammeredObjectsEffect::DrawObject(const TSlot& s, double x, double y) cons
             case AerosolCode: draw("SmallToolIcons", x, y, t.FruitCode - MagicKeyCode, 1.15); break;
             default: draw(t.WormState == 2 ? "FruitsEaten" : "FruitsInside", x, y, t.FruitCode - 1, 1.15); break;
         }
-        if (t.HasFruitBomb) draw("FruitBomb", x + 3, y + 7, BombFrame, 1.15);
+        if (t.HasFruitBomb) draw("FruitBomb", x + 3, y + 7, BombFrameOf(Context), 1.15);
     }
     if (t.HasWeb) OmgImgList->DrawFrameEx("Web", x + 4, y - 5, 0, 0, 255, 255, 255, 255, 1.13, 1.13, 0, 0, 0);
 }

@@ -13,6 +13,7 @@ class THammeredObjectsEffect : public TComponent {
 public:
     explicit THammeredObjectsEffect(TComponent* owner = nullptr) : TComponent(owner) {}
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* Context = nullptr;  // the board's bomb frame and flower
     bool Visible = true;
     int LockerXAdjust = -6, LockerYAdjust = -3;
     int MaxShakeCounter = 14;

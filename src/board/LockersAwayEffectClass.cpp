@@ -28,7 +28,7 @@ void TLockersAwayEffect::Draw() const {
             if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) continue;
             const auto& c = FFlight.Cells(x, y);
             const TPoint j = FJitter(x, y);
-            DrawFlyingCell(OmgImgList, t, c.X + j.X, c.Y + j.Y, UniFruitColorIndex);
+            DrawFlyingCell(OmgImgList, t, c.X + j.X, c.Y + j.Y, UniFruitColorIndex, BombFrameOf(Context));
         }
 }
 

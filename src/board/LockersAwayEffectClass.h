@@ -12,6 +12,7 @@ class TLockersAwayEffect : public TComponent {
 public:
     explicit TLockersAwayEffect(TComponent* owner = nullptr) : TComponent(owner) {}
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* Context = nullptr;  // the board's bomb frame and flower
     bool Visible = true;
     int FirstShakeTime = 1000;
     int UniFruitColorIndex = 1;

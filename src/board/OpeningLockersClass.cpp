@@ -98,10 +98,10 @@ void TOpeningLockers::Draw() const {
                 case MagicKeyCode:
                 case BroomCode:
                 case AerosolCode: OmgImgList->DrawFrame(BoardImg::SmallToolIcons, cx, cy, t.FruitCode - MagicKeyCode); break;
-                case FlowerCode: OmgImgList->DrawFrame(BoardImg::FlowersInside, cx, cy, PendingFlowerIndex - 1); break;
+                case FlowerCode: OmgImgList->DrawFrame(BoardImg::FlowersInside, cx, cy, PendingFlowerOf(Context) - 1); break;
                 default: OmgImgList->DrawFrame(BoardImg::FruitsInside, cx, cy, t.FruitCode - 1); break;
             }
-            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4, cy + 7, BombFrame);
+            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, cx + 4, cy + 7, BombFrameOf(Context));
             if (c.CrackFrame != -999) {
                 OmgImgList->DrawFrame(BoardImg::LockerDoors, cx + 1, cy - 2, t.LockerColor - 1);
                 OmgImgList->DrawFrameEx(BoardImg::LockerCrack, cx + 1, cy - 2, c.CrackFrame, 0, 255, 255, 255, 120, 1, 1, 0,

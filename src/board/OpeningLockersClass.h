@@ -15,6 +15,7 @@ public:
     explicit TOpeningLockers(TComponent* owner = nullptr);
 
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* Context = nullptr;  // the board's bomb frame and flower
     bool Visible = true;
     std::function<void(const TBoardData& boardDataTmp, const TSimpleObjectArray& lockersToOpen)> OnPiecesEffectRequest;
     std::function<void(const TSimpleObjectArray& lockersToOpen, bool isLastOpeningEffect)> OnOpeningEffectComplete;

@@ -23,7 +23,8 @@ const std::array<TPoint, 29>& BoardEdgePoints() {
     return points;
 }
 
-void DrawFlyingCell(TOmegaImageList* img, const TBoardTile& t, double x, double y, int uniColorIndex) {
+void DrawFlyingCell(TOmegaImageList* img, const TBoardTile& t, double x, double y, int uniColorIndex,
+                    int bombFrame) {
     if (!img) return;
     if (t.ObjectKind == OK::okLocker) {
         img->DrawFrame("Lockers", x - 6, y - 2, t.LockerColor - 1);
@@ -40,7 +41,7 @@ void DrawFlyingCell(TOmegaImageList* img, const TBoardTile& t, double x, double 
             case AerosolCode: img->DrawFrame("SmallToolIcons", x, y, t.FruitCode - MagicKeyCode); break;
             default: img->DrawFrame(t.WormState == 2 ? "FruitsEaten" : "FruitsInside", x, y, t.FruitCode - 1); break;
         }
-        if (t.HasFruitBomb) img->DrawFrame("FruitBomb", x + 4, y + 7, BombFrame);
+        if (t.HasFruitBomb) img->DrawFrame("FruitBomb", x + 4, y + 7, bombFrame);
     }
     if (t.HasWeb) img->DrawFrame("Web", x + 1, y - 2, 0);
 }
@@ -98,7 +99,7 @@ void TShuffleAwayEffect::Draw() const {
             if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) continue;
             const auto& c = FFlight.Cells(x, y);
             const TPoint j = FJitter(x, y);
-            DrawFlyingCell(OmgImgList, t, c.X + j.X, c.Y + j.Y, UniFruitColorIndex);
+            DrawFlyingCell(OmgImgList, t, c.X + j.X, c.Y + j.Y, UniFruitColorIndex, BombFrameOf(Context));
         }
 }
 

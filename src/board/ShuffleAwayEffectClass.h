@@ -14,7 +14,8 @@ class TOmegaImageList;
 // The 29 points around and beyond the screen's edges that flying cells head for.
 const std::array<TPoint, 29>& BoardEdgePoints();
 // One locker or opened cell drawn at (x, y) as the flying boards show it.
-void DrawFlyingCell(TOmegaImageList* images, const TBoardTile& t, double x, double y, int uniColorIndex);
+void DrawFlyingCell(TOmegaImageList* images, const TBoardTile& t, double x, double y, int uniColorIndex,
+                    int bombFrame);
 
 // The flight of the 100 cells: positions, targets and speeds on the longer axis.
 struct TCellFlight {
@@ -32,6 +33,7 @@ class TShuffleAwayEffect : public TComponent {
 public:
     explicit TShuffleAwayEffect(TComponent* owner = nullptr) : TComponent(owner) {}
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* Context = nullptr;  // the board's bomb frame and flower
     bool Visible = true;
     int FirstShakeTime = 600;
     int SecondShakeTime = 250;

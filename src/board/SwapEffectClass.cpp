@@ -72,7 +72,7 @@ void TSwapEffect::DrawObject(const TSlot& s, bool first, double x, double y) con
     }
     OmgImgList->DrawFrameEx(*pic, px, py, frame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
     if (kind == OK::okFruit && bomb)
-        OmgImgList->DrawFrameEx(BoardImg::FruitBomb, px + 3, py + 7, BombFrame, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
+        OmgImgList->DrawFrameEx(BoardImg::FruitBomb, px + 3, py + 7, BombFrameOf(Context), 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
     if (kind == OK::okLocker && special)
         OmgImgList->DrawFrameEx(BoardImg::SpecialLockerMark, x, y, 0, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
 }

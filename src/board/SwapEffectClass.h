@@ -17,6 +17,7 @@ public:
     explicit TSwapEffect(TComponent* owner = nullptr) : TComponent(owner) {}
 
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* Context = nullptr;  // the board's bomb frame and flower
     bool Visible = true;
     int NormalPosShiftStep = 6;
     int QuickPosShiftStep = 8;

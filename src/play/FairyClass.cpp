@@ -254,9 +254,9 @@ void TFairy::Draw() {
     case FA::faSitting: {
         double x = FX + 7, y = FY + 22;
         if (InsideBoard(FSeat)) {
-            const int a = ShakeAmplitude[FSeat];
+            const int a = BoardContext ? BoardContext->ShakeAmplitude[FSeat] : 0;
             if (a > 0) x += Random(a);
-            y += CellBounce[FSeat].Offset;
+            if (BoardContext) y += BoardContext->CellBounce[FSeat].Offset;
         }
         const bool blink = FBlinkTimer >= FBlinkPeriod;
         OmgImgList->DrawFrameEx("FairySitBodyWings", x, y, blink ? 2 : wing % 2, 0, 255, 255, 255, 255, 1, 1, 0.5, 0.3,

@@ -9,6 +9,8 @@
 #include "core/Component.h"
 #include "core/GeneralDataClass.h"
 
+struct TBoardContext;
+
 class TOmegaImageList;
 
 enum class TFairyMagicPurpose : std::uint8_t { mpShuffle, mpRestoreFruit, mpHint };
@@ -24,6 +26,7 @@ public:
     explicit TFairy(TComponent* owner = nullptr);
 
     TOmegaImageList* OmgImgList = nullptr;
+    const TBoardContext* BoardContext = nullptr;  // the shake and bounce of the cell she sits on
     bool Visible = true;
     int FlyingIdleTime = 45000;
     int SittingIdleTime = 35000;

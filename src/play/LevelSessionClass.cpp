@@ -431,7 +431,7 @@ void TLevelSession::LockerFrameCleared(TPoint tile) {
 
 void TLevelSession::FlowerAcquired(TPoint tile) {
     if (LevelOver) return;
-    const int index = PendingFlowerIndex;
+    const int index = FBoard->Board().Context().PendingFlowerIndex;
     FlowerFx.StartFlight(tile, index, Flowers.RootPos(index));
 }
 

@@ -63,14 +63,14 @@ TEST(BoardDraw, ABounceSwingsAndComesToRest) {
     h.Load(BoardFrom(Stripes()));
     h.Board().CellToBlank({4, 10});
     h.Frames(5);
-    ASSERT_EQ(CellBounce(4, 5).Phase, 2);
+    ASSERT_EQ(h.Board().Context().CellBounce(4, 5).Phase, 2);
     double low = 0, high = 0;
     int frames = 0;
-    while (CellBounce(4, 5).Phase != 0 && frames < 100) {
+    while (h.Board().Context().CellBounce(4, 5).Phase != 0 && frames < 100) {
         h.Frames(1);
         ++frames;
-        low = std::min(low, CellBounce(4, 5).Offset);
-        high = std::max(high, CellBounce(4, 5).Offset);
+        low = std::min(low, h.Board().Context().CellBounce(4, 5).Offset);
+        high = std::max(high, h.Board().Context().CellBounce(4, 5).Offset);
     }
     EXPECT_LT(frames, 40);
     EXPECT_DOUBLE_EQ(high, 2.0);
@@ -81,13 +81,13 @@ TEST(BoardDraw, ShakeHoldsHalfASecondThenDecays) {
     TBoardHarness h;
     h.Load(BoardFrom(Stripes()));
     h.Board().HammerShake({5, 5});
-    EXPECT_EQ(ShakeAmplitude(5, 5), 3);
-    EXPECT_EQ(ShakeAmplitude(7, 5), 2);
-    EXPECT_EQ(ShakeAmplitude(1, 1), 1);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(5, 5), 3);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(7, 5), 2);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(1, 1), 1);
     h.Frames(16);  // 480 ms
-    EXPECT_EQ(ShakeAmplitude(5, 5), 3);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(5, 5), 3);
     h.Frames(1);
-    EXPECT_EQ(ShakeAmplitude(5, 5), 2);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(5, 5), 2);
     h.Frames(5);
-    EXPECT_EQ(ShakeAmplitude(5, 5), 0);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(5, 5), 0);
 }

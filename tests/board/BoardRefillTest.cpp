@@ -24,8 +24,8 @@ TEST(BoardRefill, OneEmptiedBottomCellIsRefilledIn5Steps) {
     EXPECT_TRUE(ColumnIdle(h, 3));
     for (int y = 2; y <= 10; ++y) EXPECT_EQ(h.Tile(3, y).LockerColor, d(3, y - 1).LockerColor) << y;
     EXPECT_EQ(h.Tile(3, 1).ObjectKind, OK::okLocker);  // a new tile appeared at the top
-    EXPECT_NE(CellBounce(3, 1).Phase, 0);              // and the column bounces
-    EXPECT_EQ(CellBounce(4, 1).Phase, 0);
+    EXPECT_NE(h.Board().Context().CellBounce(3, 1).Phase, 0);  // and the column bounces
+    EXPECT_EQ(h.Board().Context().CellBounce(4, 1).Phase, 0);
 }
 
 TEST(BoardRefill, ThreeEmptiedCellsTake15Steps) {
@@ -181,9 +181,9 @@ TEST(BoardSpecials, ABombInTheCornerBlastsOnlyInsideTheBoard) {
     EXPECT_EQ(banned, MaskOf({{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}}));
     EXPECT_EQ(blown, MaskOf({{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}));
     EXPECT_EQ(h.Tile(3, 1).ObjectKind, OK::okFruit);
-    EXPECT_EQ(ShakeAmplitude(1, 1), 7);
-    EXPECT_EQ(ShakeAmplitude(3, 1), 6);
-    EXPECT_EQ(ShakeAmplitude(10, 10), 2);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(1, 1), 7);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(3, 1), 6);
+    EXPECT_EQ(h.Board().Context().ShakeAmplitude(10, 10), 2);
 }
 
 TEST(BoardSpecials, AHammerNextToAHiddenToolDestroysItUnscored) {
@@ -312,7 +312,7 @@ TEST(BoardSpecials, FlowersAppearInFindFlowerModeOnTheThresholdPass) {
     b.OpenMatchedLockers();
     EXPECT_EQ(h.Tile(2, 2).FruitCode, FlowerCode);  // the first opened locker only
     EXPECT_NE(h.Tile(2, 3).FruitCode, FlowerCode);
-    EXPECT_EQ(PendingFlowerIndex, 4);
+    EXPECT_EQ(b.Context().PendingFlowerIndex, 4);
     // Unanswered questions: no flower, and index 1 when nothing is left to find.
     b.OnCanAddFlowerQuestion = nullptr;
     b.OnUnobtainedFlowerIdxSetRequest = nullptr;

@@ -483,7 +483,7 @@ TEST(LevelSession, AFoundFlowerFliesToItsRootScoresAndFillsTheCollection) {
     EXPECT_TRUE(canAdd());
     for (int flower : {2, 1}) {
         const int score = l.Score.Value();
-        PendingFlowerIndex = flower;
+        board.Context().PendingFlowerIndex = flower;
         l.FlowerAcquired({4, 6});
         EXPECT_TRUE(l.FlowerFx.IsBusy());
         EXPECT_FALSE(canAdd()) << "one flower flies at a time";

@@ -194,6 +194,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     Form.FruitWorms = std::make_unique<TFruitWorms>(&Form);
     Form.Fairy = std::make_unique<TFairy>(&Form);
     TFairy& fairy = *Form.Fairy;
+    fairy.BoardContext = &Form.BoardSession->Board().Context();
     TFruitWorms& worms = *Form.FruitWorms;
     fairy.OmgImgList = Form.OmegaImageList1.get();
     TBoardSession& session = *Form.BoardSession;
