@@ -165,8 +165,11 @@ TEST_P(DrawingEveryFrame, AndReadingItBackChangesNothingOfTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawingEveryFrame,
                          ::testing::Values(TDrawnLevel{"Flowers", 2, 4, GameTicks},  // stars over found flowers
-                                           TDrawnLevel{"Spiders", 1, 7, 1000},        // spiders and torn webs
+                                           TDrawnLevel{"Spiders", 1, 7, 1000},        // spiders, torn webs, the tools, the fairy
                                            TDrawnLevel{"Frames", 1, 5, 1000},         // lockers cracking open, frames
+                                           TDrawnLevel{"Lesson", 1, 1, 1000},         // Luna's balloon, the guided swaps
+                                           TDrawnLevel{"Boss", 1, 21, 1200},          // the monster, its aura, hits
+                                           TDrawnLevel{"BonusStage", 2, 11, 1200},    // the animals and the letters
                                            TDrawnLevel{"Roulette", 0, 0, 400, "casino-roulette"},
                                            TDrawnLevel{"SlotMachine", 0, 0, 400, "casino-jackpot"},
                                            TDrawnLevel{"StrengthTester", 0, 0, 400, "casino-hammer"},  // the bell shakes
