@@ -106,11 +106,11 @@ void THammerGame::Advance() {
     FWobble->Step();
     if (FLanded && FDone && !Ended()) Finish(FBell ? PrizeOfSign(FSign) : 0);
     StepShine(Ended() && Prize() != 0);
-    // The bell shakes while it rings.
+    // The bell shakes while it rings (a look only: the decoration source).
     FShakeX = FShakeY = 0;
     if (FBell && FBellTimer < BellHitInterval) {
-        FShakeX = Random(4);
-        FShakeY = Random(4);
+        FShakeX = DecorRandom(4);
+        FShakeY = DecorRandom(4);
     }
     FHitButton->OmgImgList = OmgImgList;
 }
