@@ -52,12 +52,14 @@ inline bool HandOverButton(TGameDriver& driver, const std::string& name) {
     return HandCursorRequested();
 }
 
-// The visible, enabled buttons (as last drawn) under whose middle the pointer does not turn into
+// The visible, enabled buttons and check boxes (as last drawn) under whose middle the pointer does not turn into
 // the hand, by picture name, but those named in `others`; the pointer is moved off to the corner
 // between them.
 inline std::vector<std::string> ButtonsDeadToThePointer(TGameDriver& driver, const std::vector<std::string>& others = {}) {
     std::vector<std::string> dead;
-    const std::vector<TVisibleControl> buttons = driver.Form().LastVisibleControls.Buttons;
+    std::vector<TVisibleControl> buttons = driver.Form().LastVisibleControls.Buttons;
+    const std::vector<TVisibleControl>& boxes = driver.Form().LastVisibleControls.CheckBoxes;
+    buttons.insert(buttons.end(), boxes.begin(), boxes.end());
     for (const TVisibleControl& b : buttons) {
         if (!b.Enabled || std::find(others.begin(), others.end(), b.Name) != others.end()) continue;
         driver.Move(0, 0);
