@@ -8,6 +8,7 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/garden/GardenScreens.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
@@ -66,7 +67,7 @@ struct Game {
     static TPoint Centre(TPoint c) { return {BoardOriginX + 46 * c.X - 23, BoardOriginY + 46 * c.Y - 23}; }
     // One move when the board is at rest and nothing is held.
     bool Move() {
-        if (!Form().BoardSession->IsSettled() || Form().AnyToolHeld()) return false;
+        if (!Form().BoardSession->IsSettled() || Form().Level->AnyToolHeld()) return false;
         TPoint a, b;
         if (!Board().FindMove(a, b)) return false;
         const TPoint pa = Centre(a), pb = Centre(b);
@@ -248,5 +249,5 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     EXPECT_EQ(f.Fairy->NextActivity(), TFairyActivity::faAbsent);
     g.Driver->Ticks(120);
     EXPECT_EQ(f.Fairy->Activity(), TFairyActivity::faAbsent);
-    EXPECT_FALSE(f.AnyToolHeld());
+    EXPECT_FALSE(f.Level->AnyToolHeld());
 }

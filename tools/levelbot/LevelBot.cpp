@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/GameDriver.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/LevelRecord.h"
@@ -645,7 +646,7 @@ void TBot::PlayBoard() {
     }
     if (!Queue.empty() || Now < NextMoveAt) return;
     TSeenBoard b = LookAtBoard(F);
-    if (F.BoardSession->Board().IsBlasterRingBlocking() || F.AnyToolHeld() || F.HammerEffect->Running() ||
+    if (F.BoardSession->Board().IsBlasterRingBlocking() || F.Level->AnyToolHeld() || F.HammerEffect->Running() ||
         F.BoardSession->ShuffleRunning())
         return;
     // What still moves cannot be counted on: only the settled cells make groups. A group that

@@ -3,6 +3,7 @@
 // fruits and hammered objects hit it, lets it steal time from the tube, and adds it to the
 // state.
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
@@ -151,8 +152,8 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
             f->KOStars->Start();
             // The fairy comes back once the boss is down, except after the bird.
             if (f->Fairy) {
-                f->FairyBelongs = boss->Geometry().FairyAfterDown;
-                f->Fairy->Visible = f->FairyBelongs;
+                f->Level->FairyBelongs = boss->Geometry().FairyAfterDown;
+                f->Fairy->Visible = f->Level->FairyBelongs;
             }
         };
     }

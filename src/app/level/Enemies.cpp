@@ -1,6 +1,7 @@
 // The main form's part for the board's pests and companions: the crawling spiders with their
 // webs, the fruit worms and the fairy. They reach the board only through its services.
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
@@ -162,7 +163,7 @@ namespace {
 
 void ShuffleNow(TFormMain& f) {
     PlaySound("Shuffle");
-    f.Shuffle();
+    f.Level->Shuffle();
     f.LevelSession->Comment.ShowComment(TGameCommentType::coShuffling);
 }
 
@@ -250,22 +251,22 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     });
     Form.Wiring.Connect(Form.BoardLevelStart, "FairyAndWorms", 20, [f](const TLevelRecord& rec) {
         const int island = f->LevelSession->Island;
-        f->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
-        f->Fairy->Visible = f->FairyBelongs;
+        f->Level->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
+        f->Fairy->Visible = f->Level->FairyBelongs;
     });
     Form.Wiring.Connect(session.OnFillerFinished, "FairyAndWorms", 20, [f](TComponent*) {
         const TLevelSession& ls = *f->LevelSession;
-        if (f->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
+        if (f->Level->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
     });
     l.Info.OnShowing = [f](TComponent*) {
-        if (f->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
+        if (f->Level->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
     };
     Form.Wiring.Connect(l.OnRoundClearLeave, "FairyAndWorms", 20, [f] {
         f->FruitWorms->KnockAllOff();
         f->Fairy->Leave();
     });
     Form.Wiring.Connect(l.OnPauseApplied, "FairyAndWorms", 20, [f](bool p) {
-        f->Fairy->Visible = !p && f->FairyBelongs;
+        f->Fairy->Visible = !p && f->Level->FairyBelongs;
         f->FruitWorms->Visible = !p;
     });
     // A press in the game scene meets the fairy after the tutorial's close button (-20) and
