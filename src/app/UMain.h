@@ -45,6 +45,7 @@ class TBoardSession;
 class TBonusAnimals;
 class TBonusStageManager;
 class TBonusStageTimer;
+class TBossController;
 class TBroom;
 class TCasinoController;
 class TCompanyLogos;
@@ -469,7 +470,7 @@ public:
     // The shuffle button (level/Shuffle.cpp).
     std::unique_ptr<TShuffleButton> ShuffleButton;
     std::unique_ptr<TShineEffect> ShuffleButtonShine;
-    // Work of other subsystems around a shuffle (spiders and worms leave before it; a spider
+    // Work of other subsystems around a shuffle (the spiders leave before it; a spider
     // hunt starts over after it).
     TEvent<> BeforeShuffle{"Form.BeforeShuffle"};
     TEvent<> AfterShuffle{"Form.AfterShuffle"};
@@ -491,8 +492,8 @@ public:
     std::unique_ptr<TMonsterAura> MonsterAura;
     std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
     std::unique_ptr<TKOStars> KOStars;
-    // The boss of the island being played.
-    TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
+    // The island's boss on a boss level (bonus/BossController.h).
+    std::unique_ptr<TBossController> Boss;
     // ---- spiders, worms and the fairy (level/Enemies.cpp) ------------------------------------------
     std::unique_ptr<TCrawlingSpiders> CrawlingSpiders;
     std::unique_ptr<TWebEffect> WebEffect;
@@ -511,7 +512,7 @@ public:
     std::array<std::unique_ptr<TFlowingTool>, 3> FlowingTools;  // key, broom, aerosol
     std::unique_ptr<THammerEffect> HammerEffect;
     std::unique_ptr<TIncentiveManager> IncentiveManager;
-    // The aerosol's cloud, every tick it sprays: the spiders, the worms and the bosses are hit
+    // The aerosol's cloud, every tick it sprays: the spiders and the boss are hit
     // in it before the board bans the worms under it.
     TEvent<const TRect&> Spray{"Form.Spray"};
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------

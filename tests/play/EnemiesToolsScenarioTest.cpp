@@ -251,3 +251,36 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     EXPECT_EQ(f.Fairy->Activity(), TFairyActivity::faAbsent);
     EXPECT_FALSE(f.Level->AnyToolHeld());
 }
+
+TEST(EnemiesScenario, AShuffleKnocksTheSpidersOffAndAHuntStartsOverOnTheShuffledBoard) {
+    Game g(9, 5, 11);
+    ASSERT_TRUE(g.ReachPlay());
+    TFormMain& f = g.Form();
+    TCrawlingSpiders& sp = *f.CrawlingSpiders;
+    auto onBoard = [&sp] {
+        int n = 0;
+        for (int k = 0; k < TCrawlingSpiders::SpiderCount; ++k) {
+            const TSpiderState st = sp.Spider(k).State;
+            if (st != TSpiderState::ssFree && st != TSpiderState::ssHit && st != TSpiderState::ssFalling) ++n;
+        }
+        return n;
+    };
+    // The hunt goes on unhindered until a web is spun and a spider is about.
+    for (int i = 0; i < 20000 && (sp.WebsSpun() == 0 || onBoard() == 0); ++i) {
+        if (i % 20 == 0) g.Move();
+        g.Driver->Tick();
+    }
+    ASSERT_GT(sp.WebsSpun(), 0);
+    ASSERT_GT(onBoard(), 0);
+    ASSERT_TRUE(sp.HuntMode());
+    for (int i = 0; i < 200 && !f.BoardSession->IsSettled(); ++i) g.Driver->Tick();
+    f.Level->Shuffle();
+    EXPECT_EQ(onBoard(), 0) << "the spiders leave the board before it shuffles";
+    for (int i = 0; i < 600 && f.BoardSession->ShuffleRunning(); ++i) g.Driver->Tick();
+    ASSERT_FALSE(f.BoardSession->ShuffleRunning());
+    // The shuffled board holds no webs: the hunt's allowance is whole again.
+    EXPECT_EQ(g.Board().CountWebs(), 0);
+    EXPECT_TRUE(sp.HuntMode());
+    EXPECT_EQ(sp.WebsSpun(), 0);
+    EXPECT_EQ(sp.WebsAllowed(), sp.MaxWebs);
+}

@@ -134,8 +134,8 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->Draw();
     });
 
-    // A shuffle: the spiders leave the board first (before the worms, 20); a hunt starts over on
-    // the shuffled board, which holds no webs.
+    // A shuffle: the spiders leave the board first; a hunt starts over on the shuffled board,
+    // which holds no webs.
     Form.Wiring.Connect(Form.BeforeShuffle, "Enemies", 10, [f] { f->CrawlingSpiders->KnockAllOff(); });
     Form.Wiring.Connect(Form.AfterShuffle, "Enemies", 10, [f] {
         if (f->LevelSession->CurrentObjective != O::goSpiderHunt || f->LevelSession->LevelOver) return;
@@ -143,7 +143,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
     });
 
-    // The aerosol's cloud knocks the spiders off first (the worms 20, the bosses 30, the board 40).
+    // The aerosol's cloud knocks the spiders off first (the bosses 30, the board 40).
     Form.Wiring.Connect(Form.Spray, "Enemies", 10, [f](const TRect& r) { f->CrawlingSpiders->HitInRect(r); });
 
     Form.Wiring.Connect(Form.WriteState, "Enemies", 120, [f](TJson& state) {
@@ -214,10 +214,8 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     worms.OnOneWormHit = [f](TComponent*) {
         f->WormHit();
     };
-    Form.Wiring.Connect(board.OnEnemiesBanned, "FairyAndWorms", 20,
-                        [f](const TSimpleObjectArray& m) { f->FruitWorms->HitOnMarkedCells(m); });
-    Form.Wiring.Connect(Form.BeforeShuffle, "FairyAndWorms", 20, [f] { f->FruitWorms->KnockAllOff(); });
-    Form.Wiring.Connect(Form.Spray, "FairyAndWorms", 20, [f](const TRect& r) { f->FruitWorms->HitInRect(r); });
+    // (No level lets worms crawl in, so matches, a shuffle and the aerosol's cloud find none to
+    // knock off: the board drives off the eating ones through OnAFruitWormBanRequest.)
 
     // ---- the fairy and the board ----
     fairy.OnTopTilePosRequest = [f](TPoint& p) { p = f->BoardSession->Board().RandomTopCellForFairy(); };
