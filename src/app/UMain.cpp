@@ -10,6 +10,8 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
 #include "app/garden/GardenController.h"
+#include "app/bonus/BossController.h"
+#include "app/level/LevelController.h"
 #include "app/map/MapController.h"
 #include "app/story/TutorialController.h"
 #include "audio/AudioDevice.h"
@@ -438,7 +440,7 @@ void TFormMain::FrameTick() {
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
     DrawFrameOverlay();
-    if (FairyDust) FairyDust->Draw();
+    if (FairyDust) { FairyDust->Advance(); FairyDust->Draw(); }
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
     OmegaScreen1->Present();
