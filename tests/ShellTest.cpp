@@ -184,7 +184,7 @@ TEST(Shell, StartLevelSkipsTheIntroWithAFirstPlayer) {
 TEST(Shell, StateHooksAndUnknownStartScenes) {
     Game g;
     TGameDriver& d = g.Start();
-    g.Form().StateHooks.push_back([](TJson& s) { s["money"] = 12; });
+    const TSubscription money = g.Form().WriteState.Subscribe("Test", 1000, [](TJson& s) { s["money"] = 12; });
     EXPECT_EQ(d.State().Find("money")->AsNumber(), 12);
 
     Game h;

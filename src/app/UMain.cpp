@@ -268,7 +268,7 @@ void TFormMain::ApplyOptions() {
     if (Audio.SetMusicVolume) Audio.SetMusicVolume(o.Music ? o.MusicVolume : 0);
     if (Players.Select) Players.Select(o.PlayerIndex);
     ReducedEffects = !o.ExtraEffects;
-    for (auto& hook : ApplyOptionsHooks) hook();
+    OptionsApplied();
 }
 
 void TFormMain::SkipIntro() {
@@ -332,7 +332,7 @@ void TFormMain::FormClose() {
     if (FClosed) return;
     FClosed = true;
     if (Audio.StopAll) Audio.StopAll();
-    for (auto& hook : CloseHooks) hook();
+    Closing();
     SaveOptions();
     FrameTimerOn = false;
 }
@@ -434,10 +434,10 @@ void TFormMain::FrameTick() {
     VisibleControls.Clear();
     OmegaScreen1->Clear();
     OmegaScreen1->BeginScene();
-    for (auto& hook : FrameStartHooks) hook();
+    FrameStart();
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
-    for (auto& hook : FrameOverlayHooks) hook();
+    DrawFrameOverlay();
     if (FairyDust) FairyDust->Draw();
     SceneTransition->Draw();
     OmegaScreen1->EndScene();

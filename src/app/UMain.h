@@ -319,14 +319,15 @@ public:
     std::array<TSceneHandlers, GameSceneCount> Scenes;
     TAudioSeam Audio;
     TPlayersSeam Players;
-    std::vector<std::function<void()>> AfterLoadingHooks;   // PrepareAfterLoading
-    std::vector<std::function<void()>> ApplyOptionsHooks;   // after ApplyOptions' own work
-    std::vector<std::function<void()>> CloseHooks;          // FormClose, after audio stops
-    std::vector<std::function<void(TJson& state)>> StateHooks;  // add or replace state fields
-    std::vector<std::function<void()>> FrameStartHooks;     // before the scene's frame procedure
-    std::vector<std::function<void()>> SceneChangeStartHooks;  // SceneChanged, before leaving work
-    std::vector<std::function<void()>> SplashDecorationHooks;  // splash: over the background
-    std::vector<std::function<void()>> SplashDustHooks;        // splash: over the loading bar
+    // The main pictures are in (PrepareAfterLoading): every part takes its pictures' sizes.
+    TEvent<> AfterLoading{"Form.AfterLoading"};
+    TEvent<> OptionsApplied{"Form.OptionsApplied"};  // after ApplyOptions' own work
+    TEvent<> Closing{"Form.Closing"};                // FormClose, after the audio stops
+    // The harness state: each part adds its fields (a later one may replace an earlier's).
+    TEvent<TJson&> WriteState{"Form.WriteState"};
+    TEvent<> FrameStart{"Form.FrameStart"};              // before the scene's frame procedure
+    TEvent<> SceneChangeStart{"Form.SceneChangeStart"};  // SceneChanged, before the leaving work
+    TEvent<> SplashDecoration{"Form.SplashDecoration"};  // the splash, over its background
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;
     // --start-level I-LL and Play on the map: starts that level (island, level); the level
@@ -368,7 +369,7 @@ public:
     // ---- players, name input, high scores (Parts 5.1, 5.2) --------------------------------------
     // frontend/Players.cpp. The progress record of the player in memory is Progress: every owner of
     // saved fields either reads and writes its fields there directly, or keeps them itself and
-    // registers a load hook (the record has been read: take your fields) and a capture hook
+    // answers ProgressRead (the record has been read: take your fields) and ProgressCapture
     // (a save is coming: put your fields in). Fields nobody owns travel unchanged.
     std::unique_ptr<TNameList> NameList;
     std::unique_ptr<TNameInput> NameInput;
@@ -385,8 +386,8 @@ public:
     bool AllClearedTestMode = false;      // the next map entry marks every level cleared
     bool MinimalTargetsTestMode = false;  // levels start with minimal targets
     TRelaxedMode RelaxedMode = TRelaxedMode::rmNo;  // what the level timer plays with
-    std::vector<std::function<void(const TSavedProgress& record)>> ProgressLoadHooks;
-    std::vector<std::function<void(TSavedProgress& record)>> ProgressCaptureHooks;
+    TEvent<const TSavedProgress&> ProgressRead{"Form.ProgressRead"};
+    TEvent<TSavedProgress&> ProgressCapture{"Form.ProgressCapture"};
     // Reads the selected player's file into Progress (the defaults when missing or broken)
     // and hands the fields to their owners.
     void LoadProgress();
@@ -397,7 +398,7 @@ public:
     // The current player's total score goes to the high-score table.
     void SubmitPlayerScore();
     // The level session calls this after every cleared level, once its results are in
-    // Progress (or in its capture hook): the score is offered and the profile saved.
+    // Progress (or in its ProgressCapture answer): the score is offered and the profile saved.
     void LevelResultsBooked();
     // ---- saves and damaged files (UMainSaves.cpp) -------------------------------------------
     // Every save goes through the guard: a failure keeps the data in memory, is told to the
@@ -453,11 +454,11 @@ public:
     void DrawLevelPicture();
     // Decorations of the menu scenes, drawn where their place in the frame is: the Play
     // button's shine (main menu) and the screen dust (main menu and help).
-    std::vector<std::function<void()>> MenuShineHooks;
-    std::vector<std::function<void()>> ScreenDustHooks;
+    TEvent<> DrawMenuShine{"Form.DrawMenuShine"};
+    TEvent<> DrawScreenDust{"Form.DrawScreenDust"};
     // The level is given up for the map from the in-game menu (its question answered OK), after
     // the score was offered and before the transition starts: the level session stops here.
-    std::vector<std::function<void()>> LeaveLevelHooks;
+    TEvent<> LeaveLevel{"Form.LeaveLevel"};
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
@@ -473,18 +474,12 @@ public:
     void Shuffle();
     std::unique_ptr<TShuffleButton> ShuffleButton;
     std::unique_ptr<TShineEffect> ShuffleButtonShine;
-    // Work of other subsystems around a shuffle (spiders and worms leave before it; the spiders
-    // count the webs after it).
-    std::vector<std::function<void()>> BeforeShuffleHooks;
-    std::vector<std::function<void()>> AfterShuffleHooks;
-    // The lockers blow off the board at the end of a won level (the level session calls this
-    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
-    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
-    // OnFinished for the level session.
-    void StartLockersAway();
-    std::vector<std::function<void()>> BeforeLockersAwayHooks;
+    // Work of other subsystems around a shuffle (spiders and worms leave before it; a spider
+    // hunt starts over after it).
+    TEvent<> BeforeShuffle{"Form.BeforeShuffle"};
+    TEvent<> AfterShuffle{"Form.AfterShuffle"};
     // The level start as far as the board's neighbours go (with the record just read).
-    std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
+    TEvent<const TLevelRecord&> BoardLevelStart{"Form.BoardLevelStart"};
     // ---- level play --------------------------------------------------------------------
     std::unique_ptr<TLevelSession> LevelSession;  // level/LevelController.cpp
     // The bonus stage (bonus/BonusStageController.cpp) and the bosses (bonus/Bosses.cpp).
@@ -498,10 +493,6 @@ public:
     std::unique_ptr<TMonsterAura> MonsterAura;
     std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
     std::unique_ptr<TKOStars> KOStars;
-    struct TBonusFlash {
-        int X, Y, Ticks;
-    };
-    std::vector<TBonusFlash> BonusFlashes;  // the shine where an animal was hit
     // The boss of the island being played.
     TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
     // ---- spiders, worms and the fairy (level/Enemies.cpp) ------------------------------------------
@@ -513,10 +504,10 @@ public:
     bool FairyBelongs = true;
     // For the trophies and the tutorial: a spider knocked off (true on a spider hunt), a worm
     // driven off, a wave about to come, a web put.
-    std::vector<std::function<void(bool hunted)>> SpiderHitHooks;
-    std::vector<std::function<void()>> WormHitHooks;
-    std::vector<std::function<void()>> SpiderWaveHooks;
-    std::vector<std::function<void(TPoint cell)>> WebPutHooks;
+    TEvent<bool> SpiderHit{"Form.SpiderHit"};  // hunted
+    TEvent<> WormHit{"Form.WormHit"};
+    TEvent<> SpiderWave{"Form.SpiderWave"};
+    TEvent<TPoint> WebPut{"Form.WebPut"};  // the cell
     // ---- tools, hammer, incentives (level/Tools.cpp) --------------------------------------------
     std::unique_ptr<TMagicKey> MagicKey;
     std::unique_ptr<TBroom> Broom;
@@ -528,10 +519,9 @@ public:
     void PutToolsBack();  // a carried tool flies back (the level's end)
     // A tool won outside the board (an Extras prize: 1 key, 2 broom, 3 aerosol): +1 below 9.
     void WinTool(int prize);
-    // The aerosol's cloud for the worms and the bosses; a press in the game scene for the fairy
-    // (both before the tools and the board).
-    std::vector<std::function<void(const TRect& r)>> SprayHooks;
-    std::vector<std::function<void(int x, int y, TMouseButton b)>> GamePressHooks;
+    // The aerosol's cloud, every tick it sprays: the spiders, the worms and the bosses are hit
+    // in it before the board bans the worms under it.
+    TEvent<const TRect&> Spray{"Form.Spray"};
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // The island map and the level selection (map/MapController.cpp).
     std::unique_ptr<TLevelDots> LevelDots;
@@ -591,7 +581,7 @@ public:
     void FormPadConnected(const std::string& name, bool connected);
     std::function<bool(char key)> KeyFilter;  // true: the key was taken
     // Drawn over the scene every frame, before the fairy dust and the transition.
-    std::vector<std::function<void()>> FrameOverlayHooks;
+    TEvent<> DrawFrameOverlay{"Form.DrawFrameOverlay"};
     // True while the keyboard's own pointer events run (a real mouse move hides the focus).
     bool SyntheticPointer = false;
     void PointerMovedByHand();

@@ -64,6 +64,6 @@ FORM_PART(Audio, PartOrder::Audio) {
         f->SFXPlayer->StopAll();
     };
     // After the channels stopped (FormClose): the output closes.
-    Form.CloseHooks.push_back([f] { f->AudioDevice->Close(); });
-    Form.StateHooks.push_back([f](TJson& s) { s["audio"] = AudioStateJson(*f); });
+    Form.Wiring.Connect(Form.Closing, "Audio", 10, [f] { f->AudioDevice->Close(); });
+    Form.Wiring.Connect(Form.WriteState, "Audio", 10, [f](TJson& s) { s["audio"] = AudioStateJson(*f); });
 }

@@ -28,7 +28,7 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
         Form.ConfirmAnswers.Deliver(Form.ConfirmWindow->Kind(), positive);
     };
 
-    Form.AfterLoadingHooks.push_back([&Form] { Form.ConfirmWindow->TakeSizes(); });
+    Form.Wiring.Connect(Form.AfterLoading, "ConfirmWindow", 20, [&Form] { Form.ConfirmWindow->TakeSizes(); });
 
     TSceneHandlers& scene = Form.Scene(TGameSceneValues::gsConfirmWindow);
     Form.Wiring.Connect(scene.Frame, "ConfirmWindow", 0, [&Form] { Form.ConfirmWindowFrame(); });

@@ -27,7 +27,7 @@ FORM_PART(WidgetGallery, PartOrder::Late) {
         Form.Wiring.Connect(scene.KeyPress, "WidgetGallery", 0, [&Form](char key) { Form.WidgetGallery->KeyPress(key); });
         Form.SetScene(TGameSceneValues::gsTimeUp);
 
-        Form.StateHooks.push_back([&Form](TJson& s) {
+        Form.Wiring.Connect(Form.WriteState, "WidgetGallery", 210, [&Form](TJson& s) {
             if (!Form.WidgetGallery || Form.CurrentScene() != TGameSceneValues::gsTimeUp) return;
             s["scene"] = "gallery";
             TJson page = TJson::Object();

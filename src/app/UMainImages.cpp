@@ -155,5 +155,5 @@ int TFormMain::CountMainImages() const {
 }
 
 void TFormMain::PrepareAfterLoading() {
-    for (auto& hook : AfterLoadingHooks) hook();
+    AfterLoading();
 }

@@ -727,7 +727,7 @@ FORM_PART(Keyboard, PartOrder::Late + 500) {
     };
 
     // The pad's held direction repeats; the frame's animation counts on.
-    Form.FrameStartHooks.push_back([f] {
+    Form.Wiring.Connect(Form.FrameStart, "Keyboard", 50, [f] {
         TKeyboardPlay& k = *f->Keyboard;
         FollowScene(*f);
         ++k.Phase;
@@ -738,9 +738,9 @@ FORM_PART(Keyboard, PartOrder::Late + 500) {
         k.PadRepeat = PadNextRepeat;
         f->FormNavKey(held);
     });
-    Form.FrameOverlayHooks.push_back([f] { DrawOverlay(*f); });
+    Form.Wiring.Connect(Form.DrawFrameOverlay, "Keyboard", 10, [f] { DrawOverlay(*f); });
 
-    Form.StateHooks.push_back([f](TJson& s) {
+    Form.Wiring.Connect(Form.WriteState, "Keyboard", 200, [f](TJson& s) {
         TKeyboardPlay& k = *f->Keyboard;
         s["focus"] = FocusJson(*f);
         TJson c = TJson::Object();

@@ -212,10 +212,10 @@ FORM_PART(SaveReports, PartOrder::ConfirmWindow + 10) {
             if (f->MessageBackScene == S::gsMainGame || f->MessageBackScene == S::gsBonusStage) f->ResumeLevel();
         });
     // A message waiting for a scene it may cover opens when the game gets there.
-    Form.FrameStartHooks.push_back([f] {
+    Form.Wiring.Connect(Form.FrameStart, "SaveReports", 10, [f] {
         if (f->CurrentScene() != S::gsConfirmWindow) f->ShowPendingFileMessage();
     });
-    Form.StateHooks.push_back([f](TJson& s) {
+    Form.Wiring.Connect(Form.WriteState, "SaveReports", 30, [f](TJson& s) {
         TJson failures = TJson::Array();
         for (const TSaveFailure& fail : f->Saves.Failures()) {
             TJson j = TJson::Object();

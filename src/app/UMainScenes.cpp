@@ -18,7 +18,7 @@ using S = TGameSceneValues;
 }  // namespace
 
 void TFormMain::SceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene) {
-    for (auto& hook : SceneChangeStartHooks) hook();
+    SceneChangeStart();
     for (auto& leave : Scene(oldScene).OnLeave) leave(newScene);
     for (auto& enter : Scene(newScene).OnEnter) enter(oldScene);
 }
@@ -51,14 +51,13 @@ void TFormMain::CompanyLogosMouseDown(int, int, TMouseButton) { CompanyLogos->Sk
 
 void TFormMain::SplashFrame() {
     OmegaImageList1->DrawFrame("SplashBG", 0, 0, 0);
-    for (auto& decorate : SplashDecorationHooks) decorate();
+    SplashDecoration();
     if (LoadingBar->LoadingMinusOneFinished()) {
         if (Audio.RequestMusic) Audio.RequestMusic(MenuTrack);
         SplashLogo->Draw();
         if (SplashLogo->CueGiven() && !LoadingBar->LoadingFinished()) LoadingBar->Step();
     }
     LoadingBar->Draw();
-    for (auto& dust : SplashDustHooks) dust();
     if (!MainImagesLoaded) {
         ++SplashFrames;
         if (SplashFrames == 33) {
@@ -88,7 +87,7 @@ FORM_PART(SplashClouds, PartOrder::SplashClouds) {
     Form.SplashBlinks = std::make_unique<TSplashBlinks>(&Form);
     Form.SplashBlinks->OmgImgList = Form.OmegaImageList1.get();
     TSplashBlinks* blinks = Form.SplashBlinks.get();
-    Form.SplashDecorationHooks.push_back([blinks] { blinks->Draw(); });
+    Form.Wiring.Connect(Form.SplashDecoration, "SplashClouds", 10, [blinks] { blinks->Draw(); });
 }
 
 // ---- the shell's part of the scene table ------------------------------------------------------

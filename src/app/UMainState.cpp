@@ -1,5 +1,5 @@
 // The game's state as JSON, for the harness and the scenario tests. Subsystems add their own
-// fields through StateHooks; a field once written keeps its name.
+// fields through WriteState; a field once written keeps its name.
 #include "app/UMain.h"
 #include "core/RandomSource.h"
 #include "play/LevelSessionClass.h"
@@ -76,6 +76,6 @@ TJson TFormMain::StateJson(long long tick) {
     s["loading_bar"] = bar;
     s["full_screen"] = OmegaScreen1->FullScreen;
     s["frame_timer"] = FrameTimerOn;
-    for (auto& hook : StateHooks) hook(s);
+    WriteState(s);
     return s;
 }

@@ -19,6 +19,6 @@ FORM_PART(Texts, PartOrder::Texts) {
     Form.TextStrings = std::make_unique<TTextStrings>(&Form, Form.Folders.TextsFolder);
     // The window caption and the application title become the first game text.
     Form.Caption = Form.TextStrings->GameText(1);
-    Form.AfterLoadingHooks.push_back([&Form] { Form.GlobGameText->TakeLetterSize(); });
-    Form.StateHooks.push_back([&Form](TJson& s) { s["caption"] = Form.Caption; });
+    Form.Wiring.Connect(Form.AfterLoading, "Texts", 10, [&Form] { Form.GlobGameText->TakeLetterSize(); });
+    Form.Wiring.Connect(Form.WriteState, "Texts", 20, [&Form](TJson& s) { s["caption"] = Form.Caption; });
 }

@@ -211,7 +211,25 @@ void TGameBoard::OpenMatchedLockers() {
             }
     }
     if (anyIdle) ResetNoMatchTimer();
+    BreakLastFramesBeside(mask);
     if (OnOpeningLockersEffectRequest) OnOpeningLockersEffectRequest(FBoard, mask);
+}
+
+// The last frames are loose: once only the last tenth of a level's frames is left, a match on
+// a framed cell or right beside it breaks that frame, lockers opening as well as fruits grouped.
+void TGameBoard::BreakLastFramesBeside(const TSimpleObjectArray& matched) {
+    if (!OnLastFramesQuestion || !OnRemoveLockerFrames || CountMarked(matched) == 0) return;
+    TSimpleObjectArray frames{};
+    OnLastFramesQuestion(frames);
+    TSimpleObjectArray broken{};
+    static const TPoint near[5] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y)
+            for (const TPoint& d : near) {
+                const TPoint n{x + d.X, y + d.Y};
+                if (frames(x, y) && InsideBoard(n) && matched[n]) broken(x, y) = true;
+            }
+    if (CountMarked(broken) > 0) OnRemoveLockerFrames(broken);
 }
 
 void TGameBoard::LockersOpened(const TSimpleObjectArray& opened) {
@@ -243,6 +261,10 @@ void TGameBoard::GroupCells(const TSimpleObjectArray& candidates) {
             if (OnRemoveLockerFrames) OnRemoveLockerFrames(mask);
         }
     if (!any) return;
+    // Matched fruits only: the tools and flowers a pass collects are no match.
+    TSimpleObjectArray matched{};
+    for (std::size_t i = 0; i < 100; ++i) matched.Cells[i] = mask.Cells[i] && IsOrdinaryFruitCode(FBoard.Cells[i].FruitCode);
+    BreakLastFramesBeside(matched);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             if (mask(x, y) && FBoard(x, y).WormState == 1 && OnAFruitWormBanRequest)

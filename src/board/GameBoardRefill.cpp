@@ -312,6 +312,10 @@ void TGameBoard::HammerHit(TPoint pos) {
         FStates[c] = TS::tsStruck;
         if (!(d.X == 0 && d.Y == 0)) mask[c] = true;
     }
+    // The blow breaks the frames of the cells it smashes, the hammer's own cell included.
+    TSimpleObjectArray smashed = mask;
+    if (InsideBoard(pos)) smashed[pos] = true;
+    if (OnRemoveLockerFrames) OnRemoveLockerFrames(smashed);
     if (OnHammeredObjectsEffectRequest) OnHammeredObjectsEffectRequest(FBoard, mask);
 }
 
@@ -365,6 +369,8 @@ void TGameBoard::ExplodeBombs(const TSimpleObjectArray& grouped) {
             FBoard[p].ObjectKind = OK::okTempBlank;
             FBoard[p].DropOffset = 0;
             FStates[p] = TS::tsFalling;
+            // The blown fruits count like grouped ones: their frames break with them.
+            if (any && OnRemoveLockerFrames) OnRemoveLockerFrames(blown);
             if (any && OnFallingFruitsEffectRequest) OnFallingFruitsEffectRequest(FBoard, blown);
             BombShake(p);
         }

@@ -77,6 +77,89 @@ TEST(LockerFrames, FramesFlyInFromTheMiddleAndGroupingTheirFruitRemovesThem) {
     EXPECT_EQ(f.Position({5, 5}).X, CellLeft(5) - 3);
 }
 
+TEST(LockerFrames, AHammerBlowAndABombBlastBreakTheFramesTheyReach) {
+    // A hammer at (5, 5) smashes its own cell and the four beside it; a bomb's blast blows away
+    // the fruits of the 5 x 5 square around it without its corners, and leaves closed lockers.
+    struct Case {
+        const char* What;
+        bool Bomb;
+        std::vector<TPoint> Broken, Kept;
+    };
+    const std::vector<Case> cases = {
+        {"hammer", false, {{5, 5}, {5, 4}, {4, 5}, {6, 5}, {5, 6}}, {{7, 5}, {4, 4}}},
+        {"bomb", true, {{7, 5}, {6, 6}, {3, 4}}, {{5, 3}, {8, 5}, {7, 7}, {5, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoardHarness h;
+        std::vector<std::string> cells = AllOpened();
+        Put(cells, 5, 3, '1');  // a closed locker in the blast, struck by no hammer
+        TBoardData d = BoardFrom(cells, FruitStripes());
+        if (c.Bomb) d(5, 5).HasFruitBomb = true;
+        else d(5, 5).FruitCode = HammerCode;
+        h.Load(d);
+        TSimpleObjectArray frames{};
+        for (TPoint p : c.Broken) frames[p] = true;
+        for (TPoint p : c.Kept) frames[p] = true;
+        h.Session->LockerFrames().Load(frames);
+        if (c.Bomb) {
+            const TSimpleObjectArray grouped = MaskOf({{5, 5}});
+            h.Board().GroupedToBlank(grouped);
+            h.Board().ExplodeBombs(grouped);
+        } else {
+            h.Board().HammerHit({5, 5});
+        }
+        for (TPoint p : c.Broken) EXPECT_EQ(h.Session->LockerFrames().State(p), TLockerFrames::fsNone) << p.X << "," << p.Y;
+        for (TPoint p : c.Kept) EXPECT_NE(h.Session->LockerFrames().State(p), TLockerFrames::fsNone) << p.X << "," << p.Y;
+    }
+}
+
+TEST(LockerFrames, AMatchOnOrBesideOneOfTheLastFramesBreaksIt) {
+    // Lockers in a checkerboard of colours 1 and 3 with a row of colour 2 at (4..6, 5), or
+    // opened fruits with a row of bananas there; the row is matched. Whether the frame at `Frame`
+    // breaks with it depends on where it is and on how many frames the level has left.
+    struct Case {
+        const char* What;
+        bool Fruits;    // the row is of opened fruits (else of lockers)
+        TPoint Frame;
+        int FarFrames;  // other frames, far from the row
+        bool Broken;
+    };
+    const std::vector<Case> cases = {
+        {"the last frame on a locker of the row", false, {5, 5}, 0, true},
+        {"the last frame on a locker below the row", false, {5, 6}, 1, true},
+        {"the last frame beside the end of the row", false, {7, 5}, 1, true},
+        {"the last frame beside a grouped row of fruits", true, {4, 4}, 1, true},
+        {"the last frame two cells away", false, {5, 7}, 1, false},
+        {"the last frame diagonal to the row", true, {7, 6}, 0, false},
+        {"a frame beside the row with many frames left", false, {5, 6}, 29, false},
+        {"a frame beside grouped fruits with many frames left", true, {4, 4}, 29, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoardHarness h;
+        std::vector<std::string> cells = c.Fruits ? AllOpened() : Checker(), fruits(10, std::string(10, '1'));
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) Put(fruits, x, y, static_cast<char>('2' + (x + 2 * y) % 4));
+        for (int x = 4; x <= 6; ++x) {
+            if (!c.Fruits) Put(cells, x, 5, '2');
+            Put(fruits, x, 5, '1');  // bananas, nowhere else
+        }
+        h.Load(BoardFrom(cells, fruits));
+        TSimpleObjectArray frames{};
+        frames[c.Frame] = true;
+        for (int i = 0; i < c.FarFrames; ++i) frames.Cells[static_cast<std::size_t>(99 - i)] = true;  // the board's last cells
+        TLockerFrames& f = h.Session->LockerFrames();
+        f.Load(frames);
+        const int before = f.Count();
+        if (c.Fruits) h.Board().GroupMatchedFruits();
+        else h.Board().OpenMatchedLockers();
+        EXPECT_EQ(h.State(5, 5), c.Fruits ? TTileState::tsGrouped : TTileState::tsOpening);
+        EXPECT_EQ(f.State(c.Frame) == TLockerFrames::fsNone, c.Broken);
+        EXPECT_EQ(f.Count(), c.Broken ? before - 1 : before);
+    }
+}
+
 TEST(LockerPieces, FourLockersThrowTwentyFourPiecesAndThe201stTakesTheOldestSlot) {
     TLockerPieces p;
     TBoardData d = BoardFrom(Stripes());

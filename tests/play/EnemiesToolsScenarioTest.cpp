@@ -214,7 +214,7 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     EXPECT_EQ(record.MagicKeys, f.MagicKey->Stock());
     EXPECT_EQ(record.Aerosols, 1);
     record.Brooms = 7;
-    for (const auto& hook : f.ProgressLoadHooks) hook(record);
+    f.ProgressRead(record);
     EXPECT_EQ(f.Broom->Stock(), 7);
 }
 

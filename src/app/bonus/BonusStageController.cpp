@@ -237,6 +237,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     a.OnFallingPosUpdate = [f](TComponent*, TPoint p) { f->BoardSession->Dust().Burst(p.X + 42, p.Y, 1); };
     timer.OnTimeUp = [f](TComponent*) {
         f->BonusAnimals->Stop();
+        f->BonusAnimals->SendAway();  // the field clears before the result window comes
         f->LevelSession->Comment.ShowComment(TGameCommentType::coBonusRoundClear);
     };
     Form.FlowingBonusLetters->OnArrive = [f](TComponent*, char letter) {
@@ -306,7 +307,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     Form.Wiring.Connect(scene.MouseUp, "BonusStage", 0, [f](int x, int y, TMouseButton) { f->LevelSession->MenuButton.MouseUp(x, y); });
     // Keys work as in the game scene (pause, the menu).
     Form.Wiring.Connect(scene.KeyPress, "BonusStage", 0, [f](char key) { f->Scene(S::gsMainGame).KeyPress(key); });
-    Form.StateHooks.push_back([f, words](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "BonusStage", 150, [f, words](TJson& state) {
         state["bonus"] = BonusJson(*f, *words);
     });
 }

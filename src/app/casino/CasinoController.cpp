@@ -278,7 +278,7 @@ FORM_PART(Casino, PartOrder::Casino) {
     skip.Left = 709;
     skip.Top = 565;
     skip.Visible = false;
-    Form.AfterLoadingHooks.push_back([f] { f->CasinoSkipButton->TakeSize(); });
+    Form.Wiring.Connect(Form.AfterLoading, "Casino", 160, [f] { f->CasinoSkipButton->TakeSize(); });
 
     Form.Casino = std::make_unique<TCasinoController>(TCasinoController::TServices{
         games, *Form.PrizePopper, skip, *Form.ScreenDarkener, *images, *Form.LoadedImageList,
@@ -303,7 +303,7 @@ FORM_PART(Casino, PartOrder::Casino) {
         });
     }
 
-    Form.FrameStartHooks.push_back([c] { c->BeginFrame(); });
+    Form.Wiring.Connect(Form.FrameStart, "Casino", 40, [c] { c->BeginFrame(); });
 
     // The round plays over the stage result: after its own drawing and pointer handling.
     TSceneHandlers& result = Form.Scene(S::gsStageResult);
@@ -316,5 +316,5 @@ FORM_PART(Casino, PartOrder::Casino) {
     for (int game = 1; game <= CasinoGameCount; ++game)
         Form.StartScenes["casino-" + CasinoGameName(game)] = [f, game] { OpenCasinoScene(*f, game); };
 
-    Form.StateHooks.push_back([c](TJson& s) { s["casino"] = c->State(); });
+    Form.Wiring.Connect(Form.WriteState, "Casino", 190, [c](TJson& s) { s["casino"] = c->State(); });
 }

@@ -152,7 +152,7 @@ void HelpFrame(TFormMain& f) {
     p.HelpPrev.Draw();
     p.HelpDone.Draw();
     p.HelpNext.Draw();
-    for (auto& dust : f.ScreenDustHooks) dust();
+    f.DrawScreenDust();
 }
 
 void HelpDone(TFormMain& f) {
@@ -241,7 +241,7 @@ void TFormMain::DrawMenuPicture(bool interactive) {
     for (TGameButton* b : {&m.ChangePlayer, &m.Play, &m.Options, &m.HighScores, &m.Extras, &m.Exit, &m.Help}) b->Draw();
     OmegaImageList1->DrawFrameEx("MenuPanel_Top", 391, m.TopBar.GetPos().Y - 10, 0, 0, 255, 255, 255, 255, 1, 1, 0.5,
                                  -50, m.TopSwing.Value);
-    for (auto& shine : MenuShineHooks) shine();
+    DrawMenuShine();
     if (!CurrentPlayerName.empty()) {
         const std::string greeting = TextStrings->GameText(5) + CurrentPlayerName + "!";
         // A long name shrinks the line to the panel's width instead of losing its last letters.
@@ -251,7 +251,7 @@ void TFormMain::DrawMenuPicture(bool interactive) {
         GlobGameText->DrawText(bar.X + 24, bar.Y - 11, 2, GreetingWidth, 250, -1, scale, greeting);
         GlobGameText->DrawText(bar.X + 23, bar.Y - 13, 0, GreetingWidth, 250, -1, scale, greeting);
     }
-    for (auto& dust : ScreenDustHooks) dust();
+    DrawScreenDust();
     if (IsNewerWindows) {
         ApproachInt(NoticeAlpha, 25, NoticeTargetAlpha);
         if (NoticeAlpha > 0)
@@ -540,7 +540,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
             f->SubmitPlayerScore();
             f->FrontEnd->InGame.Window.HideNow();
             f->Paused = false;
-            for (auto& hook : f->LeaveLevelHooks) hook();
+            f->LeaveLevel();
             f->StartTransition(S::gsMap);
         },
         [f] {
@@ -560,7 +560,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
                                        f->ResumeLevel();
                                    });
 
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "FrontEnd", 30, [f] {
         TFrontEndParts& fe = *f->FrontEnd;
         for (TGameButton* b : {&fe.Menu.ChangePlayer, &fe.Menu.Play, &fe.Menu.Options, &fe.Menu.HighScores,
                                &fe.Menu.Extras, &fe.Menu.Exit, &fe.Menu.Help, &fe.Info.HighScoreOK,
@@ -570,7 +570,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
             b->TakeSize();
     });
 
-    Form.StateHooks.push_back([f](TJson& s) {
+    Form.Wiring.Connect(Form.WriteState, "FrontEnd", 40, [f](TJson& s) {
         TJson fe = TJson::Object();
         fe["help_page"] = static_cast<int>(f->HelpPages->PageIdx());
         fe["credit_lines_active"] = f->CreditLines->ActiveCount();

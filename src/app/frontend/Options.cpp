@@ -242,7 +242,7 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
     Form.ConfirmAnswers.SetActions(K::ckFullScreenInGame, [screenMode] { screenMode(true); },
                                    [screenMode] { screenMode(false); });
 
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "OptionsWindow", 50, [f] {
         TOptionsParts& q = f->FrontEnd->Options;
         for (TGameButton* b : Buttons(q)) b->TakeSize();
         for (TGameCheckBox* c : Boxes(q)) c->TakeSize();

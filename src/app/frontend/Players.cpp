@@ -238,13 +238,13 @@ void TFormMain::LoadProgress() {
     if (read == TProgressReadResult::prFromBackup)
         TellAboutFile("Profile Restored", name + "'s profile could not be read:", "the backup copy was loaded.");
     RelaxedMode = Progress.RelaxedMode();
-    for (auto& hook : ProgressLoadHooks) hook(Progress);
+    ProgressRead(Progress);
     ProgressLoaded = true;
     LoadedPlayerName = name;
 }
 
 void TFormMain::CaptureProgress(TSavedProgress& record) {
-    for (auto& hook : ProgressCaptureHooks) hook(record);
+    ProgressCapture(record);
 }
 
 void TFormMain::SubmitPlayerScore() {
@@ -376,7 +376,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     };
     Form.NameInput->OnEntryConfirmed = [f](TComponent*) { EntryOK(*f); };
 
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "PlayerScreens", 40, [f] {
         TPlayerListParts& q = f->FrontEnd->Players;
         for (TGameButton* b : {&q.New, &q.Delete, &q.OK, &q.EntryOK, &q.EntryCancel}) b->TakeSize();
     });
@@ -474,14 +474,14 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
         });
 
     // Program end: the score is offered, the profile saved, then the list and the table.
-    Form.CloseHooks.push_back([f] {
+    Form.Wiring.Connect(Form.Closing, "PlayerScreens", 20, [f] {
         f->SubmitPlayerScore();
         if (f->ProgressLoaded) f->SaveProgress();
         f->SaveNames();
         f->SaveHighScores();
     });
 
-    Form.StateHooks.push_back([f](TJson& s) {
+    Form.Wiring.Connect(Form.WriteState, "PlayerScreens", 50, [f](TJson& s) {
         TSavedProgress r = f->Progress;
         f->CaptureProgress(r);
         s["total_score"] = r.TotalScore;

@@ -354,7 +354,7 @@ void TSmallFigures::Draw(TOmegaImageList* images) {
     if (!images) return;
     images->DrawFrameEx("SmallDidoz", x, DidozPos.Y + bob, 0, 0, 255, 255, 255, 255, 1, breathe, 0.5, 1.0, 0);
     const int lx = LunaOnLeft ? x - 46 : x + 66;
-    const double ly = DidozPos.Y - 6 + 6 * std::sin(t * 2.2);
+    const double ly = DidozPos.Y - LunaRise + 6 * std::sin(t * 2.2);
     images->DrawFrameEx("SmallLuna", lx, ly, 0, 0, 255, 255, 255, 255, LunaOnLeft ? -1 : 1, 1, 0.5, 0.5,
                         4 * std::sin(t * 3));
 }
@@ -456,7 +456,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
                                      &g.MapGardenButton, &g.LevelSelGardenButton, &g.VisitYes};
     for (TGameButton& b : g.Buy) all.push_back(&b);
     for (TGameButton* b : all) b->OmgImgList = images;
-    Form.AfterLoadingHooks.push_back([f, all] {
+    Form.Wiring.Connect(Form.AfterLoading, "Garden", 60, [f, all] {
         for (TGameButton* b : all) b->TakeSize();
     });
     g.BackButton.OnClick = [f](TComponent*) { LeaveGarden(*f); };
@@ -491,7 +491,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     g.ShopWindow.OnHidingComplete = [f](TComponent*) { LeaveShop(*f); };
 
     // The saved fields.
-    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Garden", 10, [f](const TSavedProgress& r) {
         TGardenScreen& gs = *f->Garden;
         std::array<std::uint8_t, TShopItemList::StateBytes> st{};
         std::copy(r.ShopItemStates.begin(), r.ShopItemStates.end(), st.begin());
@@ -504,7 +504,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
         gs.Tube.Reset();
         gs.Tube.SetPosition(gs.Shop.GardenPercent());
     });
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressCapture, "Garden", 10, [f](TSavedProgress& r) {
         TGardenScreen& gs = *f->Garden;
         const auto st = gs.Shop.ShopItemStates();
         std::copy(st.begin(), st.end(), r.ShopItemStates.begin());
@@ -595,7 +595,7 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
         f->StartScenes["garden"]();
         f->Garden->Objects.Placed.fill(true);
     };
-    Form.StateHooks.push_back([f](TJson& s) { s["garden"] = GardenJson(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Garden", 60, [f](TJson& s) { s["garden"] = GardenJson(*f); });
 }
 
 // The map and the level selection build their scenes at a later order: their garden buttons

@@ -150,7 +150,7 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
     t.CabinetButton.OmgImgList = t.MenuTrophiesButton.OmgImgList = images;
     t.CabinetButton.ImageName = "TrophyCabinetButton";
     t.MenuTrophiesButton.ImageName = "MenuTrophiesButton";
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Trophies", 70, [f] {
         f->TrophyScreen->CabinetButton.TakeSize();
         f->TrophyScreen->MenuTrophiesButton.TakeSize();
         f->TrophyScreen->Announcer.OKButton.OmgImgList = f->OmegaImageList1.get();
@@ -187,7 +187,7 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
         }
     };
     // The safe moment: a waiting trophy goes up as soon as the scene is calm.
-    Form.FrameStartHooks.push_back([f] {
+    Form.Wiring.Connect(Form.FrameStart, "Trophies", 20, [f] {
         TTrophyManager& m = f->TrophyScreen->Manager;
         if (m.AnnouncementBusy || m.PendingTrophies.empty()) return;
         if (!SafeForAnnouncement(f->CurrentScene()) || f->SceneTransition->Active()) return;
@@ -228,13 +228,13 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
         f->StartTransition(S::gsTrophies);
     };
 
-    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Trophies", 20, [f](const TSavedProgress& r) {
         TTrophyManager& m = f->TrophyScreen->Manager;
         m.Earned = r.TrophiesEarned;
         m.Counters = r.TrophyCounters;
         m.ResetForLevel();
     });
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressCapture, "Trophies", 20, [f](TSavedProgress& r) {
         r.TrophiesEarned = f->TrophyScreen->Manager.Earned;
         r.TrophyCounters = f->TrophyScreen->Manager.Counters;
     });
@@ -256,7 +256,7 @@ FORM_PART(Trophies, PartOrder::Progress + 200) {
         f->SceneTransition->Cancel();
         f->SetScene(S::gsDidozIsland);
     };
-    Form.StateHooks.push_back([f](TJson& s) { s["trophies"] = TrophiesJson(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Trophies", 70, [f](TJson& s) { s["trophies"] = TrophiesJson(*f); });
 }
 
 // Play reports what the counters count; the menu gets its way to the cabinet. Both wrap what
@@ -278,6 +278,9 @@ FORM_PART(TrophyWays, PartOrder::Late + 60) {
         });
         l.ResetHooks.push_back([f] { f->TrophyScreen->Manager.ResetForLevel(); });
     }
+    // The pests driven off count first (the tutorial's spider lesson follows, 20).
+    Form.Wiring.Connect(Form.SpiderHit, "TrophyWays", 10, [f](bool hunted) { f->TrophyScreen->Manager.SpiderHit(hunted); });
+    Form.Wiring.Connect(Form.WormHit, "TrophyWays", 10, [f] { f->TrophyScreen->Manager.WormHit(); });
     if (Form.BoardSession) {
         Form.Wiring.Connect(Form.BoardSession->OnFlowerAcquired, "TrophyWays", 10,
                             [f](TPoint) { f->TrophyScreen->Manager.FlowerFound(); });

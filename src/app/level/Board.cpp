@@ -44,10 +44,10 @@ FORM_PART(Board, PartOrder::Board) {
     BoardOriginY = 90;
     Form.BoardSession = std::make_unique<TBoardSession>(Form.OmegaImageList1.get(), &Form);
     // The decorations take their particle sizes once the pictures are in.
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Board", 90, [f] {
         f->BoardSession->Cyan().TakeParticleSize();
         f->BoardSession->UniBubble().TakeBubbleSize();
         f->BoardSession->Dust().TakeDustSize();
     });
-    Form.StateHooks.push_back([f](TJson& state) { state["board"] = BoardJson(*f->BoardSession); });
+    Form.Wiring.Connect(Form.WriteState, "Board", 90, [f](TJson& state) { state["board"] = BoardJson(*f->BoardSession); });
 }

@@ -59,8 +59,10 @@ void SoftShine(TShineEffect& s, TOmegaImageList* images, int max) {
 constexpr TPoint CornerShinePlace{679, 505};
 constexpr TPoint GardenShinePlace{690, 512};
 constexpr TPoint CornerShineAdjust{50, 45};
-// Small Didoz's corner on the level selection.
-constexpr TPoint LevelSelDidozPlace{440, 498};
+// Small Didoz's corner on the level selection: on the grass between the dots' board and the
+// bottom edge, Luna hovering low at her side, clear of the board.
+constexpr TPoint LevelSelDidozPlace{440, 490};
+constexpr int LevelSelLunaRise = -14;
 // The middle of the main menu's Play button, from its top-left corner.
 constexpr TPoint PlayShineOffset{93, 39};
 
@@ -83,21 +85,21 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     play->Pause = 60;
     play->Shine.InitialAlpha = 120;
     play->Shine.AlphaDecrement = 6;
-    Form.AfterLoadingHooks.push_back([general, play] {
+    Form.Wiring.Connect(Form.AfterLoading, "Decorations", 170, [general, play] {
         general->Shine.TakeShineSize();
         play->Shine.TakeShineSize();
     });
 
     // The main menu: the Play button glints once its panel has come up; dust drifts over it all.
     play->Place({0, 0}, 30);
-    Form.MenuShineHooks.push_back([f, play] {
+    Form.Wiring.Connect(Form.DrawMenuShine, "Decorations", 10, [f, play] {
         const TGameButton& b = f->FrontEnd->Menu.Play;
         if (b.Visible) {
             play->Pos = {b.Left + PlayShineOffset.X, b.Top + PlayShineOffset.Y};
             play->Draw();
         }
     });
-    Form.ScreenDustHooks.push_back([f] {
+    Form.Wiring.Connect(Form.DrawScreenDust, "Decorations", 10, [f] {
         if (f->ScreenDust) f->ScreenDust->Draw();
     });
 
@@ -108,7 +110,8 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     }
     // The level selection: small Didoz stands on the grass below the dots, Luna on her left.
     if (Form.Garden) {
-        Form.Scene(S::gsLevelSel).OnEnter.push_back([f](S) { f->Garden->Figures.Place(LevelSelDidozPlace, true); });
+        Form.Scene(S::gsLevelSel).OnEnter.push_back(
+            [f](S) { f->Garden->Figures.Place(LevelSelDidozPlace, true, LevelSelLunaRise); });
         AfterFrame(Form, S::gsLevelSel, 11, [f] { f->Garden->Figures.Draw(f->OmegaImageList1.get()); });
     }
     Form.Scene(S::gsDidozIsland).OnEnter.push_back([general](S from) {
@@ -128,6 +131,6 @@ FORM_PART(FairyDust, PartOrder::FairyDust) {
     TFormMain* f = &Form;
     Form.FairyDust = std::make_unique<TFairyDust>(&Form);
     Form.FairyDust->OmgImgList = Form.OmegaImageList1.get();
-    Form.SceneChangeStartHooks.push_back([f] { f->FairyDust->Visible = true; });
+    Form.Wiring.Connect(Form.SceneChangeStart, "FairyDust", 10, [f] { f->FairyDust->Visible = true; });
     Form.Scene(S::gsSplash).OnLeave.push_back([f](S) { f->FairyDust->Stop(); });
 }

@@ -164,14 +164,12 @@ FORM_PART(LevelSession, PartOrder::Play) {
     };
     l.Host.Message = [f](const std::string& text) { f->Message("Quintavo", text); };
     l.Host.DrawLateJpeg = [f](const std::string& name, int x, int y) { f->DrawLateImage(name, x, y, true); };
-    Form.AfterLoadingHooks.push_back([f] { f->LevelSession->TakeImageSizes(); });
+    Form.Wiring.Connect(Form.AfterLoading, "LevelSession", 110, [f] { f->LevelSession->TakeImageSizes(); });
 
     // The board's neighbours: the shuffle button on the left panel, the shines and the dust,
     // the locker frames and the lockers blowing away.
     TBoardSession& board = *Form.BoardSession;
-    l.OnRecordApplied = [f](const TLevelRecord& rec) {
-        for (const auto& hook : f->BoardLevelStartHooks) hook(rec);
-    };
+    l.OnRecordApplied = [f](const TLevelRecord& rec) { f->BoardLevelStart(rec); };
     // Every landed fruit charges the shuffle button (first: the spiders, the tutorial and the
     // trophies count after it); the pause disables it (first of the pause's subscribers).
     Form.Wiring.Connect(l.OnFruitCounted, "LevelSession", 0, [f](int) { f->ShuffleButton->FruitLanded(); });
@@ -183,7 +181,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
     Form.Wiring.Connect(board.Board().OnNoMoreMoves, "LevelSession", 20, [f](TComponent*) {
         if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
     });
-    l.StartLockersAway = [f](const TBoardData&) { f->StartLockersAway(); };
+    // (The spiders, the worms, the tools and the fairy have left at the round clear.)
+    l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
     l.LeftPanelMoved.push_back([f](TPoint p) {
@@ -210,7 +209,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // The form's own copies of the pause and the level's end, for the parts that read them.
     // The in-game windows pause and resume the level through the form's flag.
     l.Host.PausedChanged = [f](bool paused) { f->Paused = paused; };
-    Form.FrameStartHooks.push_back([f] {
+    Form.Wiring.Connect(Form.FrameStart, "LevelSession", 30, [f] {
         TLevelSession& s = *f->LevelSession;
         if (f->Paused != s.Paused) {
             s.Paused = f->Paused;
@@ -232,8 +231,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
         f->LevelSession->Money.SetValue(r.Money);
     };
     if (Form.ProgressLoaded) takeProfile(Form.Progress);
-    Form.ProgressLoadHooks.push_back(takeProfile);
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "LevelSession", 40, takeProfile);
+    Form.Wiring.Connect(Form.ProgressCapture, "LevelSession", 40, [f](TSavedProgress& r) {
         r.TotalScore = f->LevelSession->Score.Value();
         r.Money = f->LevelSession->Money.Value();
     });
@@ -241,7 +240,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // spiders (30) have booked their part, before the tutorial puts its balloon away (50).
     Form.Wiring.Connect(l.OnLevelCompleted, "LevelSession", 40, [f] { f->LevelResultsBooked(); });
     l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
-    Form.LeaveLevelHooks.push_back([f] { f->LevelSession->AbandonLevel(); });
+    // Given up for the map: the level stops first, the tutorial puts its balloon away after (20).
+    Form.Wiring.Connect(Form.LeaveLevel, "LevelSession", 10, [f] { f->LevelSession->AbandonLevel(); });
 
     // The map: a level started from its selection takes its best time and level kind from
     // there, records a new best time there, and hands back to the map flow after the result.
@@ -299,5 +299,5 @@ FORM_PART(LevelSession, PartOrder::Play) {
         if (f->ScreenDarkener && f->ScreenDarkener->Active()) f->ScreenDarkener->Lighten();
     });
 
-    Form.StateHooks.push_back([f](TJson& s) { AddLevelState(*f, s); });
+    Form.Wiring.Connect(Form.WriteState, "LevelSession", 110, [f](TJson& s) { AddLevelState(*f, s); });
 }

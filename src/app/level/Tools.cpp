@@ -65,7 +65,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         t->OmgImgList = images;
         t->SetStock(0);  // the profile gives the stock
     }
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Tools", 130, [f] {
         for (TWallTool* t : Tools(*f)) t->TakeImageSizes();
         f->Aerosol->TakeSpraySize();
     });
@@ -74,7 +74,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     TLevelSession& l = *Form.LevelSession;
 
     // ---- the stocks live in the profile ----
-    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Tools", 50, [f](const TSavedProgress& r) {
         f->MagicKey->SetStock(r.MagicKeys);
         f->Broom->SetStock(r.Brooms);
         f->Aerosol->SetStock(r.Aerosols);
@@ -84,7 +84,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
                 f->IncentiveManager->Completed[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(lv - 1)] =
                     r.Cleared(i, lv);
     });
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressCapture, "Tools", 50, [f](TSavedProgress& r) {
         r.MagicKeys = f->MagicKey->Stock();
         r.Brooms = f->Broom->Stock();
         r.Aerosols = f->Aerosol->Stock();
@@ -135,11 +135,9 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     broom.OnTilePosChange = [f](TPoint cell, bool enabled) { f->BoardSession->Board().SetToolSelection(cell, !enabled); };
     // ---- the aerosol ----
     TAerosol& can = *Form.Aerosol;
-    can.OnSpraySizeChange = [f](const TRect& r) {
-        f->CrawlingSpiders->HitInRect(r);
-        for (const auto& hook : f->SprayHooks) hook(r);
-        f->BoardSession->Board().WormBanInRect(r);
-    };
+    can.OnSpraySizeChange = [f](const TRect& r) { f->Spray(r); };
+    // Last in the cloud: the board bans the worms under it, after the pests have been hit.
+    Form.Wiring.Connect(Form.Spray, "Tools", 40, [f](const TRect& r) { f->BoardSession->Board().WormBanInRect(r); });
     can.OnEnemiesExistQuestion = [f](bool& exist) {
         exist = f->BoardSession->Board().CountBeingEaten() > 0 || f->CrawlingSpiders->ActiveCount() > 0;
     };
@@ -198,10 +196,9 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         for (TWallTool* t : Tools(*f)) t->Enabled = !p;
     });
 
-    // ---- the mouse in the game scene: fairy, tools, then the board ----
+    // ---- the mouse in the game scene: fairy (-15), tools, then the board ----
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
     Form.Wiring.Connect(game.MouseDown, "Tools", -10, [f](int x, int y, TMouseButton b) {
-        for (const auto& hook : f->GamePressHooks) hook(x, y, b);
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) {
             if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseDown(x, y, b);
             if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseDown(x, y, b);
@@ -224,7 +221,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         }
     });
 
-    Form.StateHooks.push_back([f](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "Tools", 140, [f](TJson& state) {
         TJson tools = TJson::Object();
         const char* names[3] = {"magic_key", "broom", "aerosol"};
         int k = 0;

@@ -109,7 +109,8 @@ void LevelSelFrame(TFormMain& f) {
     const int island = f.LevelDots->IslandIdx();
     f.DrawLateImage("OpenBG" + std::to_string(island), 0, 0, true);
     DrawMapTitle(f);
-    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 90, 202, 0);  // the board that holds the dots
+    // The board that holds the dots, in the middle under the title and the island.
+    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 72, 184, 0);
     f.LevelDots->Draw();
     m.Plop.Advance();
     m.Plop.Draw();
@@ -367,7 +368,7 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     m.Plop.OmgImgList = Form.OmegaImageList1.get();
     for (TGameButton* b : {&m.MapMenuButton, &m.MapEnterButton, &m.LevelSelMapButton, &m.LevelSelPlayButton})
         b->OmgImgList = Form.OmegaImageList1.get();
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Map", 80, [f] {
         TMapScreen& s = *f->MapScreen;
         for (TGameButton* b : {&s.MapMenuButton, &s.MapEnterButton, &s.LevelSelMapButton, &s.LevelSelPlayButton})
             b->TakeSize();
@@ -424,7 +425,7 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     });
     // The map's fields of the progress record: best times first (the dots recompute their
     // medals and unlocked dots), then the islands' flags and the last island and levels.
-    Form.ProgressLoadHooks.push_back([f](const TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Map", 30, [f](const TSavedProgress& r) {
         f->LevelDots->LoadBestTimes(r.BestTimes);
         f->MapIslands->IslandsEntered = r.IslandsEntered;
         f->MapIslands->IslandsUnlocked = r.IslandsUnlocked;
@@ -432,7 +433,7 @@ FORM_PART(Map, PartOrder::Progress + 300) {
         f->MapIslands->LastIsland = r.LastIsland;
         f->LevelDots->LoadLastLevels(r.LastLevel);
     });
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressCapture, "Map", 30, [f](TSavedProgress& r) {
         r.BestTimes = f->LevelDots->BestTimes();
         r.IslandsEntered = f->MapIslands->IslandsEntered;
         r.IslandsUnlocked = f->MapIslands->IslandsUnlocked;
@@ -451,5 +452,5 @@ FORM_PART(Map, PartOrder::Progress + 300) {
     };
     Form.StartScenes["map"] = [openAtOnce] { openAtOnce(true); };
     Form.StartScenes["story"] = [openAtOnce] { openAtOnce(false); };
-    Form.StateHooks.push_back([f](TJson& state) { state["map"] = MapJson(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Map", 80, [f](TJson& state) { state["map"] = MapJson(*f); });
 }

@@ -86,7 +86,7 @@ FORM_PART(Story, PartOrder::Story) {
     s.Comic.OmgImgList = images;
     s.StoryNarration.OmgImgList = images;
     ForButtons({&s.StorySkipButton, &s.StoryDoneButton, &s.FinalDoneButton}, [images](TGameButton& b) { b.OmgImgList = images; });
-    Form.AfterLoadingHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Story", 140, [f] {
         TStoryScreen& t = *f->StoryScreen;
         ForButtons({&t.StorySkipButton, &t.StoryDoneButton, &t.FinalDoneButton}, [](TGameButton& b) { b.TakeSize(); });
     });
@@ -148,7 +148,7 @@ FORM_PART(Story, PartOrder::Story) {
         if (f->StoryScreen->FinalCorner.State() == TPanelMover::TState::Hidden) f->StoryScreen->FinalCorner.Show();
     });
 
-    Form.StateHooks.push_back([f](TJson& state) {
+    Form.Wiring.Connect(Form.WriteState, "Story", 170, [f](TJson& state) {
         TJson j = TJson::Object();
         const TComic& c = f->StoryScreen->Comic;
         j["running"] = c.Running();

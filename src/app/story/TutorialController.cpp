@@ -155,8 +155,8 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     t.LoadMessages();
     t.SetUpNarration();
     p.OmgImgList = Form.OmegaImageList1.get();
-    Form.AfterLoadingHooks.push_back([f] { f->LunaTutorial->TakeImageSizes(); });
-    Form.ApplyOptionsHooks.push_back([f] {
+    Form.Wiring.Connect(Form.AfterLoading, "Tutorial", 150, [f] { f->LunaTutorial->TakeImageSizes(); });
+    Form.Wiring.Connect(Form.OptionsApplied, "Tutorial", 10, [f] {
         f->LunaTutorial->Enabled = f->Progress.TutorialEnabled;
         f->LunaTutorial->SetUpNarration();
     });
@@ -185,8 +185,8 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         tut.SetShopTipShown(r.ShopTipShown);
     };
     if (Form.ProgressLoaded) takeProfile(Form.Progress);
-    Form.ProgressLoadHooks.push_back(takeProfile);
-    Form.ProgressCaptureHooks.push_back([f](TSavedProgress& r) {
+    Form.Wiring.Connect(Form.ProgressRead, "Tutorial", 60, takeProfile);
+    Form.Wiring.Connect(Form.ProgressCapture, "Tutorial", 60, [f](TSavedProgress& r) {
         const TLunaTutorial& tut = *f->LunaTutorial;
         r.TutorialShown = tut.GetShownFlags();
         r.TutorialEnabled = tut.Enabled;
@@ -213,9 +213,10 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     fairy.OnPerformMagicOrder = [f](TComponent*) { f->LunaTutorial->CloseBalloon(); };
 
     // The spiders of level 4's lessons.
-    Form.SpiderWaveHooks.push_back([f] { f->Tutorial->OfferStep(1); });
-    Form.WebPutHooks.push_back([f](TPoint) { f->Tutorial->OfferStep(3); });
-    Form.SpiderHitHooks.push_back([f](bool) { f->Tutorial->OfferStep(15); });
+    Form.Wiring.Connect(Form.SpiderWave, "Tutorial", 10, [f] { f->Tutorial->OfferStep(1); });
+    Form.Wiring.Connect(Form.WebPut, "Tutorial", 10, [f](TPoint) { f->Tutorial->OfferStep(3); });
+    // (After the trophies have counted the hit, 10.)
+    Form.Wiring.Connect(Form.SpiderHit, "Tutorial", 20, [f](bool) { f->Tutorial->OfferStep(15); });
 
     // The board: clicks move the pointer on, new special objects offer their lessons, the
     // no-match timer shows and takes back the hint.
@@ -275,7 +276,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->TutorialClickHere->StopPointing();
     };
     Form.Wiring.Connect(l.OnLevelCompleted, "Tutorial", 50, putAway);
-    Form.LeaveLevelHooks.push_back(putAway);
+    Form.Wiring.Connect(Form.LeaveLevel, "Tutorial", 20, putAway);
     auto& overlay = l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)];
     overlay.insert(overlay.begin(), [f] {
         f->LunaTutorial->Draw();
@@ -321,5 +322,5 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     });
     Form.Wiring.Connect(garden.MouseMove, "Tutorial", -10, [f](int x, int y) { f->LunaTutorial->MouseMove(x, y); });
 
-    Form.StateHooks.push_back([f](TJson& s) { s["tutorial"] = TutorialState(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Tutorial", 180, [f](TJson& s) { s["tutorial"] = TutorialState(*f); });
 }
