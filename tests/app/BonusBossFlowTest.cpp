@@ -186,3 +186,35 @@ TEST(BonusStageFlow, AStageStartedFromTheMapIsBookedAsClearedWithItsLength) {
     EXPECT_EQ(dot.BestTime, 61);
     EXPECT_EQ(dot.Medal, TMedalKind::mdGold);
 }
+
+// The bonus field's pictures are in under the objective panel already; in play SPACE pauses the
+// stage (its clock stops, the animals hide) and SPACE goes on; the menu button lights under the
+// pointer and opens the in-game menu.
+TEST(BonusStageFlow, TheFieldShowsUnderThePanelAndPauseAndTheMenuButtonWorkInPlay) {
+    spine_test::TempDir save;
+    TGameDriver d(LevelSetup(save, 2, 11));
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    TFormMain& f = d.Form();
+    ASSERT_TRUE(RunUntil(d, S::gsObjectiveInfo, 200));
+    EXPECT_TRUE(f.LoadedImageList->IsLoaded(11)) << "the panel shows over an empty field";
+    ASSERT_TRUE(RunUntil(d, S::gsBonusStage, 600));
+    d.Ticks(60);
+    d.Key("SPACE");
+    ASSERT_TRUE(f.LevelSession->Paused);
+    EXPECT_FALSE(f.BonusAnimals->Visible);
+    const int left = f.BonusStageTimer->TimeLeftMs();
+    d.Ticks(30);
+    EXPECT_EQ(f.BonusStageTimer->TimeLeftMs(), left) << "the clock ran on in the pause";
+    d.Key("SPACE");
+    EXPECT_TRUE(f.BonusAnimals->Visible);
+    d.Ticks(30);
+    EXPECT_LT(f.BonusStageTimer->TimeLeftMs(), left);
+    d.Move(0, 0);
+    const TVisibleControl* menu = f.LastVisibleControls.FindEnabledButton("InGameMenuButton");
+    ASSERT_NE(menu, nullptr);
+    d.Move((menu->Rect.Left + menu->Rect.Right) / 2, (menu->Rect.Top + menu->Rect.Bottom) / 2);
+    EXPECT_TRUE(f.LevelSession->MenuButton.Hovered());
+    ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
+    EXPECT_EQ(f.CurrentScene(), S::gsInGameMenu);
+}
