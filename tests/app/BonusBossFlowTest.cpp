@@ -98,7 +98,7 @@ TEST(BonusStageFlow, AStagePlayedToItsEndPaysItsHitsAndShowsItsResult) {
     EXPECT_EQ(s.Find("bonus")->Find("phase")->AsString(), "scoring");
 }
 
-TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
+TEST(BossFlow, TheBossWalksHidesInAPauseStealsTimeAndItsDefeatWinsTheLevel) {
     spine_test::TempDir save;
     TGameDriver d(LevelSetup(save, 1, 21));
     std::string error;
@@ -110,6 +110,14 @@ TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
     EXPECT_TRUE(boss.Visible);
     EXPECT_TRUE(f.LoadedImageList->IsLoaded(8));
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(f.Bosses[static_cast<std::size_t>(i)]->Visible);
+    // SPACE hides the boss and its aura with the board; SPACE again shows them.
+    d.Key("SPACE");
+    ASSERT_TRUE(f.LevelSession->Paused);
+    EXPECT_FALSE(boss.Visible);
+    EXPECT_FALSE(f.MonsterAura->Visible);
+    d.Key("SPACE");
+    EXPECT_TRUE(boss.Visible);
+    EXPECT_TRUE(f.MonsterAura->Visible);
     // The start comment ends, the attacks begin: within 21 s the first absorption steals the
     // seconds the level gives it from the tube.
     const int stolen = f.LevelSession->Record.BossValues[3];
