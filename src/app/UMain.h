@@ -598,11 +598,8 @@ public:
     void PointerMovedByHand();
 
 private:
-    void InstallDefaultSeams();
     void CheckStartupPictures();
     void ApplyCursor();
     bool FTerminated = false;
     bool FClosed = false;
-    std::vector<std::string> FFallbackPlayers;
-    int FFallbackSelected = 0;
 };

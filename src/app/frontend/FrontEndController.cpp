@@ -385,11 +385,6 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         f->FrontEnd->Menu.BottomBar.HideNow();
         f->FrontEnd->Menu.TopBar.HideNow();
     });
-    if (!Form.EnterMap)
-        Form.EnterMap = [f] {
-            f->MenuPlayStarted = true;
-            f->StartTransition(f->Progress.StoryIntroShown ? S::gsMap : S::gsStory);
-        };
 
     // High scores.
     TInfoParts& info = Form.FrontEnd->Info;
