@@ -27,6 +27,7 @@ void TBoardSession::WireEndEffects() {
     FHammeredObjects->OnFinish = [this](TComponent*) { HammeredObjectsFinished(); };
     // Grouped cells lose their frames; a removed frame tumbles away with a flash.
     b.OnRemoveLockerFrames = [this](const TSimpleObjectArray& mask) { FLockerFrames->Remove(mask); };
+    b.OnLastFramesQuestion = [this](TSimpleObjectArray& cells) { FLockerFrames->LastFrames(cells); };
     FLockerFrames->OnLockerFrameEffectRequest = [this](TComponent*, TPoint cell) {
         PlaySound("LockerClear");
         FLockerFrameEffect->Start(cell);

@@ -68,6 +68,8 @@ public:
     TPosEvent OnAFruitWormBanRequest;
     TPosEvent OnUniBubbleEffectRequest;
     std::function<void(bool& canAddFlower)> OnCanAddFlowerQuestion;
+    // Asked as lockers open: the cells of the last few frames, when only a few are left.
+    std::function<void(TSimpleObjectArray& lastFrames)> OnLastFramesQuestion;
     TMaskEvent OnRemoveLockerFrames;
     TPosEvent OnWebEffectRequest;
     TEvent<TComponent*> OnNoMoreMoves{"Board.OnNoMoreMoves"};
@@ -106,6 +108,7 @@ public:
     void LockersOpened(const TSimpleObjectArray& opened);
     void GroupMatchedFruits();
     void GroupCells(const TSimpleObjectArray& candidates);
+    void HelpLastFrames(TSimpleObjectArray& opening);
     void GroupWithCombo(TPoint pos);
     bool Selected() const { return FSelected; }
     TPoint SelectedPos() const { return FSelectedPos; }

@@ -312,6 +312,10 @@ void TGameBoard::HammerHit(TPoint pos) {
         FStates[c] = TS::tsStruck;
         if (!(d.X == 0 && d.Y == 0)) mask[c] = true;
     }
+    // The blow breaks the frames of the cells it smashes, the hammer's own cell included.
+    TSimpleObjectArray smashed = mask;
+    if (InsideBoard(pos)) smashed[pos] = true;
+    if (OnRemoveLockerFrames) OnRemoveLockerFrames(smashed);
     if (OnHammeredObjectsEffectRequest) OnHammeredObjectsEffectRequest(FBoard, mask);
 }
 
@@ -341,6 +345,11 @@ void TGameBoard::ExplodeBombs(const TSimpleObjectArray& grouped) {
                 if (InsideBoard(c)) banned[c] = true;
             }
             if (OnEnemiesBanned) OnEnemiesBanned(banned);
+            // The blast breaks every frame it covers, over a closed locker as over a fruit.
+            TSimpleObjectArray covered = banned;
+            for (std::size_t i = 0; i < 100; ++i)
+                if (FBoard.Cells[i].ObjectKind == OK::okUnused) covered.Cells[i] = false;
+            if (OnRemoveLockerFrames) OnRemoveLockerFrames(covered);
             TSimpleObjectArray blown{};
             bool any = false;
             for (const TPoint& d : BlastPattern()) {

@@ -24,6 +24,7 @@ void TLockerFrames::Load(const TSimpleObjectArray& frames) {
             c.History.fill({c.X, c.Y});
         }
     FRotaterTimer = 0;
+    FLoaded = Count();
 }
 
 // Speed so that the longer axis of the way is covered at `step` pixels per frame step.
@@ -74,6 +75,14 @@ int TLockerFrames::Count() const {
     int n = 0;
     for (const TCell& c : FCells.Cells) n += c.State != fsNone ? 1 : 0;
     return n;
+}
+
+void TLockerFrames::LastFrames(TSimpleObjectArray& cells) const {
+    const int left = Count();
+    if (left == 0 || left > std::max(2, (FLoaded + 9) / 10)) return;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y)
+            if (FCells(x, y).State != fsNone) cells(x, y) = true;
 }
 
 namespace {

@@ -31,6 +31,9 @@ public:
     void HideAll();
     void Remove(const TSimpleObjectArray& cells);
     int Count() const;
+    // The frames still on the board once only the last tenth of the level's frames (at least
+    // two) is left; none before that.
+    void LastFrames(TSimpleObjectArray& cells) const;
     void Draw();
 
     int State(TPoint p) const { return FCells[p].State; }
@@ -50,4 +53,5 @@ private:
     TGrid<TCell> FCells{};
     TAnimData FShimmer;
     int FRotaterTimer = 0;
+    int FLoaded = 0;  // the frames the level started with
 };

@@ -34,6 +34,7 @@ void TBonusAnimals::Reset() {
         a.BonusLetter = '\0';
     }
     FRunning = false;
+    ClearAway();
     FShots = FHittingShots = FAnimalsHit = FMoneyTotal = 0;
     FTools.fill(0);
     FTriggerTimer = FSpecialTimer = 0;
@@ -199,8 +200,40 @@ void TBonusAnimals::Update() {
         }
         for (TBonusAnimal& a : FAnimals)
             if (a.State != TBonusAnimalState::Free) Advance(a);
+        AdvanceAway();
     }
     Draw();
+}
+
+void TBonusAnimals::ClearAway() {
+    FSentAway = false;
+    FAway.fill(TAway{});
+}
+
+// Picture offside: well past the screen's edges whatever the picture's size.
+static bool AwayOffScreen(double x) { return x < -160 || x > 960; }
+
+void TBonusAnimals::AdvanceAway() {
+    if (!FSentAway) return;
+    for (std::size_t i = 0; i < FAnimals.size(); ++i) {
+        const TBonusAnimal& a = FAnimals[i];
+        TAway& w = FAway[i];
+        if (a.State != TBonusAnimalState::Alive) {
+            w.On = false;
+            continue;
+        }
+        if (!w.On) {
+            w.On = true;
+            w.X = a.X;
+            w.Dir = a.X + AnimalWidth / 2.0 < 400 ? TMoveDir::mdLeft : TMoveDir::mdRight;
+            w.Speed = std::max(a.Speed, 3.0);
+            w.Ticks = 0;
+        }
+        if (AwayOffScreen(w.X)) continue;
+        w.Speed = std::min(w.Speed + 0.8, 18.0);
+        w.X += w.Dir == TMoveDir::mdLeft ? -w.Speed : w.Speed;
+        ++w.Ticks;
+    }
 }
 
 void TBonusAnimals::Click(int x, int y, TMouseButton button) {
@@ -269,8 +302,20 @@ void TBonusAnimals::DrawAnimal(const TBonusAnimal& a) {
 
 void TBonusAnimals::Draw() {
     if (!OmgImgList || !Visible) return;
-    for (const TBonusAnimal& a : FAnimals) {
+    for (std::size_t i = 0; i < FAnimals.size(); ++i) {
+        const TBonusAnimal& a = FAnimals[i];
         if (a.State == TBonusAnimalState::Free) continue;
+        const TAway& w = FAway[i];
+        if (w.On && a.State == TBonusAnimalState::Alive) {
+            if (AwayOffScreen(w.X)) continue;
+            TBonusAnimal seen = a;  // running, legs going twice as fast
+            seen.X = w.X;
+            seen.Dir = w.Dir;
+            seen.PauseLeft = 0;
+            seen.WalkPos = 2 * w.Ticks;
+            DrawAnimal(seen);
+            continue;
+        }
         DrawAnimal(a);
         // An animal the keys can aim at.
         if (a.State == TBonusAnimalState::Alive && FRunning) {

@@ -3,7 +3,9 @@
 // their own speed, now and then stopping for a moment; some carry a bonus (money or a tool
 // hanging under them, or a letter of BONUS on their back). A click hits every animal under
 // the pointer: it tumbles, falls off the screen and raises a little dust as it starts to
-// fall. The component keeps the shot statistics of the stage.
+// fall. The component keeps the shot statistics of the stage. When the stage is over the
+// walkers that are left scurry off the field (a picture only: their own walk, and what it
+// draws from the game's random source, goes on unseen).
 
 #include <array>
 #include <functional>
@@ -103,8 +105,14 @@ public:
     TMayAddToolEvent OnMayAddToolQuestion;
     TFallingPosEvent OnFallingPosUpdate;
 
-    void Start() { FRunning = true; }
+    void Start() {
+        FRunning = true;
+        ClearAway();
+    }
     void Stop() { FRunning = false; }
+    // The stage is over: every walker runs off to its nearer side and is seen no more.
+    void SendAway() { FSentAway = true; }
+    bool SentAway() const { return FSentAway; }
     void Reset();
     void Click(int x, int y, TMouseButton button);
     int Accuracy() const;
@@ -139,6 +147,16 @@ private:
     bool LetterCarried(char c) const;
     void Advance(TBonusAnimal& a);
     void DrawAnimal(const TBonusAnimal& a);
+    void AdvanceAway();
+    void ClearAway();
+
+    // Where a walker is seen while it runs off (only while the stage is sent away).
+    struct TAway {
+        bool On = false;
+        double X = 0, Speed = 0;
+        TMoveDir Dir = TMoveDir::mdLeft;
+        int Ticks = 0;
+    };
 
     std::array<TBonusAnimal, RecordCount> FAnimals;
     bool FRunning = false;
@@ -150,4 +168,6 @@ private:
     std::string FLetterPool;
     int FTriggerTimer = 0;
     int FSpecialTimer = 0;
+    bool FSentAway = false;
+    std::array<TAway, RecordCount> FAway{};
 };

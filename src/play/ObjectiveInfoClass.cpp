@@ -91,7 +91,10 @@ void TObjectiveInfo::Draw() {
 
     DrawImage(OmgImgList, "ObjInfoShadow", FX + ShadowHeight / 2, FY, 0, Round(FA * 160), 255, 255, 255, 2 * FB,
               2 * FB, 0, 0.5, 0);
+    // Leaving, the logo, title and picture fade with the shadow, so that "GO!" reads alone.
+    const int pieces = FState == TObjectiveInfoState::Leaving ? Round(FA * 255) : 255;
     auto popped = [&](const char* name, double x, double y, int frame, const TSpritePopper& pop, bool centred) {
+        if (pieces <= 0) return;
         if (!pop.Shown()) return;
         int w = 0, h = 0;
         if (!GetImageTileSize(OmgImgList, name, w, h)) return;
@@ -99,7 +102,7 @@ void TObjectiveInfo::Draw() {
             x -= w / 2.0;
             y -= h / 2.0;
         }
-        DrawImage(OmgImgList, name, x, y, frame, 255, 255, 255, 255, pop.Ratio(), pop.Ratio(), 0.5, 0.5, 0);
+        DrawImage(OmgImgList, name, x, y, frame, pieces, 255, 255, 255, pop.Ratio(), pop.Ratio(), 0.5, 0.5, 0);
     };
     popped("ObjInfoLogo", FX + 204, FY + 35, 0, FPop[0], false);
     popped("ObjInfoTitle", FX + 151, FY + 145, 0, FPop[1], false);

@@ -1,7 +1,7 @@
 #pragma once
 // The objective panel shown before play: it rises from below the screen with its shadow
 // growing, pops its logo, title and the picture of the level's objective in turn, stays
-// ShowingTime ms and flies off over the top.
+// ShowingTime ms and flies off over the top, fading as it goes.
 
 #include <array>
 

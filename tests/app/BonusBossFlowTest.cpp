@@ -78,6 +78,7 @@ TEST(BonusStageFlow, AStagePlayedToItsEndPaysItsHitsAndShowsItsResult) {
     }
     ASSERT_EQ(f.CurrentScene(), S::gsStageResult);
     const TBonusAnimals& a = *f.BonusAnimals;
+    EXPECT_TRUE(a.SentAway()) << "the walkers left over run off before the result window comes";
     EXPECT_GT(a.AnimalsHit(), 30);
     EXPECT_GT(a.Shots(), a.HittingShots());
     EXPECT_GT(words, 0) << "a hit animal's word jumps out";

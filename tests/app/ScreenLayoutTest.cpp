@@ -253,3 +253,62 @@ TEST(ScreenLayout, HighScoresTitleStandsInTheMiddle) {
     ASSERT_FALSE(title.Empty());
     EXPECT_NEAR((title.L + title.R) / 2, (window.L + window.R) / 2, 8) << "title " << title << " window " << window;
 }
+
+// The level selection: the dots' board, the level's panel, the island, the title, the corner
+// buttons and the small figures each keep their own place; every dot lies on the board. (Over
+// a hundred frames, so that Luna's hovering and the selected dot's growing are all seen.)
+TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.StartScene = "gsLevelSel";
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    driver.Ticks(60);  // the panels have slid in
+    ASSERT_EQ(driver.Form().CurrentScene(), TGameSceneValues::gsLevelSel);
+    TOmegaImageList& images = *driver.Form().OmegaImageList1;
+    std::map<TTextureId, std::string> names;
+    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
+    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    driver.Ticks(100);
+    canvas->RecordCalls = false;
+    const char* pieces[][3] = {{"dots' board", "LevelSelDotsFrame", nullptr},
+                               {"level panel", "LevelSelInfoPanel", nullptr},
+                               {"island", "MapIsland1", nullptr},
+                               {"title", "MapTitle", nullptr},
+                               {"left corner", "CornerLeftPanel", nullptr},
+                               {"right corner", "CornerRightPanel", nullptr},
+                               {"Didoz and Luna", "SmallDidoz", "SmallLuna"}};
+    std::vector<TBox> boxes(std::size(pieces));
+    std::vector<TBox> dots;
+    for (const TDrawCall& c : canvas->Calls) {
+        auto it = names.find(c.Texture);
+        if (it == names.end()) continue;
+        if (it->second == "LevelDot") {
+            TBox d;
+            d.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+            dots.push_back(d);
+        }
+        for (std::size_t i = 0; i < std::size(pieces); ++i)
+            for (int k = 1; k < 3; ++k)
+                if (pieces[i][k] && it->second == pieces[i][k]) boxes[i].Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        ASSERT_FALSE(boxes[i].Empty()) << pieces[i][0] << " is not drawn";
+        if (i != 3 && i != 4 && i != 5 && i != 2)  // (the title, the corners and the island may run past the edges)
+            EXPECT_TRUE(boxes[i].L >= 0 && boxes[i].R <= 800 && boxes[i].T >= 0 && boxes[i].B <= 600)
+                << pieces[i][0] << " leaves the screen: " << boxes[i];
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j]))
+                << pieces[i][0] << " " << boxes[i] << " overlaps " << pieces[j][0] << " " << boxes[j];
+    }
+    ASSERT_FALSE(dots.empty());
+    const TBox& board = boxes[0];
+    for (const TBox& d : dots)
+        EXPECT_TRUE(d.L >= board.L && d.R <= board.R && d.T >= board.T && d.B <= board.B)
+            << "a dot " << d << " hangs outside the board " << board;
+}

@@ -77,6 +77,99 @@ TEST(LockerFrames, FramesFlyInFromTheMiddleAndGroupingTheirFruitRemovesThem) {
     EXPECT_EQ(f.Position({5, 5}).X, CellLeft(5) - 3);
 }
 
+TEST(LockerFrames, AHammerBlowAndABombBlastBreakTheFramesTheyReach) {
+    // A hammer at (5, 5) smashes its own cell and the four beside it; a bomb's blast covers the
+    // 5 x 5 square around it without its corners, closed lockers included.
+    struct Case {
+        const char* What;
+        bool Bomb;
+        std::vector<TPoint> Broken, Kept;
+    };
+    const std::vector<Case> cases = {
+        {"hammer", false, {{5, 5}, {5, 4}, {4, 5}, {6, 5}, {5, 6}}, {{7, 5}, {4, 4}}},
+        {"bomb", true, {{5, 3}, {7, 5}, {6, 6}, {3, 4}}, {{8, 5}, {7, 7}, {5, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoardHarness h;
+        std::vector<std::string> cells = AllOpened();
+        Put(cells, 5, 3, '1');  // a closed locker in the blast
+        TBoardData d = BoardFrom(cells, FruitStripes());
+        if (c.Bomb) d(5, 5).HasFruitBomb = true;
+        else d(5, 5).FruitCode = HammerCode;
+        h.Load(d);
+        TSimpleObjectArray frames{};
+        for (TPoint p : c.Broken) frames[p] = true;
+        for (TPoint p : c.Kept) frames[p] = true;
+        h.Session->LockerFrames().Load(frames);
+        if (c.Bomb) {
+            const TSimpleObjectArray grouped = MaskOf({{5, 5}});
+            h.Board().GroupedToBlank(grouped);
+            h.Board().ExplodeBombs(grouped);
+        } else {
+            h.Board().HammerHit({5, 5});
+        }
+        for (TPoint p : c.Broken) EXPECT_EQ(h.Session->LockerFrames().State(p), TLockerFrames::fsNone) << p.X << "," << p.Y;
+        for (TPoint p : c.Kept) EXPECT_NE(h.Session->LockerFrames().State(p), TLockerFrames::fsNone) << p.X << "," << p.Y;
+    }
+}
+
+TEST(LockerFrames, LockersThatOpenOnOrBesideTheLastFramesShowTheirFruit) {
+    // Lockers in a checkerboard of colours 1 and 3 with a row of colour 2 at (4..6, 5); the
+    // fruits behind them all differ from their neighbours'. The row is opened; what happens to
+    // the frame at `Frame` depends on how many frames the level has left.
+    struct Case {
+        const char* What;
+        TPoint Frame;
+        char Cell;        // what the framed cell holds ('1'-'3' a locker, 'a' an opened fruit)
+        int FarFrames;    // other frames, far from the row
+        bool Broken;
+    };
+    const std::vector<Case> cases = {
+        {"the last frame on a locker of the row", {5, 5}, '2', 0, true},
+        {"the last frame on a locker below the row", {5, 6}, '3', 1, true},
+        {"the last frame on a fruit below the row", {5, 6}, 'a', 1, true},
+        {"a frame in the row with many frames left", {5, 5}, '2', 29, false},
+        {"a frame beside the row with many frames left", {5, 6}, '3', 29, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoardHarness h;
+        std::vector<std::string> cells = Checker(), fruits(10, std::string(10, '1'));
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) Put(fruits, x, y, static_cast<char>('1' + (x + 2 * y) % 5));
+        for (int x = 4; x <= 6; ++x) Put(cells, x, 5, '2');
+        Put(cells, c.Frame.X, c.Frame.Y, c.Cell);
+        TBoardData d = BoardFrom(cells, fruits);
+        d(6, 5).FruitCode = MagicKeyCode;  // a tool in the row stays a tool
+        h.Load(d);
+        TSimpleObjectArray frames{};
+        frames[c.Frame] = true;
+        for (int i = 0; i < c.FarFrames; ++i) frames.Cells[static_cast<std::size_t>(i)] = true;  // the board's first cells
+        TLockerFrames& f = h.Session->LockerFrames();
+        f.Load(frames);
+        const int before = f.Count();
+        const TBoardData dealt = h.Board().BoardData();
+        h.Board().OpenMatchedLockers();
+        EXPECT_EQ(h.Tile(6, 5).FruitCode, MagicKeyCode);
+        if (c.Broken) {
+            const int kind = dealt(c.Frame.X, c.Frame.Y).FruitCode;  // the framed cell's fruit
+            EXPECT_EQ(h.Tile(4, 5).FruitCode, kind);
+            EXPECT_EQ(h.Tile(5, 5).FruitCode, kind);
+            if (c.Cell != 'a' && c.Frame.Y == 6) {
+                EXPECT_EQ(h.State(5, 6), TTileState::tsOpening);  // opens with the row
+                EXPECT_EQ(h.Tile(5, 6).FruitCode, kind);
+            }
+        } else {
+            for (int x = 4; x <= 5; ++x) EXPECT_EQ(h.Tile(x, 5).FruitCode, dealt(x, 5).FruitCode);
+            EXPECT_EQ(h.State(5, 6), TTileState::tsIdle);
+        }
+        h.Settle();
+        EXPECT_EQ(f.State(c.Frame) == TLockerFrames::fsNone, c.Broken);
+        EXPECT_EQ(f.Count(), c.Broken ? before - 1 : before);
+    }
+}
+
 TEST(LockerPieces, FourLockersThrowTwentyFourPiecesAndThe201stTakesTheOldestSlot) {
     TLockerPieces p;
     TBoardData d = BoardFrom(Stripes());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "DrawRecorder.h"
@@ -332,4 +335,63 @@ TEST(BonusAnimals, DrawsWalkersByDirectionTheirBonusAndTheTumble) {
     s.Animals.Update();
     EXPECT_EQ(rec.Named("Tumble").size(), 1u);
     EXPECT_EQ(rec.Named("Walk").size(), 1u);
+}
+
+// At the stage's end the walkers run off to their nearer side and are gone within a couple of
+// seconds; this is only what is seen: the walk underneath, and what it draws from the game's
+// random source, stays exactly what it would have been.
+TEST(BonusAnimals, SentAwayTheWalkersRunOffWithoutTouchingThePlay) {
+    TDrawRecorder rec;
+    rec.Add("Walk", 70, 50, 10, 1);
+    struct TRun {
+        std::vector<TBonusAnimal> Final;
+        std::uint64_t Draws = 0;
+        std::vector<std::vector<double>> Seen;  // the walkers' picture x, tick by tick
+    };
+    auto run = [&](bool sendAway) {
+        TRun r;
+        Stage s(9);
+        s.Animals.OmgImgList = &rec.Images;
+        s.Animals.AnimalImage = "Walk";
+        for (int t = 0; t < 150; ++t) s.Animals.Update();  // a crowd walks
+        s.Animals.Place(120, 300, TMoveDir::mdRight);  // left of the middle, walking right
+        s.Animals.Place(560, 340, TMoveDir::mdLeft);   // right of the middle, walking left
+        s.Animals.Stop();
+        if (sendAway) s.Animals.SendAway();
+        const std::uint64_t before = RandomDraws();
+        for (int t = 0; t < 90; ++t) {
+            rec.Clear();
+            s.Animals.Update();
+            std::vector<double> xs;
+            for (const TDrawn& d : rec.Named("Walk")) xs.push_back(d.Call.DstX);
+            r.Seen.push_back(xs);
+        }
+        r.Draws = RandomDraws() - before;
+        r.Final.assign(s.Animals.Animals().begin(), s.Animals.Animals().end());
+        return r;
+    };
+    const TRun stay = run(false), away = run(true);
+    // Underneath, the same walk.
+    EXPECT_EQ(away.Draws, stay.Draws);
+    ASSERT_EQ(away.Final.size(), stay.Final.size());
+    for (std::size_t i = 0; i < away.Final.size(); ++i) {
+        EXPECT_EQ(away.Final[i].State, stay.Final[i].State) << i;
+        EXPECT_DOUBLE_EQ(away.Final[i].X, stay.Final[i].X) << i;
+    }
+    // Seen: walkers are still on the field when they stay, none is after running off.
+    EXPECT_FALSE(stay.Seen.back().empty());
+    int goneAt = -1;
+    for (std::size_t t = 0; t < away.Seen.size() && goneAt < 0; ++t)
+        if (away.Seen[t].empty()) goneAt = static_cast<int>(t);
+    ASSERT_GE(goneAt, 0) << "walkers are still seen after three seconds";
+    EXPECT_LE(goneAt, 60);
+    for (std::size_t t = goneAt; t < away.Seen.size(); ++t) EXPECT_TRUE(away.Seen[t].empty()) << t;
+    // The two placed ones ran to their nearer sides, against the way they walked.
+    ASSERT_GE(away.Seen[0].size(), 2u);
+    const auto near = [](const std::vector<double>& xs, double x) {
+        return std::any_of(xs.begin(), xs.end(), [x](double v) { return std::abs(v - x) < 3; });
+    };
+    // (Pictures 10 px left of the walkers; 3 px a tick to start with, faster and faster.)
+    EXPECT_TRUE(near(away.Seen[5], 110 - 34.8));
+    EXPECT_TRUE(near(away.Seen[5], 550 + 34.8));
 }

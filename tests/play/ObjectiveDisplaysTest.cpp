@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DrawRecorder.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
@@ -438,6 +440,44 @@ TEST(ObjectiveInfo, EntersShowsAndLeavesOnTime) {
     EXPECT_EQ(events[1], "hiding@121");
     EXPECT_EQ(events[2].substr(0, 5), "gone@");
     EXPECT_LT(info.Y(), -59);
+}
+
+// Once "GO!" is due the logo, title and picture fade out with the panel instead of flying off at
+// full brightness over the board.
+TEST(ObjectiveInfo, ItsPiecesFadeOutAsItLeaves) {
+    TDrawRecorder rec;
+    rec.Add("ObjInfoShadow", 400, 60);
+    rec.Add("ObjInfoLogo", 100, 100);
+    rec.Add("ObjInfoTitle", 200, 40);
+    rec.Add("ObjectivePictures", 150, 150, 7, 1);
+    rec.Add("ObjectiveCaptions", 440, 48, 7, 1);
+    TObjectiveInfo info;
+    info.OmgImgList = &rec.Images;
+    info.TakeImageSizes();
+    info.ShowingTime = 300;
+    info.ShowObjective(TGameObjective::goTargetFruits);
+    for (int i = 0; i < 200 && info.State() != TObjectiveInfoState::Leaving; ++i) info.Draw();
+    ASSERT_EQ(info.State(), TObjectiveInfoState::Leaving);
+    const char* pieces[] = {"ObjInfoLogo", "ObjInfoTitle", "ObjectivePictures", "ObjectiveCaptions"};
+    std::map<std::string, int> last;
+    for (const char* p : pieces) last[p] = 255;
+    int ticks = 0;
+    bool anyDrawn = true;
+    while (anyDrawn && ticks < 40) {
+        rec.Clear();
+        info.Draw();
+        ++ticks;
+        anyDrawn = false;
+        for (const char* p : pieces) {
+            const auto drawn = rec.Named(p);
+            if (drawn.empty()) continue;
+            anyDrawn = true;
+            const int a = drawn.back().Call.A;
+            EXPECT_LT(a, last[p]) << p << " at leaving tick " << ticks;
+            last[p] = a;
+        }
+    }
+    EXPECT_LE(ticks, 10);  // gone within a third of a second
 }
 
 TEST(ObjectiveInfo, ShowsLongerOnTheFirstLevels) {

@@ -432,14 +432,15 @@ CONTENT_GENERATOR(LevelDots) {
 CONTENT_GENERATOR(LevelSelPanels) {
     const auto dir = ctx.Dir("Images");
     {
-        Surface s(640, 316);
-        WoodWindow(s.C, 4, 4, 632, 308, 26, 12);
+        // (The field holds the dots with a margin, a selected dot's grown size included.)
+        Surface s(660, 306);
+        WoodWindow(s.C, 4, 4, 652, 298, 26, 12);
         // a soft path along each row of dots
         for (int r = 0; r < 3; ++r) {
-            const double y = 70 + r * 102;
+            const double y = 76 + r * 88;
             cairo_new_path(s.C);
-            cairo_move_to(s.C, 46, y);
-            cairo_line_to(s.C, 594, y);
+            cairo_move_to(s.C, 55, y);
+            cairo_line_to(s.C, 601, y);
             SetRGB(s.C, Darker(Look::PanelCream, 0.1), 0.8);
             cairo_set_line_width(s.C, 10);
             cairo_set_line_cap(s.C, CAIRO_LINE_CAP_ROUND);

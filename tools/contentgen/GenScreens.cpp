@@ -80,14 +80,14 @@ void Card(cairo_t* c, const CardBox& b, const std::string& title, const std::str
     StrokeOutline(c, 2, Darker(Look::PanelWood, 0.2));
     cairo_new_path(c);
     TextLook t = CardTitle();
-    t.Size = b.TextSize * 1.55;
-    const double tx = b.X + 28 + 2 * b.PicR, tw = b.W - (tx - b.X) - 12;
+    t.Size = b.TextSize * 1.4;
+    const double tx = b.X + 24 + 2 * b.PicR, tw = b.W - (tx - b.X) - 14;
     // Centre the block of title and text vertically.
     Surface probe(4, 4);
-    const double textH = DrawParagraph(probe.C, text, 0, 0, tw, Fonts::Body, b.TextSize, Look::TextDark, 1.28);
-    const double top = b.Y + (b.H - (t.Size + 8 + textH)) / 2;
+    const double textH = DrawParagraph(probe.C, text, 0, 0, tw, Fonts::Body, b.TextSize, Look::TextDark, 1.22, true);
+    const double top = b.Y + (b.H - (t.Size + 6 + textH)) / 2;
     DrawTextAt(c, title, tx, top + t.Size * 0.8, t);
-    DrawParagraph(c, text, tx, top + t.Size + 4, tw, Fonts::Body, b.TextSize, Look::TextDark, 1.28);
+    DrawParagraph(c, text, tx, top + t.Size + 2, tw, Fonts::Body, b.TextSize, Look::TextDark, 1.22, true);
 }
 
 // Scales the picture drawn between Begin and End about the card's picture place.
@@ -166,7 +166,7 @@ CONTENT_GENERATOR(Help1) {
     PageBackground(c, 900);
     DrawText(c, "How to Play", 400, 62, Heading(44));
     const double cw = 345, ch = 205, x0 = 45, x1 = 410, y0 = 100, y1 = 312;
-    CardBox b{x0, y0, cw, ch, 58, 15};
+    CardBox b{x0, y0, cw, ch, 48, 17};
     Card(c, b, "Open the lockers",
          "Swap two neighbouring lockers to line up three or more of the same colour. Matched lockers open and show the "
          "fruit inside. Each colour has its sign: star, drop, leaf.");
@@ -178,7 +178,7 @@ CONTENT_GENERATOR(Help1) {
     LockerIcon(c, 0, x0 + 68, y0 + ch / 2 + 18, 14, true);
     FruitIcon(c, 1, x0 + 68, y0 + ch / 2 + 18, 9);
     PicEnd(c);
-    b = {x1, y0, cw, ch, 58, 15};
+    b = {x1, y0, cw, ch, 48, 17};
     Card(c, b, "Collect the fruits",
          "Then swap fruits to make groups of three or more of one kind. Groups can have any shape, and falling fruits "
          "can match by themselves!");
@@ -188,7 +188,7 @@ CONTENT_GENERATOR(Help1) {
     FruitIcon(c, 1, x1 + 36, y0 + ch / 2 + 18, 13);
     FruitIcon(c, 0, x1 + 68, y0 + ch / 2 + 18, 13);
     PicEnd(c);
-    b = {x0, y1, cw, ch, 58, 15};
+    b = {x0, y1, cw, ch, 48, 17};
     Card(c, b, "Reach the goal",
          "Each level has its own goal: gather fruits, find flowers, clear the golden frames, hunt spiders or beat the "
          "island's monster.");
@@ -197,7 +197,7 @@ CONTENT_GENERATOR(Help1) {
     SpiderIcon(c, x0 + 70, y1 + ch / 2 + 12, 14);
     Flower(c, x0 + 36, y1 + ch / 2 + 20, 10, {1.0, 0.5, 0.6});
     PicEnd(c);
-    b = {x1, y1, cw, ch, 58, 15};
+    b = {x1, y1, cw, ch, 48, 17};
     Card(c, b, "Win a medal",
          "You can never lose a level. The tube on the right shows your time: be quick for gold, a little slower for "
          "silver. Medals earn more money.");
@@ -213,8 +213,8 @@ CONTENT_GENERATOR(Help2) {
     cairo_t* c = s.C;
     PageBackground(c, 900);
     DrawText(c, "Helpers and Tools", 400, 62, Heading(44));
-    const double cw = 345, ch = 132, xs[2] = {45, 410}, ys[3] = {96, 236, 376};
-    auto box = [&](int col, int row) { return CardBox{xs[col], ys[row], cw, ch, 48, 14}; };
+    const double cw = 345, ch = 134, xs[2] = {45, 410}, ys[3] = {92, 233, 374};
+    auto box = [&](int col, int row) { return CardBox{xs[col], ys[row], cw, ch, 40, 17}; };
     CardBox b = box(0, 0);
     Card(c, b, "Fruit bubble", "It keeps changing its fruit. Click it to keep the fruit it shows.");
     PicBegin(c, b);
@@ -307,7 +307,7 @@ CONTENT_GENERATOR(Extras) {
             DrawLuna(c, cx[i] - 28, y + 110, 0.75, d);
             cairo_restore(c);
         }
-        DrawParagraph(c, texts[i], x + 24, y + 200, w - 48, Fonts::Body, 14, Look::TextDark, 1.3);
+        DrawParagraph(c, texts[i], x + 22, y + 204, w - 44, Fonts::Body, 17, Look::TextDark, 1.25, true, true);
     }
     SaveImage(s, ctx.Dir("Images/LateLoad"), "Extras", true);
 }

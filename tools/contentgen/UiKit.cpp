@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 
 namespace Kit {
@@ -108,33 +109,53 @@ void DrawText(cairo_t* c, const std::string& text, double cx, double cy, const T
     DrawTextAt(c, text, cx - e.x_advance / 2, cy - cap.y_bearing / 2, look);
 }
 
-double DrawParagraph(cairo_t* c, const std::string& text, double x, double y, double width, const char* font,
-                     double size, RGB col, double lineGap) {
-    cairo_save(c);
-    UseFont(c, font, size);
-    SetRGB(c, col);
+namespace {
+// The lines of a paragraph wrapped at width in the current font (greedy: as many words as fit).
+std::vector<std::string> WrapWords(cairo_t* c, const std::string& text, double width) {
+    std::vector<std::string> lines;
     std::istringstream words(text);
     std::string word, line;
-    const double step = size * lineGap;
-    double baseline = y + size;
-    auto flush = [&]() {
-        cairo_move_to(c, x, baseline);
-        cairo_show_text(c, line.c_str());
-        baseline += step;
-        line.clear();
-    };
     while (words >> word) {
         const std::string attempt = line.empty() ? word : line + " " + word;
         cairo_text_extents_t e;
         cairo_text_extents(c, attempt.c_str(), &e);
         if (e.x_advance > width && !line.empty()) {
-            flush();
+            lines.push_back(line);
             line = word;
         } else {
             line = attempt;
         }
     }
-    if (!line.empty()) flush();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
+double DrawParagraph(cairo_t* c, const std::string& text, double x, double y, double width, const char* font,
+                     double size, RGB col, double lineGap, bool balanced, bool centred) {
+    cairo_save(c);
+    UseFont(c, font, size);
+    SetRGB(c, col);
+    std::vector<std::string> lines = WrapWords(c, text, width);
+    if (balanced && lines.size() > 1) {
+        // The narrowest width that needs no more lines: the lines come out about equally long
+        // instead of full lines over a short last one.
+        double lo = width / 2, hi = width;
+        for (int i = 0; i < 12; ++i) {
+            const double mid = (lo + hi) / 2;
+            (WrapWords(c, text, mid).size() > lines.size() ? lo : hi) = mid;
+        }
+        lines = WrapWords(c, text, hi);
+    }
+    const double step = size * lineGap;
+    double baseline = y + size;
+    for (const std::string& line : lines) {
+        cairo_text_extents_t e;
+        cairo_text_extents(c, line.c_str(), &e);
+        cairo_move_to(c, centred ? x + (width - e.x_advance) / 2 : x, baseline);
+        cairo_show_text(c, line.c_str());
+        baseline += step;
+    }
     cairo_restore(c);
     return baseline - size;
 }

@@ -59,9 +59,11 @@ void DrawText(cairo_t* c, const std::string& text, double cx, double cy, const T
 void DrawTextAt(cairo_t* c, const std::string& text, double x, double baseline, const TextLook& look);
 // Shrinks the size so that the text fits maxWidth; returns the size used.
 double FitSize(cairo_t* c, const char* font, double size, const std::string& text, double maxWidth);
-// A paragraph in one plain colour, wrapped at width; returns the y below the last line.
+// A paragraph in one plain colour, wrapped at width; returns the y below the last line. A
+// balanced paragraph keeps the same number of lines but evens out their lengths; a centred
+// one centres each line between x and x + width.
 double DrawParagraph(cairo_t* c, const std::string& text, double x, double y, double width, const char* font,
-                     double size, RGB col, double lineGap = 1.25);
+                     double size, RGB col, double lineGap = 1.25, bool balanced = false, bool centred = false);
 
 // Saves a surface under the folder as Name.png or Name.jpg.
 void SaveImage(const Surface& s, const std::filesystem::path& dir, const std::string& name, bool jpeg = false);

@@ -355,10 +355,34 @@ double TBot::Worth(const TSeenBoard& b, const std::vector<TPoint>& group) {
         // Frames count on every objective: the level ends only when they are gone.
         if (goal != O::goClearTiles && c.Frame) w += fruit ? 30 : 10;
         if (spider[p.X][p.Y]) w += goal == O::goSpiderHunt ? 60 : 15;
-        if (c.Bomb) w += 8;
+        if (c.Bomb) {
+            w += 8;
+            // Its blast breaks every frame it covers.
+            for (const TPoint& d : TGameBoard::BlastPattern()) {
+                const TPoint q{p.X + d.X, p.Y + d.Y};
+                if (InsideBoard(q) && b[q.X][q.Y].Frame &&
+                    std::find(group.begin(), group.end(), q) == group.end())
+                    w += goal == O::goClearTiles ? 35 : 25;
+            }
+        }
         if (c.Web) w += 3;
         if (c.Mark) w += 3;
         v += w + 0.05 * p.Y;  // lower groups stir more of the board
+    }
+    // With the last few frames left, lockers that open on a frame or beside one break it.
+    const int left = l.LockerFramesLeft();
+    if (left > 0 && left <= std::max(2, (R.Frames + 9) / 10) && !group.empty() &&
+        b[group[0].X][group[0].Y].Kind == OK::okLocker) {
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) {
+                const TSeen& f = b[x][y];
+                if (!f.Frame || f.Web || !(f.Kind == OK::okLocker || (f.Kind == OK::okFruit && f.Fruit >= 1 && f.Fruit <= 6)))
+                    continue;
+                bool touched = false;
+                for (TPoint p : group)
+                    touched = touched || (p.X == x && p.Y == y) || std::abs(p.X - x) + std::abs(p.Y - y) == 1;
+                if (touched) v += 40;
+            }
     }
     return v;
 }
@@ -378,9 +402,9 @@ double TBot::ClickWorth(const TSeenBoard& b, TPoint p) {
         return frames + (goal == O::goFindFlowers ? 15 : 30);
     case UniFruitCode: return frames + 12;
     case HammerCode:
-        // The hammer empties its cell and the four beside it: framed ones get new content.
+        // The hammer smashes its cell and the four beside it, and the frames on them.
         for (TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}})
-            if (InsideBoard(n) && b[n.X][n.Y].Frame) frames += 6;
+            if (InsideBoard(n) && b[n.X][n.Y].Frame && !b[n.X][n.Y].Unused) frames += 35;
         if (goal == O::goBeatMonster) return frames + (BossHitColumn(p.X) ? 40 : 2);
         return frames + (goal == O::goFindFlowers ? 10 : 6);
     default: return 0;

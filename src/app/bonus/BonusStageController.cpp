@@ -237,6 +237,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     a.OnFallingPosUpdate = [f](TComponent*, TPoint p) { f->BoardSession->Dust().Burst(p.X + 42, p.Y, 1); };
     timer.OnTimeUp = [f](TComponent*) {
         f->BonusAnimals->Stop();
+        f->BonusAnimals->SendAway();  // the field clears before the result window comes
         f->LevelSession->Comment.ShowComment(TGameCommentType::coBonusRoundClear);
     };
     Form.FlowingBonusLetters->OnArrive = [f](TComponent*, char letter) {

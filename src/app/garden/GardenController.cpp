@@ -354,7 +354,7 @@ void TSmallFigures::Draw(TOmegaImageList* images) {
     if (!images) return;
     images->DrawFrameEx("SmallDidoz", x, DidozPos.Y + bob, 0, 0, 255, 255, 255, 255, 1, breathe, 0.5, 1.0, 0);
     const int lx = LunaOnLeft ? x - 46 : x + 66;
-    const double ly = DidozPos.Y - 6 + 6 * std::sin(t * 2.2);
+    const double ly = DidozPos.Y - LunaRise + 6 * std::sin(t * 2.2);
     images->DrawFrameEx("SmallLuna", lx, ly, 0, 0, 255, 255, 255, 255, LunaOnLeft ? -1 : 1, 1, 0.5, 0.5,
                         4 * std::sin(t * 3));
 }

@@ -18,12 +18,14 @@
 struct TSmallFigures {
     TPoint DidozPos{335, 484};
     bool LunaOnLeft = false;
+    int LunaRise = 6;  // Luna's middle height over Didoz's top (px)
     int WalkTime = 0;  // ms of walking left
     long Ticks = 0;
     void Restart(int walkMs) { WalkTime = walkMs; }
-    void Place(TPoint didoz, bool lunaOnLeft) {
+    void Place(TPoint didoz, bool lunaOnLeft, int lunaRise = 6) {
         DidozPos = didoz;
         LunaOnLeft = lunaOnLeft;
+        LunaRise = lunaRise;
     }
     void Draw(TOmegaImageList* images);
 };

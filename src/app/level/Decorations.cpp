@@ -59,8 +59,10 @@ void SoftShine(TShineEffect& s, TOmegaImageList* images, int max) {
 constexpr TPoint CornerShinePlace{679, 505};
 constexpr TPoint GardenShinePlace{690, 512};
 constexpr TPoint CornerShineAdjust{50, 45};
-// Small Didoz's corner on the level selection.
-constexpr TPoint LevelSelDidozPlace{440, 498};
+// Small Didoz's corner on the level selection: on the grass between the dots' board and the
+// bottom edge, Luna hovering low at her side, clear of the board.
+constexpr TPoint LevelSelDidozPlace{440, 490};
+constexpr int LevelSelLunaRise = -14;
 // The middle of the main menu's Play button, from its top-left corner.
 constexpr TPoint PlayShineOffset{93, 39};
 
@@ -108,7 +110,8 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     }
     // The level selection: small Didoz stands on the grass below the dots, Luna on her left.
     if (Form.Garden) {
-        Form.Scene(S::gsLevelSel).OnEnter.push_back([f](S) { f->Garden->Figures.Place(LevelSelDidozPlace, true); });
+        Form.Scene(S::gsLevelSel).OnEnter.push_back(
+            [f](S) { f->Garden->Figures.Place(LevelSelDidozPlace, true, LevelSelLunaRise); });
         AfterFrame(Form, S::gsLevelSel, 11, [f] { f->Garden->Figures.Draw(f->OmegaImageList1.get()); });
     }
     Form.Scene(S::gsDidozIsland).OnEnter.push_back([general](S from) {

@@ -109,7 +109,8 @@ void LevelSelFrame(TFormMain& f) {
     const int island = f.LevelDots->IslandIdx();
     f.DrawLateImage("OpenBG" + std::to_string(island), 0, 0, true);
     DrawMapTitle(f);
-    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 90, 202, 0);  // the board that holds the dots
+    // The board that holds the dots, in the middle under the title and the island.
+    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 72, 184, 0);
     f.LevelDots->Draw();
     m.Plop.Advance();
     m.Plop.Draw();
