@@ -6,6 +6,7 @@
 #include "app/KeyboardPlay.h"
 #include "app/garden/GardenScreens.h"
 #include "app/map/MapScreen.h"
+#include "app/story/StoryController.h"
 #include "app/story/StoryScreen.h"
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"

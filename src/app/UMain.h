@@ -97,6 +97,7 @@ class TSplashBlinks;
 class TSplashLogo;
 class TSpriteTileCount;
 class TTextStrings;
+class TStoryController;
 class TTutorialClickHere;
 class TTutorialController;
 class TURL;
@@ -219,6 +220,9 @@ public:
     TGameSceneValues CurrentScene() const override { return GameScene->Value(); }
     void SetScene(TGameSceneValues scene) override { GameScene->SetValue(scene); }  // direct change
     void StartTransition(TGameSceneValues newScene) override { SceneTransition->Start(CurrentScene(), newScene); }
+    bool TransitionTowards(TGameSceneValues target) const override {
+        return SceneTransition->Active() && SceneTransition->Target() == target;
+    }
     TSceneHandlers& Scene(TGameSceneValues scene) { return Scenes[static_cast<std::size_t>(scene)]; }
     void SceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene);
     void TransitionStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newScene);
@@ -234,7 +238,7 @@ public:
     void AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, const TPicture& picture);
     void LoadGroupJpegs(int group);
     void LoadGroupPngs(int group);
-    void DrawLateImage(const std::string& name, int x, int y, bool isJpeg);
+    void DrawLateImage(const std::string& name, int x, int y, bool isJpeg) override;
     void RemoveImage(const std::string& name) override;
     int CountMainImages() const;
     void PrepareAfterLoading();
@@ -555,6 +559,7 @@ public:
     // ---- story, tutorial, help, comments ------------------------------------------------
     // The opening story page and the final ending (story/StoryController.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
+    std::unique_ptr<TStoryController> Story;
     // Luna's tutorial balloon and the first level's click-here pointer (story/TutorialController.cpp).
     std::unique_ptr<TLunaTutorial> LunaTutorial;
     std::unique_ptr<TTutorialClickHere> TutorialClickHere;
