@@ -462,7 +462,7 @@ public:
     TEvent<> DrawScreenDust{"Form.DrawScreenDust"};
     // The level is given up for the map from the in-game menu (its question answered OK), after
     // the score was offered and before the transition starts: the level session stops here.
-    std::vector<std::function<void()>> LeaveLevelHooks;
+    TEvent<> LeaveLevel{"Form.LeaveLevel"};
     void PlayClicked();
     void ChangePlayerClicked();
     void OpenPlayerList();
@@ -478,18 +478,12 @@ public:
     void Shuffle();
     std::unique_ptr<TShuffleButton> ShuffleButton;
     std::unique_ptr<TShineEffect> ShuffleButtonShine;
-    // Work of other subsystems around a shuffle (spiders and worms leave before it; the spiders
-    // count the webs after it).
-    std::vector<std::function<void()>> BeforeShuffleHooks;
-    std::vector<std::function<void()>> AfterShuffleHooks;
-    // The lockers blow off the board at the end of a won level (the level session calls this
-    // when the level-complete comment has waved; spiders, worms, tools and the fairy leave
-    // first through the hooks). BoardSession->LockersAway() raises OnAboutSpreading and
-    // OnFinished for the level session.
-    void StartLockersAway();
-    std::vector<std::function<void()>> BeforeLockersAwayHooks;
+    // Work of other subsystems around a shuffle (spiders and worms leave before it; a spider
+    // hunt starts over after it).
+    TEvent<> BeforeShuffle{"Form.BeforeShuffle"};
+    TEvent<> AfterShuffle{"Form.AfterShuffle"};
     // The level start as far as the board's neighbours go (with the record just read).
-    std::vector<std::function<void(const TLevelRecord& rec)>> BoardLevelStartHooks;
+    TEvent<const TLevelRecord&> BoardLevelStart{"Form.BoardLevelStart"};
     // ---- level play --------------------------------------------------------------------
     std::unique_ptr<TLevelSession> LevelSession;  // level/LevelController.cpp
     // The bonus stage (bonus/BonusStageController.cpp) and the bosses (bonus/Bosses.cpp).
@@ -503,10 +497,6 @@ public:
     std::unique_ptr<TMonsterAura> MonsterAura;
     std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
     std::unique_ptr<TKOStars> KOStars;
-    struct TBonusFlash {
-        int X, Y, Ticks;
-    };
-    std::vector<TBonusFlash> BonusFlashes;  // the shine where an animal was hit
     // The boss of the island being played.
     TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
     // ---- spiders, worms and the fairy (level/Enemies.cpp) ------------------------------------------
@@ -518,10 +508,10 @@ public:
     bool FairyBelongs = true;
     // For the trophies and the tutorial: a spider knocked off (true on a spider hunt), a worm
     // driven off, a wave about to come, a web put.
-    std::vector<std::function<void(bool hunted)>> SpiderHitHooks;
-    std::vector<std::function<void()>> WormHitHooks;
-    std::vector<std::function<void()>> SpiderWaveHooks;
-    std::vector<std::function<void(TPoint cell)>> WebPutHooks;
+    TEvent<bool> SpiderHit{"Form.SpiderHit"};  // hunted
+    TEvent<> WormHit{"Form.WormHit"};
+    TEvent<> SpiderWave{"Form.SpiderWave"};
+    TEvent<TPoint> WebPut{"Form.WebPut"};  // the cell
     // ---- tools, hammer, incentives (level/Tools.cpp) --------------------------------------------
     std::unique_ptr<TMagicKey> MagicKey;
     std::unique_ptr<TBroom> Broom;
@@ -533,10 +523,9 @@ public:
     void PutToolsBack();  // a carried tool flies back (the level's end)
     // A tool won outside the board (an Extras prize: 1 key, 2 broom, 3 aerosol): +1 below 9.
     void WinTool(int prize);
-    // The aerosol's cloud for the worms and the bosses; a press in the game scene for the fairy
-    // (both before the tools and the board).
-    std::vector<std::function<void(const TRect& r)>> SprayHooks;
-    std::vector<std::function<void(int x, int y, TMouseButton b)>> GamePressHooks;
+    // The aerosol's cloud, every tick it sprays: the spiders, the worms and the bosses are hit
+    // in it before the board bans the worms under it.
+    TEvent<const TRect&> Spray{"Form.Spray"};
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------
     // The island map and the level selection (map/MapController.cpp).
     std::unique_ptr<TLevelDots> LevelDots;

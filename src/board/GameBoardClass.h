@@ -68,7 +68,7 @@ public:
     TPosEvent OnAFruitWormBanRequest;
     TPosEvent OnUniBubbleEffectRequest;
     std::function<void(bool& canAddFlower)> OnCanAddFlowerQuestion;
-    // Asked as lockers open: the cells of the last few frames, when only a few are left.
+    // Asked at each match: the cells of the last few frames, when only a few are left.
     std::function<void(TSimpleObjectArray& lastFrames)> OnLastFramesQuestion;
     TMaskEvent OnRemoveLockerFrames;
     TPosEvent OnWebEffectRequest;
@@ -108,7 +108,7 @@ public:
     void LockersOpened(const TSimpleObjectArray& opened);
     void GroupMatchedFruits();
     void GroupCells(const TSimpleObjectArray& candidates);
-    void HelpLastFrames(TSimpleObjectArray& opening);
+    void BreakLastFramesBeside(const TSimpleObjectArray& matched);
     void GroupWithCombo(TPoint pos);
     bool Selected() const { return FSelected; }
     TPoint SelectedPos() const { return FSelectedPos; }

@@ -211,72 +211,25 @@ void TGameBoard::OpenMatchedLockers() {
             }
     }
     if (anyIdle) ResetNoMatchTimer();
-    HelpLastFrames(mask);
+    BreakLastFramesBeside(mask);
     if (OnOpeningLockersEffectRequest) OnOpeningLockersEffectRequest(FBoard, mask);
 }
 
-// With only the last few frames left, lockers that open help them: a framed locker beside an
-// opening group opens with it; a group that opens on a frame shows one fruit throughout (the
-// fruit of its framed locker), and one that opens beside a framed fruit shows that fruit. The
-// opened fruits then group at once and take the frame with them. Tools, flowers and other
-// special objects keep what they are.
-void TGameBoard::HelpLastFrames(TSimpleObjectArray& opening) {
-    if (!OnLastFramesQuestion || CountMarked(opening) == 0) return;
+// The last frames are loose: once only the last tenth of a level's frames is left, a match on
+// a framed cell or right beside it breaks that frame, lockers opening as well as fruits grouped.
+void TGameBoard::BreakLastFramesBeside(const TSimpleObjectArray& matched) {
+    if (!OnLastFramesQuestion || !OnRemoveLockerFrames || CountMarked(matched) == 0) return;
     TSimpleObjectArray frames{};
     OnLastFramesQuestion(frames);
-    if (CountMarked(frames) == 0) return;
-    static const TPoint sides[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    const TSimpleObjectArray grouped = opening;
+    TSimpleObjectArray broken{};
+    static const TPoint near[5] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            const TBoardTile& t = FBoard(x, y);
-            if (!frames(x, y) || grouped(x, y) || t.ObjectKind != OK::okLocker || t.HasWeb ||
-                FStates(x, y) != TS::tsIdle)
-                continue;
-            for (const TPoint& d : sides) {
+        for (int y = 1; y <= 10; ++y)
+            for (const TPoint& d : near) {
                 const TPoint n{x + d.X, y + d.Y};
-                if (InsideBoard(n) && grouped[n]) {
-                    opening(x, y) = true;
-                    FStates(x, y) = TS::tsOpening;
-                    break;
-                }
+                if (frames(x, y) && InsideBoard(n) && matched[n]) broken(x, y) = true;
             }
-        }
-    TSimpleObjectArray seen{};
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) {
-            if (!opening(x, y) || seen(x, y)) continue;
-            // The opening cells joined to this one.
-            std::vector<TPoint> part{{x, y}};
-            seen(x, y) = true;
-            for (std::size_t i = 0; i < part.size(); ++i)
-                for (const TPoint& d : sides) {
-                    const TPoint n{part[i].X + d.X, part[i].Y + d.Y};
-                    if (InsideBoard(n) && opening[n] && !seen[n]) {
-                        seen[n] = true;
-                        part.push_back(n);
-                    }
-                }
-            int kind = 0;
-            for (const TPoint& p : part)
-                if (frames[p] && IsOrdinaryFruitCode(FBoard[p].FruitCode)) {
-                    kind = FBoard[p].FruitCode;
-                    break;
-                }
-            for (std::size_t i = 0; i < part.size() && kind == 0; ++i)
-                for (const TPoint& d : sides) {
-                    const TPoint n{part[i].X + d.X, part[i].Y + d.Y};
-                    if (!InsideBoard(n) || !frames[n] || opening[n]) continue;
-                    const TBoardTile& t = FBoard[n];
-                    if (t.ObjectKind == OK::okFruit && IsOrdinaryFruitCode(t.FruitCode) && t.WormState != 2) {
-                        kind = t.FruitCode;
-                        break;
-                    }
-                }
-            if (kind == 0) continue;
-            for (const TPoint& p : part)
-                if (IsOrdinaryFruitCode(FBoard[p].FruitCode)) FBoard[p].FruitCode = static_cast<std::uint8_t>(kind);
-        }
+    if (CountMarked(broken) > 0) OnRemoveLockerFrames(broken);
 }
 
 void TGameBoard::LockersOpened(const TSimpleObjectArray& opened) {
@@ -308,6 +261,10 @@ void TGameBoard::GroupCells(const TSimpleObjectArray& candidates) {
             if (OnRemoveLockerFrames) OnRemoveLockerFrames(mask);
         }
     if (!any) return;
+    // Matched fruits only: the tools and flowers a pass collects are no match.
+    TSimpleObjectArray matched{};
+    for (std::size_t i = 0; i < 100; ++i) matched.Cells[i] = mask.Cells[i] && IsOrdinaryFruitCode(FBoard.Cells[i].FruitCode);
+    BreakLastFramesBeside(matched);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             if (mask(x, y) && FBoard(x, y).WormState == 1 && OnAFruitWormBanRequest)

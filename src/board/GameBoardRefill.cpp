@@ -345,11 +345,6 @@ void TGameBoard::ExplodeBombs(const TSimpleObjectArray& grouped) {
                 if (InsideBoard(c)) banned[c] = true;
             }
             if (OnEnemiesBanned) OnEnemiesBanned(banned);
-            // The blast breaks every frame it covers, over a closed locker as over a fruit.
-            TSimpleObjectArray covered = banned;
-            for (std::size_t i = 0; i < 100; ++i)
-                if (FBoard.Cells[i].ObjectKind == OK::okUnused) covered.Cells[i] = false;
-            if (OnRemoveLockerFrames) OnRemoveLockerFrames(covered);
             TSimpleObjectArray blown{};
             bool any = false;
             for (const TPoint& d : BlastPattern()) {
@@ -374,6 +369,8 @@ void TGameBoard::ExplodeBombs(const TSimpleObjectArray& grouped) {
             FBoard[p].ObjectKind = OK::okTempBlank;
             FBoard[p].DropOffset = 0;
             FStates[p] = TS::tsFalling;
+            // The blown fruits count like grouped ones: their frames break with them.
+            if (any && OnRemoveLockerFrames) OnRemoveLockerFrames(blown);
             if (any && OnFallingFruitsEffectRequest) OnFallingFruitsEffectRequest(FBoard, blown);
             BombShake(p);
         }

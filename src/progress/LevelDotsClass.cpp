@@ -22,7 +22,7 @@ TLevelDots::TLevelDots(TComponent* owner) : TComponent(owner) {}
 
 TPoint TLevelDots::DotPosition(int level) {
     if (level < 1 || level > 21) return {-99, -99};
-    return {84 + 91 * ((level - 1) % 7), 208 + 88 * ((level - 1) / 7)};
+    return {84 + 91 * ((level - 1) % 7), 207 + 88 * ((level - 1) / 7)};
 }
 
 void TLevelDots::SetIslandIdx(int island) {

@@ -169,15 +169,16 @@ void TNameList::MouseDown(int x, int y, TMouseButton button) {
 
 void TNameList::Draw() {
     if (OmgImgList)
-        OmgImgList->DrawFrameEx("NameListSelection", Left - 25, Top + (FItemIndex - 1) * VertGap - 10, 0, 0, 255, 255,
-                                255, 225, 1, 1, 0, 0, 0);
+        // The bar (34 px) stands round the selected name's middle line.
+        OmgImgList->DrawFrameEx("NameListSelection", Left - 25, Top + (FItemIndex - 1) * VertGap + NameMiddle - 17, 0,
+                                0, 255, 255, 255, 225, 1, 1, 0, 0, 0);
     if (!GlobGameText) return;
     for (int k = 1; k <= SlotCount; ++k) {
         const std::string& name = Name(k);
         if (name.empty()) continue;
         const bool selected = k == FItemIndex;
         ReportFocusSpot("PlayerName", Left, Top + (k - 1) * VertGap + 1, ListWidth, VertGap - 2);
-        GlobGameText->DrawText(Left + 8, Top + (k - 1) * VertGap + 15, 0, 0, selected ? 255 : 220, -1,
+        GlobGameText->DrawText(Left + 8, Top + (k - 1) * VertGap + NameMiddle, 0, 0, selected ? 255 : 220, -1,
                                selected ? 0.92 : 0.8, name);
     }
 }

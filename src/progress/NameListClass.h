@@ -31,6 +31,7 @@ public:
     std::string FileName;
     int VertGap = 28;
     int ListWidth = 238;
+    static constexpr int NameMiddle = 15;  // a name's middle line, from the top of its row
 
     // Reads the file. A stored name that could not be a player's (anything but letters, digits
     // and blanks, or nothing but blanks) is dropped, the names after it move up; lower-case

@@ -9,6 +9,7 @@
 #include "app/GameDriver.h"
 #include "app/UMain.h"
 #include "core/BinaryIO.h"
+#include "core/VisibleControls.h"
 
 namespace driver_test {
 
@@ -37,6 +38,17 @@ inline bool ClickButtonWhenStill(TGameDriver& driver, const std::string& name, i
         driver.Tick();
     }
     return false;
+}
+
+// Moves the pointer onto the middle of the visible, enabled button with that picture (as last
+// drawn) and tells whether the pointer turned into the hand there: what a player sees of a scene
+// handing its pointer on to the button (it lights up and takes the click). False when there is
+// no such button.
+inline bool HandOverButton(TGameDriver& driver, const std::string& name) {
+    const TVisibleControl* b = driver.Form().LastVisibleControls.FindEnabledButton(name);
+    if (!b) return false;
+    driver.Move((b->Rect.Left + b->Rect.Right) / 2, (b->Rect.Top + b->Rect.Bottom) / 2);
+    return HandCursorRequested();
 }
 
 }  // namespace driver_test

@@ -451,7 +451,7 @@ TEST(FrontEnd, InGameMenuPausesAndLeavingForTheMapOffersTheScore) {
     EXPECT_EQ(g.Form().OmegaImageList1->Find("Help0"), nullptr);
     d.Key("ESC");
     int left = 0;
-    g.Form().LeaveLevelHooks.push_back([&left] { ++left; });
+    const TSubscription counting = g.Form().LeaveLevel.Subscribe("Test", 99, [&left] { ++left; });
     ASSERT_TRUE(g.Button("InGameToMapButton"));
     ASSERT_TRUE(g.Confirm(TConfirmKind::ckLeaveLevel, "WindowCancelButton"));  // plays on
     for (int i = 0; i < 30 && g.Scene() != S::gsMainGame; ++i) d.Tick();

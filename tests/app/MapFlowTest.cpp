@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SpineTestSupport.h"
+#include "app/DriverTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/map/MapController.h"
 #include "app/story/StoryScreen.h"
@@ -85,6 +86,24 @@ TEST(MapFlow, TheStorysDoneButtonLeadsToTheGardenOnceItHasAScene) {
     ASSERT_TRUE(g.Press("StoryDoneButton"));
     EXPECT_EQ(g.F().SceneTransition->Target(), S::gsDidozIsland);
     EXPECT_EQ(g.F().GardenEnteredFrom, S::gsStory);
+}
+
+// The story page and the final ending hand the pointer to their corner buttons: each lights up
+// under it.
+TEST(MapFlow, TheStorysAndTheEndingsCornerButtonsLightUnderThePointer) {
+    struct Case {
+        const char* StartScene;
+        S Scene;
+        const char* Button;
+    };
+    for (const Case& c : {Case{"story", S::gsStory, "StorySkipButton"}, Case{"map", S::gsFinalEnding, "StoryDoneButton"}}) {
+        MapGame g(c.StartScene);
+        if (g.F().CurrentScene() != c.Scene) g.F().SetScene(c.Scene);
+        g.Driver->Ticks(60);  // the corner panel slides in
+        g.Driver->Move(0, 0);
+        EXPECT_FALSE(HandCursorRequested());
+        EXPECT_TRUE(driver_test::HandOverButton(*g.Driver, c.Button)) << c.Button;
+    }
 }
 
 TEST(MapFlow, UntouchedTheStoryEndsAtThirteenAndAHalfSecondsWithOneTransition) {

@@ -14,6 +14,7 @@
 #include "core/GlobalGameTextClass.h"
 #include "play/LevelSessionClass.h"
 #include "play/ResultStatsClass.h"
+#include "progress/NameInputClass.h"
 #include "render/CanvasBackend.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
@@ -273,9 +274,6 @@ TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
     for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
     auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
     ASSERT_NE(canvas, nullptr);
-    canvas->RecordCalls = true;
-    driver.Ticks(100);
-    canvas->RecordCalls = false;
     const char* pieces[][3] = {{"dots' board", "LevelSelDotsFrame", nullptr},
                                {"level panel", "LevelSelInfoPanel", nullptr},
                                {"island", "MapIsland1", nullptr},
@@ -285,21 +283,27 @@ TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
                                {"Didoz and Luna", "SmallDidoz", "SmallLuna"}};
     std::vector<TBox> boxes(std::size(pieces));
     std::vector<TBox> dots;
-    for (const TDrawCall& c : canvas->Calls) {
-        auto it = names.find(c.Texture);
-        if (it == names.end()) continue;
-        if (it->second == "LevelDot") {
-            TBox d;
-            d.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
-            dots.push_back(d);
+    canvas->RecordCalls = true;
+    for (int t = 0; t < 100; ++t) {
+        driver.Tick();  // (the canvas keeps the calls of one frame)
+        for (const TDrawCall& c : canvas->Calls) {
+            auto it = names.find(c.Texture);
+            if (it == names.end()) continue;
+            if (it->second == "LevelDot") {
+                TBox d;
+                d.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+                dots.push_back(d);
+            }
+            for (std::size_t i = 0; i < std::size(pieces); ++i)
+                for (int k = 1; k < 3; ++k)
+                    if (pieces[i][k] && it->second == pieces[i][k])
+                        boxes[i].Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
         }
-        for (std::size_t i = 0; i < std::size(pieces); ++i)
-            for (int k = 1; k < 3; ++k)
-                if (pieces[i][k] && it->second == pieces[i][k]) boxes[i].Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
     }
+    canvas->RecordCalls = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         ASSERT_FALSE(boxes[i].Empty()) << pieces[i][0] << " is not drawn";
-        if (i != 3 && i != 4 && i != 5 && i != 2)  // (the title, the corners and the island may run past the edges)
+        if (i < 2 || i == 6)  // (the island, the title and the corners may run past the edges)
             EXPECT_TRUE(boxes[i].L >= 0 && boxes[i].R <= 800 && boxes[i].T >= 0 && boxes[i].B <= 600)
                 << pieces[i][0] << " leaves the screen: " << boxes[i];
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
@@ -311,4 +315,62 @@ TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
     for (const TBox& d : dots)
         EXPECT_TRUE(d.L >= board.L && d.R <= board.R && d.T >= board.T && d.B <= board.B)
             << "a dot " << d << " hangs outside the board " << board;
+}
+
+// The name entry: the longest name of the widest letters, caret and all, is written inside the
+// window's field (x 62-312, y 70-118 of the window's picture) and on its middle line.
+TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.StartScene = "gsMenu";
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    driver.Ticks(30);
+    driver.Click(90, 580);  // the player's name: the list of players
+    driver.Ticks(40);
+    ASSERT_TRUE(driver.ClickButton("NameListNewButton"));
+    driver.Ticks(30);
+    driver.Type("WWWWWWWWWWWWWWWW");
+    // A frame with the caret showing (it blinks).
+    for (int i = 0; i < 40 && !driver.Form().NameInput->CaretVisible(); ++i) driver.Tick();
+    TOmegaImageList& images = *driver.Form().OmegaImageList1;
+    std::map<TTextureId, std::string> names;
+    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
+    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    driver.Tick();
+    canvas->RecordCalls = false;
+    ASSERT_TRUE(driver.Form().NameInput->CaretVisible());
+    TBox window, caret, letters;
+    std::size_t windowCall = 0;
+    for (std::size_t i = 0; i < canvas->Calls.size(); ++i) {
+        const TDrawCall& c = canvas->Calls[i];
+        auto it = names.find(c.Texture);
+        if (it == names.end()) continue;
+        if (it->second == "AddNameWindow") window.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH), windowCall = i;
+        if (it->second == "TextCaret") caret.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+    }
+    ASSERT_FALSE(window.Empty());
+    ASSERT_FALSE(caret.Empty());
+    TBox field;
+    field.Add(window.L + 62, window.T + 70, window.L + 312, window.T + 118);
+    // The letters drawn over the window on the field's lines (the list behind has its own, the
+    // buttons' captions lie lower).
+    for (std::size_t i = windowCall + 1; i < canvas->Calls.size(); ++i) {
+        const TDrawCall& c = canvas->Calls[i];
+        auto n = names.find(c.Texture);
+        if (n == names.end() || n->second.rfind("GlobalFont", 0) != 0) continue;
+        const double cy = c.DstY + c.DstH / 2;
+        if (cy < field.T || cy > field.B) continue;
+        letters.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+    }
+    ASSERT_FALSE(letters.Empty());
+    for (const auto& [name, b] : {std::pair{"the letters", letters}, std::pair{"the caret", caret}})
+        EXPECT_TRUE(b.L >= field.L && b.R <= field.R && b.T >= field.T && b.B <= field.B)
+            << name << " " << b << " run out of the field " << field;
+    EXPECT_NEAR((letters.T + letters.B) / 2, (field.T + field.B) / 2, 4) << letters << " in " << field;
 }

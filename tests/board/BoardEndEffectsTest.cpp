@@ -78,8 +78,8 @@ TEST(LockerFrames, FramesFlyInFromTheMiddleAndGroupingTheirFruitRemovesThem) {
 }
 
 TEST(LockerFrames, AHammerBlowAndABombBlastBreakTheFramesTheyReach) {
-    // A hammer at (5, 5) smashes its own cell and the four beside it; a bomb's blast covers the
-    // 5 x 5 square around it without its corners, closed lockers included.
+    // A hammer at (5, 5) smashes its own cell and the four beside it; a bomb's blast blows away
+    // the fruits of the 5 x 5 square around it without its corners, and leaves closed lockers.
     struct Case {
         const char* What;
         bool Bomb;
@@ -87,13 +87,13 @@ TEST(LockerFrames, AHammerBlowAndABombBlastBreakTheFramesTheyReach) {
     };
     const std::vector<Case> cases = {
         {"hammer", false, {{5, 5}, {5, 4}, {4, 5}, {6, 5}, {5, 6}}, {{7, 5}, {4, 4}}},
-        {"bomb", true, {{5, 3}, {7, 5}, {6, 6}, {3, 4}}, {{8, 5}, {7, 7}, {5, 8}}},
+        {"bomb", true, {{7, 5}, {6, 6}, {3, 4}}, {{5, 3}, {8, 5}, {7, 7}, {5, 8}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         TBoardHarness h;
         std::vector<std::string> cells = AllOpened();
-        Put(cells, 5, 3, '1');  // a closed locker in the blast
+        Put(cells, 5, 3, '1');  // a closed locker in the blast, struck by no hammer
         TBoardData d = BoardFrom(cells, FruitStripes());
         if (c.Bomb) d(5, 5).HasFruitBomb = true;
         else d(5, 5).FruitCode = HammerCode;
@@ -114,57 +114,47 @@ TEST(LockerFrames, AHammerBlowAndABombBlastBreakTheFramesTheyReach) {
     }
 }
 
-TEST(LockerFrames, LockersThatOpenOnOrBesideTheLastFramesShowTheirFruit) {
-    // Lockers in a checkerboard of colours 1 and 3 with a row of colour 2 at (4..6, 5); the
-    // fruits behind them all differ from their neighbours'. The row is opened; what happens to
-    // the frame at `Frame` depends on how many frames the level has left.
+TEST(LockerFrames, AMatchOnOrBesideOneOfTheLastFramesBreaksIt) {
+    // Lockers in a checkerboard of colours 1 and 3 with a row of colour 2 at (4..6, 5), or
+    // opened fruits with a row of bananas there; the row is matched. Whether the frame at `Frame`
+    // breaks with it depends on where it is and on how many frames the level has left.
     struct Case {
         const char* What;
+        bool Fruits;    // the row is of opened fruits (else of lockers)
         TPoint Frame;
-        char Cell;        // what the framed cell holds ('1'-'3' a locker, 'a' an opened fruit)
-        int FarFrames;    // other frames, far from the row
+        int FarFrames;  // other frames, far from the row
         bool Broken;
     };
     const std::vector<Case> cases = {
-        {"the last frame on a locker of the row", {5, 5}, '2', 0, true},
-        {"the last frame on a locker below the row", {5, 6}, '3', 1, true},
-        {"the last frame on a fruit below the row", {5, 6}, 'a', 1, true},
-        {"a frame in the row with many frames left", {5, 5}, '2', 29, false},
-        {"a frame beside the row with many frames left", {5, 6}, '3', 29, false},
+        {"the last frame on a locker of the row", false, {5, 5}, 0, true},
+        {"the last frame on a locker below the row", false, {5, 6}, 1, true},
+        {"the last frame beside the end of the row", false, {7, 5}, 1, true},
+        {"the last frame beside a grouped row of fruits", true, {4, 4}, 1, true},
+        {"the last frame two cells away", false, {5, 7}, 1, false},
+        {"the last frame diagonal to the row", true, {7, 6}, 0, false},
+        {"a frame beside the row with many frames left", false, {5, 6}, 29, false},
+        {"a frame beside grouped fruits with many frames left", true, {4, 4}, 29, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         TBoardHarness h;
-        std::vector<std::string> cells = Checker(), fruits(10, std::string(10, '1'));
+        std::vector<std::string> cells = c.Fruits ? AllOpened() : Checker(), fruits(10, std::string(10, '1'));
         for (int x = 1; x <= 10; ++x)
-            for (int y = 1; y <= 10; ++y) Put(fruits, x, y, static_cast<char>('1' + (x + 2 * y) % 5));
-        for (int x = 4; x <= 6; ++x) Put(cells, x, 5, '2');
-        Put(cells, c.Frame.X, c.Frame.Y, c.Cell);
-        TBoardData d = BoardFrom(cells, fruits);
-        d(6, 5).FruitCode = MagicKeyCode;  // a tool in the row stays a tool
-        h.Load(d);
+            for (int y = 1; y <= 10; ++y) Put(fruits, x, y, static_cast<char>('2' + (x + 2 * y) % 4));
+        for (int x = 4; x <= 6; ++x) {
+            if (!c.Fruits) Put(cells, x, 5, '2');
+            Put(fruits, x, 5, '1');  // bananas, nowhere else
+        }
+        h.Load(BoardFrom(cells, fruits));
         TSimpleObjectArray frames{};
         frames[c.Frame] = true;
-        for (int i = 0; i < c.FarFrames; ++i) frames.Cells[static_cast<std::size_t>(i)] = true;  // the board's first cells
+        for (int i = 0; i < c.FarFrames; ++i) frames.Cells[static_cast<std::size_t>(99 - i)] = true;  // the board's last cells
         TLockerFrames& f = h.Session->LockerFrames();
         f.Load(frames);
         const int before = f.Count();
-        const TBoardData dealt = h.Board().BoardData();
-        h.Board().OpenMatchedLockers();
-        EXPECT_EQ(h.Tile(6, 5).FruitCode, MagicKeyCode);
-        if (c.Broken) {
-            const int kind = dealt(c.Frame.X, c.Frame.Y).FruitCode;  // the framed cell's fruit
-            EXPECT_EQ(h.Tile(4, 5).FruitCode, kind);
-            EXPECT_EQ(h.Tile(5, 5).FruitCode, kind);
-            if (c.Cell != 'a' && c.Frame.Y == 6) {
-                EXPECT_EQ(h.State(5, 6), TTileState::tsOpening);  // opens with the row
-                EXPECT_EQ(h.Tile(5, 6).FruitCode, kind);
-            }
-        } else {
-            for (int x = 4; x <= 5; ++x) EXPECT_EQ(h.Tile(x, 5).FruitCode, dealt(x, 5).FruitCode);
-            EXPECT_EQ(h.State(5, 6), TTileState::tsIdle);
-        }
-        h.Settle();
+        if (c.Fruits) h.Board().GroupMatchedFruits();
+        else h.Board().OpenMatchedLockers();
+        EXPECT_EQ(h.State(5, 5), c.Fruits ? TTileState::tsGrouped : TTileState::tsOpening);
         EXPECT_EQ(f.State(c.Frame) == TLockerFrames::fsNone, c.Broken);
         EXPECT_EQ(f.Count(), c.Broken ? before - 1 : before);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../SpineTestSupport.h"
+#include "../app/DriverTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/casino/CasinoController.h"
 #include "audio/AudioRouteClass.h"
@@ -199,6 +200,27 @@ TEST(CasinoRoundFlow, EveryGamePlaysToItsEndWithThePointer) {
         EXPECT_EQ(run.Casino().Find("phase")->AsString(), "ended");
         d.Ticks(84);
         EXPECT_EQ(run.RoundsEnded, 1) << game;
+        // Once the round is over SPACE plays the game again.
+        d.Key("SPACE");
+        EXPECT_TRUE(f.Casino->RoundActive()) << game;
+        EXPECT_NE(run.Casino().Find("phase")->AsString(), "ended") << game;
+    }
+}
+
+// The round answers the pointer wherever it plays, over a cleared level's stage result and in
+// a game's own development scene: its buttons light up under the pointer.
+TEST(CasinoRoundFlow, ItsButtonsLightUnderThePointerOverTheResultAndInItsOwnScene) {
+    for (const char* startScene : {"gsMap", "casino-roulette"}) {
+        CasinoRun run(startScene);
+        if (run.Form().CurrentScene() != S::gsStageResult) {
+            ASSERT_TRUE(run.ClearLevel(1, 9));
+        }
+        run.Driver->Ticks(25);
+        for (const char* button : {"RouletteSpinButton", "CasinoSkipButton"}) {
+            run.Driver->Move(0, 0);
+            EXPECT_FALSE(HandCursorRequested());
+            EXPECT_TRUE(driver_test::HandOverButton(*run.Driver, button)) << startScene << ": " << button;
+        }
     }
 }
 

@@ -76,8 +76,8 @@ TEST(LevelDots, DotsUnlockInOrderAndGapsCountNothing) {
     d.SetLevelAbsent(1, 5);  // no file: no dot, a gap in the grid
     EXPECT_EQ(d.LevelCount(1), 20);
     EXPECT_EQ(d.Dot(1, 5).Pos, (TPoint{-99, -99}));
-    EXPECT_EQ(d.Dot(1, 8).Pos, (TPoint{84, 296}));   // second row, first column
-    EXPECT_EQ(d.Dot(1, 21).Pos, (TPoint{630, 384}));  // third row, last column
+    EXPECT_EQ(d.Dot(1, 8).Pos, (TPoint{84, 295}));   // second row, first column
+    EXPECT_EQ(d.Dot(1, 21).Pos, (TPoint{630, 383}));  // third row, last column
     auto unlocked = [&] {
         int n = 0;
         for (int l = 1; l <= 30; ++l) n += d.Dot(1, l).Unlocked ? 1 : 0;

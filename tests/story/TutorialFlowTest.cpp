@@ -14,6 +14,7 @@
 #include "board/GameBoardClass.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
+#include "core/VisibleControls.h"
 #include "play/FairyClass.h"
 #include "play/LevelSessionClass.h"
 #include "progress/SavedProgressClass.h"
@@ -134,6 +135,25 @@ TEST(TutorialFlow, ANewPlayersFirstLevelPointsAtFourSwapsThatMatchAndTakesNoOthe
     EXPECT_FALSE(again.Pointer().IsActive());
     EXPECT_FALSE(again.Board().TutorialRefill());
     EXPECT_FALSE(again.Balloon().IsShowing());
+}
+
+// The level's scene hands the pointer to the lesson: over the indicated cell it turns into the
+// hand, and the balloon's close box lights up under it.
+TEST(TutorialFlow, TheIndicatedCellAndTheBalloonsCloseBoxAnswerThePointer) {
+    spine_test::TempDir save;
+    FirstLevel g(save.Str());
+    ASSERT_TRUE(g.TickUntil([&] { return g.Pointer().IsActive(); }, 400));
+    ASSERT_TRUE(g.Settle());
+    g.Driver->Move(CellLeft(8) + 23, CellTop(8) + 23);
+    EXPECT_FALSE(g.Pointer().IsHovered());
+    EXPECT_FALSE(HandCursorRequested());
+    g.Driver->Move(CellLeft(5) + 23, CellTop(4) + 23);
+    EXPECT_TRUE(g.Pointer().IsHovered());
+    EXPECT_TRUE(HandCursorRequested());
+    ASSERT_TRUE(g.TickUntil([&] { return g.Balloon().BalloonAlpha() == g.Balloon().TargetAlpha(); }, 200));
+    const TRect box = g.Balloon().CloseBox();
+    g.Driver->Move((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+    EXPECT_TRUE(g.Balloon().CloseHovered());
 }
 
 TEST(TutorialFlow, MessagesAreOfferedOnlyWhileTheFairyIsFreeOfMagic) {

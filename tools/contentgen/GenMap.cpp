@@ -433,8 +433,8 @@ CONTENT_GENERATOR(LevelSelPanels) {
     const auto dir = ctx.Dir("Images");
     {
         // (The field holds the dots with a margin, a selected dot's grown size included.)
-        Surface s(660, 306);
-        WoodWindow(s.C, 4, 4, 652, 298, 26, 12);
+        Surface s(660, 304);
+        WoodWindow(s.C, 4, 4, 652, 296, 26, 12);
         // a soft path along each row of dots
         for (int r = 0; r < 3; ++r) {
             const double y = 76 + r * 88;

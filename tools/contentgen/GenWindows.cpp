@@ -171,7 +171,7 @@ CONTENT_GENERATOR(NameListWindow) {
 }
 
 CONTENT_GENERATOR(AddNameWindow) {
-    // The entry is written at +(79,83); OK at +(74,137), Cancel at +(208,137).
+    // The entry is written at +(83,92), in the field; OK at +(74,137), Cancel at +(208,137).
     Surface s(370, 196);
     WoodWindowInner(s.C, 0, 0, 370, 196, 24, 14, PanelDeepTop, PanelDeepBottom);
     Ribbon(s.C, 185, 30, 250, 32, {0.30, 0.70, 0.35});

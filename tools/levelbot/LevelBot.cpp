@@ -357,10 +357,11 @@ double TBot::Worth(const TSeenBoard& b, const std::vector<TPoint>& group) {
         if (spider[p.X][p.Y]) w += goal == O::goSpiderHunt ? 60 : 15;
         if (c.Bomb) {
             w += 8;
-            // Its blast breaks every frame it covers.
+            // Its blast blows away the fruits around it, and their frames with them.
             for (const TPoint& d : TGameBoard::BlastPattern()) {
                 const TPoint q{p.X + d.X, p.Y + d.Y};
-                if (InsideBoard(q) && b[q.X][q.Y].Frame &&
+                if (InsideBoard(q) && b[q.X][q.Y].Frame && b[q.X][q.Y].Kind == OK::okFruit &&
+                    b[q.X][q.Y].Fruit >= 1 && b[q.X][q.Y].Fruit <= 6 && b[q.X][q.Y].Idle &&
                     std::find(group.begin(), group.end(), q) == group.end())
                     w += goal == O::goClearTiles ? 35 : 25;
             }
@@ -369,18 +370,14 @@ double TBot::Worth(const TSeenBoard& b, const std::vector<TPoint>& group) {
         if (c.Mark) w += 3;
         v += w + 0.05 * p.Y;  // lower groups stir more of the board
     }
-    // With the last few frames left, lockers that open on a frame or beside one break it.
+    // With the last tenth of the frames left, a match on a frame or beside one breaks it.
     const int left = l.LockerFramesLeft();
-    if (left > 0 && left <= std::max(2, (R.Frames + 9) / 10) && !group.empty() &&
-        b[group[0].X][group[0].Y].Kind == OK::okLocker) {
+    if (left > 0 && left <= std::max(2, (R.Frames + 9) / 10)) {
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) {
-                const TSeen& f = b[x][y];
-                if (!f.Frame || f.Web || !(f.Kind == OK::okLocker || (f.Kind == OK::okFruit && f.Fruit >= 1 && f.Fruit <= 6)))
-                    continue;
+                if (!b[x][y].Frame) continue;
                 bool touched = false;
-                for (TPoint p : group)
-                    touched = touched || (p.X == x && p.Y == y) || std::abs(p.X - x) + std::abs(p.Y - y) == 1;
+                for (TPoint p : group) touched = touched || std::abs(p.X - x) + std::abs(p.Y - y) <= 1;
                 if (touched) v += 40;
             }
     }

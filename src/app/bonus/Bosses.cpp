@@ -174,13 +174,13 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     Form.BoardSession->Falling().OnMonsterHitCheck = hitCheck;
     Form.BoardSession->HammeredObjects().OnMonsterHitCheck = hitCheck;
     // The aerosol's cloud, every tick it sprays.
-    Form.SprayHooks.push_back([f](const TRect& r) {
+    Form.Wiring.Connect(Form.Spray, "Bosses", 30, [f](const TRect& r) {
         if (IsBossLevel(*f) && !f->LevelSession->LevelOver) f->IslandBoss().SprayOver(r);
     });
 
     // The life of a level: reset, the record, the start comment, pause, the round clear.
     l.ResetHooks.push_back([f] { ResetBosses(*f); });
-    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) { StartBoss(*f, rec); });
+    Form.Wiring.Connect(Form.BoardLevelStart, "Bosses", 30, [f](const TLevelRecord& rec) { StartBoss(*f, rec); });
     Form.Wiring.Connect(l.OnGoFinished, "Bosses", 10, [f] {
         if (IsBossLevel(*f)) f->IslandBoss().SetAttacks(true);
     });

@@ -535,7 +535,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
             f->SubmitPlayerScore();
             f->FrontEnd->InGame.Window.HideNow();
             f->Paused = false;
-            for (auto& hook : f->LeaveLevelHooks) hook();
+            f->LeaveLevel();
             f->StartTransition(S::gsMap);
         },
         [f] {

@@ -63,8 +63,12 @@ void PlaceEntryButtons(TFormMain& f, TPoint pos) {
     p.EntryOK.Top = pos.Y + 137;
     p.EntryCancel.Left = pos.X + 208;
     p.EntryCancel.Top = pos.Y + 137;
-    f.NameInput->Left = pos.X + 79;
-    f.NameInput->Top = pos.Y + 83;
+    // The entry's letters stand on the middle line of the window's field (x 62-312, y 70-118),
+    // 12 px in from its left edge; the longest name shown ends, caret and all, 10 px short of
+    // its right edge.
+    f.NameInput->Left = pos.X + 83;
+    f.NameInput->Top = pos.Y + 92;
+    f.NameInput->MaxPrintEntryPixelLength = 218;
 }
 
 void DrawPlayerList(TFormMain& f) {
@@ -98,7 +102,7 @@ void NameEntryFrame(TFormMain& f) {
     p.EntryWindow.Draw();
     if (p.EntryWindow.IsHidden()) return;
     f.NameInput->Tick();
-    f.NameInput->Draw(250, 1.0);
+    f.NameInput->Draw(250, f.NameInput->LetterSizeRatio);  // the size its width is measured at
     p.EntryOK.Draw();
     p.EntryCancel.Draw();
 }

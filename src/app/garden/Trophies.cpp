@@ -278,6 +278,9 @@ FORM_PART(TrophyWays, PartOrder::Late + 60) {
         });
         l.ResetHooks.push_back([f] { f->TrophyScreen->Manager.ResetForLevel(); });
     }
+    // The pests driven off count first (the tutorial's spider lesson follows, 20).
+    Form.Wiring.Connect(Form.SpiderHit, "TrophyWays", 10, [f](bool hunted) { f->TrophyScreen->Manager.SpiderHit(hunted); });
+    Form.Wiring.Connect(Form.WormHit, "TrophyWays", 10, [f] { f->TrophyScreen->Manager.WormHit(); });
     if (Form.BoardSession) {
         Form.Wiring.Connect(Form.BoardSession->OnFlowerAcquired, "TrophyWays", 10,
                             [f](TPoint) { f->TrophyScreen->Manager.FlowerFound(); });

@@ -70,11 +70,11 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     sp.OnFruitsIntervalReached = [f](TComponent*) {
         f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
         f->CrawlingSpiders->StartWave(f->BoardSession->Board().CountWebs());
-        for (const auto& hook : f->SpiderWaveHooks) hook();
+        f->SpiderWave();
     };
     sp.OnPutWeb = [f](TPoint cell) {
         f->BoardSession->Board().PutWeb(cell);
-        for (const auto& hook : f->WebPutHooks) hook(cell);
+        f->WebPut(cell);
     };
     sp.OnTilePossibleToWebQuestion = [f](TPoint cell, bool& possible) {
         possible = f->BoardSession->Board().CanTakeWeb(cell);
@@ -88,8 +88,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
             PlaySound(r < 3 ? "AnimalHit3" : r < 6 ? "AnimalHit2" : "AnimalHit1");
             ls.SpiderHit();
         }
-        if (f->TrophyScreen) f->TrophyScreen->Manager.SpiderHit(hunted);
-        for (const auto& hook : f->SpiderHitHooks) hook(hunted);
+        f->SpiderHit(hunted);  // the trophies count it, the tutorial may teach
     };
     sp.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y - 35, 3); };
     board.OnWebEffectRequest = [f](TPoint cell) { f->WebEffect->Start(cell); };
@@ -134,14 +133,17 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->Draw();
     });
 
-    // A shuffle: the spiders leave the board first; a hunt starts over on the shuffled board,
-    // which holds no webs.
-    Form.BeforeShuffleHooks.push_back([f] { f->CrawlingSpiders->KnockAllOff(); });
-    Form.AfterShuffleHooks.push_back([f] {
+    // A shuffle: the spiders leave the board first (before the worms, 20); a hunt starts over on
+    // the shuffled board, which holds no webs.
+    Form.Wiring.Connect(Form.BeforeShuffle, "Enemies", 10, [f] { f->CrawlingSpiders->KnockAllOff(); });
+    Form.Wiring.Connect(Form.AfterShuffle, "Enemies", 10, [f] {
         if (f->LevelSession->CurrentObjective != O::goSpiderHunt || f->LevelSession->LevelOver) return;
         f->CrawlingSpiders->TakeBoardSnapshot(f->BoardSession->Board().BoardData());
         f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
     });
+
+    // The aerosol's cloud knocks the spiders off first (the worms 20, the bosses 30, the board 40).
+    Form.Wiring.Connect(Form.Spray, "Enemies", 10, [f](const TRect& r) { f->CrawlingSpiders->HitInRect(r); });
 
     Form.Wiring.Connect(Form.WriteState, "Enemies", 120, [f](TJson& state) {
         state["spiders"] = SpidersJson(*f->CrawlingSpiders);
@@ -209,13 +211,12 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     worms.OnFallingPosUpdate = [f](TPoint p) { f->BoardSession->Dust().Burst(p.X + 15, p.Y + 15, 4); };
     board.OnAFruitWormBanRequest = [f](TPoint cell) { f->FruitWorms->DriveOff(cell); };
     worms.OnOneWormHit = [f](TComponent*) {
-        if (f->TrophyScreen) f->TrophyScreen->Manager.WormHit();
-        for (const auto& hook : f->WormHitHooks) hook();
+        f->WormHit();
     };
     Form.Wiring.Connect(board.OnEnemiesBanned, "FairyAndWorms", 20,
                         [f](const TSimpleObjectArray& m) { f->FruitWorms->HitOnMarkedCells(m); });
-    Form.BeforeShuffleHooks.push_back([f] { f->FruitWorms->KnockAllOff(); });
-    Form.SprayHooks.push_back([f](const TRect& r) { f->FruitWorms->HitInRect(r); });
+    Form.Wiring.Connect(Form.BeforeShuffle, "FairyAndWorms", 20, [f] { f->FruitWorms->KnockAllOff(); });
+    Form.Wiring.Connect(Form.Spray, "FairyAndWorms", 20, [f](const TRect& r) { f->FruitWorms->HitInRect(r); });
 
     // ---- the fairy and the board ----
     fairy.OnTopTilePosRequest = [f](TPoint& p) { p = f->BoardSession->Board().RandomTopCellForFairy(); };
@@ -247,7 +248,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
         f->FruitWorms->Reset();
         f->FruitWorms->Visible = true;
     });
-    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) {
+    Form.Wiring.Connect(Form.BoardLevelStart, "FairyAndWorms", 20, [f](const TLevelRecord& rec) {
         const int island = f->LevelSession->Island;
         f->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
         f->Fairy->Visible = f->FairyBelongs;
@@ -267,7 +268,9 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
         f->Fairy->Visible = !p && f->FairyBelongs;
         f->FruitWorms->Visible = !p;
     });
-    Form.GamePressHooks.push_back([f](int x, int y, TMouseButton b) {
+    // A press in the game scene meets the fairy after the tutorial's close button (-20) and
+    // before the tools (-10).
+    Form.Wiring.Connect(Form.Scene(S::gsMainGame).MouseDown, "FairyAndWorms", -15, [f](int x, int y, TMouseButton b) {
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
     });
     Layer(l, TGameLayer::FairyBehind, [f] { f->Fairy->DrawBehind(); });

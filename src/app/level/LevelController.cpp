@@ -169,9 +169,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // The board's neighbours: the shuffle button on the left panel, the shines and the dust,
     // the locker frames and the lockers blowing away.
     TBoardSession& board = *Form.BoardSession;
-    l.OnRecordApplied = [f](const TLevelRecord& rec) {
-        for (const auto& hook : f->BoardLevelStartHooks) hook(rec);
-    };
+    l.OnRecordApplied = [f](const TLevelRecord& rec) { f->BoardLevelStart(rec); };
     // Every landed fruit charges the shuffle button (first: the spiders, the tutorial and the
     // trophies count after it); the pause disables it (first of the pause's subscribers).
     Form.Wiring.Connect(l.OnFruitCounted, "LevelSession", 0, [f](int) { f->ShuffleButton->FruitLanded(); });
@@ -183,7 +181,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
     Form.Wiring.Connect(board.Board().OnNoMoreMoves, "LevelSession", 20, [f](TComponent*) {
         if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
     });
-    l.StartLockersAway = [f](const TBoardData&) { f->StartLockersAway(); };
+    // (The spiders, the worms, the tools and the fairy have left at the round clear.)
+    l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
     l.LeftPanelMoved.push_back([f](TPoint p) {
@@ -241,7 +240,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
     // spiders (30) have booked their part, before the tutorial puts its balloon away (50).
     Form.Wiring.Connect(l.OnLevelCompleted, "LevelSession", 40, [f] { f->LevelResultsBooked(); });
     l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
-    Form.LeaveLevelHooks.push_back([f] { f->LevelSession->AbandonLevel(); });
+    // Given up for the map: the level stops first, the tutorial puts its balloon away after (20).
+    Form.Wiring.Connect(Form.LeaveLevel, "LevelSession", 10, [f] { f->LevelSession->AbandonLevel(); });
 
     // The map: a level started from its selection takes its best time and level kind from
     // there, records a new best time there, and hands back to the map flow after the result.

@@ -29,13 +29,8 @@ void SetShine(TShineEffect& s, int inc, int dec, int max, int alpha, int adjX, i
 }  // namespace
 
 void TFormMain::Shuffle() {
-    for (const auto& hook : BeforeShuffleHooks) hook();  // spiders and worms leave the board
+    BeforeShuffle();  // spiders and worms leave the board
     BoardSession->StartShuffle();
-}
-
-void TFormMain::StartLockersAway() {
-    for (const auto& hook : BeforeLockersAwayHooks) hook();
-    BoardSession->StartLockersAway();
 }
 
 FORM_PART(Shuffle, PartOrder::Board + 10) {
@@ -71,9 +66,7 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
 
     // A board without a move: the game comment and the fairy join here with their parts.
     Form.Wiring.Connect(s.Board().OnNoMoreMoves, "Shuffle", 30, [f](TComponent*) { f->Shuffle(); });
-    s.OnShuffleFinished = [f](TComponent*) {
-        for (const auto& hook : f->AfterShuffleHooks) hook();
-    };
+    s.OnShuffleFinished = [f](TComponent*) { f->AfterShuffle(); };
     // The button fills with every fruit the level session counts (its OnFruitCounted); a click
     // on the full button belongs to the fairy's part (she casts the shuffle).
     Form.Wiring.Connect(button.OnFull, "Shuffle", 0, [f](TComponent*) {
@@ -81,15 +74,17 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
         f->ShuffleButtonShine->Start(ShuffleShineX, ShuffleShineY);
     });
     s.DrawExtraShines = [f] {
-        for (TShineEffect* s : {f->FairyShine.get(), f->AnimalShine.get()}) {
-            s->Advance();
-            s->Draw();
+        for (TShineEffect* sh : {f->FairyShine.get(), f->AnimalShine.get()}) {
+            sh->Advance();
+            sh->Draw();
         }
     };
     Form.GlobalShine->OnCanDrawConfirm = [f](TComponent*, bool& canDraw) {
         canDraw = f->BoardSession->Board().CanDraw;
     };
-    Form.BoardLevelStartHooks.push_back([f](const TLevelRecord& rec) {
+    // The first of the level start's subscribers: the button, the shines and the dust start over
+    // (the fairy's place, 20, and the boss, 30, follow).
+    Form.Wiring.Connect(Form.BoardLevelStart, "Shuffle", 10, [f](const TLevelRecord& rec) {
         f->ShuffleButton->FullRequiredFruits = rec.ShuffleFillCount;
         f->ShuffleButton->ResetAll();
         f->ShuffleButton->Enabled = true;

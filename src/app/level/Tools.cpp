@@ -135,11 +135,9 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     broom.OnTilePosChange = [f](TPoint cell, bool enabled) { f->BoardSession->Board().SetToolSelection(cell, !enabled); };
     // ---- the aerosol ----
     TAerosol& can = *Form.Aerosol;
-    can.OnSpraySizeChange = [f](const TRect& r) {
-        f->CrawlingSpiders->HitInRect(r);
-        for (const auto& hook : f->SprayHooks) hook(r);
-        f->BoardSession->Board().WormBanInRect(r);
-    };
+    can.OnSpraySizeChange = [f](const TRect& r) { f->Spray(r); };
+    // Last in the cloud: the board bans the worms under it, after the pests have been hit.
+    Form.Wiring.Connect(Form.Spray, "Tools", 40, [f](const TRect& r) { f->BoardSession->Board().WormBanInRect(r); });
     can.OnEnemiesExistQuestion = [f](bool& exist) {
         exist = f->BoardSession->Board().CountBeingEaten() > 0 || f->CrawlingSpiders->ActiveCount() > 0;
     };
@@ -198,10 +196,9 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         for (TWallTool* t : Tools(*f)) t->Enabled = !p;
     });
 
-    // ---- the mouse in the game scene: fairy, tools, then the board ----
+    // ---- the mouse in the game scene: fairy (-15), tools, then the board ----
     TSceneHandlers& game = Form.Scene(S::gsMainGame);
     Form.Wiring.Connect(game.MouseDown, "Tools", -10, [f](int x, int y, TMouseButton b) {
-        for (const auto& hook : f->GamePressHooks) hook(x, y, b);
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) {
             if (!f->Broom->IsHeld() && !f->Aerosol->IsHeld()) f->MagicKey->MouseDown(x, y, b);
             if (!f->MagicKey->IsHeld() && !f->Aerosol->IsHeld()) f->Broom->MouseDown(x, y, b);

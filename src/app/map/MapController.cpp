@@ -110,7 +110,7 @@ void LevelSelFrame(TFormMain& f) {
     f.DrawLateImage("OpenBG" + std::to_string(island), 0, 0, true);
     DrawMapTitle(f);
     // The board that holds the dots, in the middle under the title and the island.
-    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 72, 184, 0);
+    f.OmegaImageList1->DrawFrame("LevelSelDotsFrame", 72, 183, 0);
     f.LevelDots->Draw();
     m.Plop.Advance();
     m.Plop.Draw();

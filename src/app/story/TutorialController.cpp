@@ -213,9 +213,10 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     fairy.OnPerformMagicOrder = [f](TComponent*) { f->LunaTutorial->CloseBalloon(); };
 
     // The spiders of level 4's lessons.
-    Form.SpiderWaveHooks.push_back([f] { f->Tutorial->OfferStep(1); });
-    Form.WebPutHooks.push_back([f](TPoint) { f->Tutorial->OfferStep(3); });
-    Form.SpiderHitHooks.push_back([f](bool) { f->Tutorial->OfferStep(15); });
+    Form.Wiring.Connect(Form.SpiderWave, "Tutorial", 10, [f] { f->Tutorial->OfferStep(1); });
+    Form.Wiring.Connect(Form.WebPut, "Tutorial", 10, [f](TPoint) { f->Tutorial->OfferStep(3); });
+    // (After the trophies have counted the hit, 10.)
+    Form.Wiring.Connect(Form.SpiderHit, "Tutorial", 20, [f](bool) { f->Tutorial->OfferStep(15); });
 
     // The board: clicks move the pointer on, new special objects offer their lessons, the
     // no-match timer shows and takes back the hint.
@@ -275,7 +276,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
         f->TutorialClickHere->StopPointing();
     };
     Form.Wiring.Connect(l.OnLevelCompleted, "Tutorial", 50, putAway);
-    Form.LeaveLevelHooks.push_back(putAway);
+    Form.Wiring.Connect(Form.LeaveLevel, "Tutorial", 20, putAway);
     auto& overlay = l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)];
     overlay.insert(overlay.begin(), [f] {
         f->LunaTutorial->Draw();
