@@ -3,6 +3,7 @@
 #include "app/UMain.h"
 // The form owns every component: its constructor and destructor see them all.
 #include "app/frontend/FrontEndParts.h"
+#include "app/frontend/PlayersController.h"
 #include "app/KeyboardPlay.h"
 #include "app/garden/GardenScreens.h"
 #include "app/map/MapScreen.h"

@@ -85,6 +85,7 @@ class TNameInput;
 class TNameList;
 class TOmegaImageList;
 class TOmegaScreen;
+class TPlayersController;
 class TPrizePopper;
 class TRoulette;
 class TSFXPlayer;
@@ -392,18 +393,11 @@ public:
     TRelaxedMode RelaxedMode = TRelaxedMode::rmNo;  // what the level timer plays with
     TEvent<const TSavedProgress&> ProgressRead{"Form.ProgressRead"};
     TEvent<TSavedProgress&> ProgressCapture{"Form.ProgressCapture"};
-    // Reads the selected player's file into Progress (the defaults when missing or broken)
-    // and hands the fields to their owners.
-    void LoadProgress();
-    // Progress with every owner's fields put in.
-    void CaptureProgress(TSavedProgress& record);
+    // Reading the progress, the score offered, the saves after a clear, the player list and
+    // the name entry (frontend/PlayersController.h).
+    std::unique_ptr<TPlayersController> Profiles;
     // Captures and writes the current player's file (through a temporary file).
     bool SaveProgress();
-    // The current player's total score goes to the high-score table.
-    void SubmitPlayerScore();
-    // The level session calls this after every cleared level, once its results are in
-    // Progress (or in its ProgressCapture answer): the score is offered and the profile saved.
-    void LevelResultsBooked();
     // ---- saves and damaged files (UMainSaves.cpp) -------------------------------------------
     // Every save goes through the guard: a failure keeps the data in memory, is told to the
     // player with its reason and folder, and is tried again at the next save of any file.
@@ -464,9 +458,6 @@ public:
     // the score was offered and before the transition starts: the level session stops here.
     TEvent<> LeaveLevel{"Form.LeaveLevel"};
     void PlayClicked();
-    void ChangePlayerClicked();
-    void OpenPlayerList();
-    void OpenNameEntry(bool initial);
     void OpenOptions(bool inGame);
     void ApplyVolumesNow();
     bool LevelWasPaused = false;  // the pause state before a window paused the level

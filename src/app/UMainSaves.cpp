@@ -8,6 +8,7 @@
 
 #include "app/UMain.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/frontend/PlayersController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "platform/OpenLink.h"
@@ -90,7 +91,7 @@ void RetryOthers(TFormMain& f, TSaveKind except) {
 }  // namespace
 
 bool TFormMain::SaveProgress() {
-    CaptureProgress(Progress);
+    ProgressCapture(Progress);
     if (!TNameList::IsSafeName(LoadedPlayerName)) return false;
     const std::string path = GetSaveFileName(LoadedPlayerName);
     int error = 0;
@@ -138,7 +139,7 @@ bool TFormMain::SaveHighScores() {
 }
 
 bool TFormMain::SaveEverything() {
-    SubmitPlayerScore();
+    if (Profiles) Profiles->SubmitScore();
     if (ProgressLoaded) SaveProgress();
     SaveNames();
     SaveHighScores();

@@ -7,6 +7,7 @@
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/frontend/PlayersController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
@@ -342,7 +343,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     SetupButton(images, m.Extras, "ExtrasButton");
     SetupButton(images, m.Exit, "ExitButton");
     SetupButton(images, m.Help, "HelpButton");
-    m.ChangePlayer.OnClick = [f](TComponent*) { f->ChangePlayerClicked(); };
+    m.ChangePlayer.OnClick = [f](TComponent*) { f->Profiles->ChangePlayer(); };
     m.Play.OnClick = [f](TComponent*) { f->PlayClicked(); };
     m.Options.OnClick = [f](TComponent*) { f->OpenOptions(false); };
     m.HighScores.OnClick = [f](TComponent*) {
@@ -369,7 +370,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         case S::gsHighScores: return;
         case S::gsPlayerSelect:
             if (f->NameList->CurrentName() == f->LoadedPlayerName) return;
-            f->LoadProgress();
+            f->Profiles->LoadProgress();
             break;
         default: break;
         }
@@ -532,7 +533,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.ConfirmAnswers.SetActions(
         K::ckLeaveLevel,
         [f] {
-            f->SubmitPlayerScore();
+            f->Profiles->SubmitScore();
             f->FrontEnd->InGame.Window.HideNow();
             f->Paused = false;
             f->LeaveLevel();
