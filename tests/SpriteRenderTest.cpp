@@ -87,6 +87,32 @@ TEST_P(Offscreen, FramesAreCellsOfTheGridAndClampToTheLast) {
     ExpectNear(At(135, 5), {255, 255, 255});
 }
 
+TEST_P(Offscreen, FramesApartByAGutterAreCutBetweenThem) {
+    // Three 8-px frames (red, green, blue) with 2 magenta columns between them and one at
+    // each end: a frame is cut without any of the gutter.
+    TPicture strip;
+    strip.Resize(30, 6);
+    const std::uint8_t colours[3][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 30; ++x) {
+            std::uint8_t* p = strip.At(x, y);
+            const int k = x / 10, inside = x % 10;
+            const bool gutter = inside == 0 || inside == 9;
+            p[0] = gutter ? 255 : colours[k][0], p[1] = gutter ? 0 : colours[k][1];
+            p[2] = gutter ? 255 : colours[k][2], p[3] = 255;
+        }
+    TImageListItem* item = Images.Add("Gutters", strip, 8, 6, 2);
+    ASSERT_EQ(item->FrameCount(), 3);
+    for (int f = 0; f < 3; ++f) Images.DrawFrame(item, 20 * f, 0, f);
+    Finish();
+    for (int f = 0; f < 3; ++f)
+        for (const int x : {0, 4, 7}) {
+            SCOPED_TRACE("frame " + std::to_string(f) + ", column " + std::to_string(x));
+            ExpectNear(At(20 * f + x, 3), {colours[f][0], colours[f][1], colours[f][2]});
+        }
+    ExpectNear(At(8, 3), {0, 0, 0});  // nothing beyond the frame
+}
+
 TEST_P(Offscreen, ScaleAndRotationTurnAboutTheCentrePoint) {
     // A 20 x 4 bar, turned 90 degrees about its middle, stands upright at the same middle.
     TImageListItem* bar = Images.Add("Bar", Solid(20, 4, 255, 255, 0, 255), 0, 0);

@@ -52,9 +52,9 @@ void TFormMain::LoadImageFile(int group, const std::string& fileName, bool lateL
 
 void TFormMain::AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, const TPicture& picture) {
     const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
-    int columns = 1, rows = 1;
-    SpriteTileCount->Lookup(name, columns, rows);
-    OmegaImageList1->Add(name, picture, picture.Width / columns, picture.Height / rows);
+    int columns = 1, rows = 1, gutter = 0;
+    SpriteTileCount->Lookup(name, columns, rows, gutter);
+    OmegaImageList1->Add(name, picture, picture.Width / columns - gutter, picture.Height / rows, gutter);
     if (group >= 6 && group <= 16 && LoadedImageList) LoadedImageList->Record(group, name);
     if (group == 2) {
         if (LoadingBar) LoadingBar->Step();

@@ -492,10 +492,11 @@ void DrawOverlay(TFormMain& f) {
         }
     }
     if (k.NoteTicks > 0 && f.GlobGameText) {
+        constexpr double NoteScale = 0.85;  // as large as the buttons' captions
         const int alpha = std::min(255, k.NoteTicks * 12);
-        const int w = f.GlobGameText->GetTextWidth(k.Note, 0, 0.7);
-        f.GlobGameText->DrawText(400 - w / 2 + 1, 581, 2, 0, alpha * 2 / 3, 0, 0.7, k.Note);
-        f.GlobGameText->DrawText(400 - w / 2, 580, 1, 0, alpha, 0, 0.7, k.Note);
+        const int w = f.GlobGameText->GetTextWidth(k.Note, 0, NoteScale);
+        f.GlobGameText->DrawText(400 - w / 2 + 1, 581, 2, 0, alpha * 2 / 3, 0, NoteScale, k.Note);
+        f.GlobGameText->DrawText(400 - w / 2, 580, 1, 0, alpha, 0, NoteScale, k.Note);
     }
 }
 

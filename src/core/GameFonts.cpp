@@ -185,6 +185,7 @@ int CharBaseWidth(TGameFontKind kind, char ch) {
 }
 
 int CharWidth(TGameFontKind kind, char ch, int spacing, double scale) {
+    if (kind == TGameFontKind::fkComic) return Round(CharBaseWidth(kind, ch) * ComicLetterScale) + spacing;
     const int w = CharBaseWidth(kind, ch) + spacing;
     if (kind == TGameFontKind::fkAirstripComment || kind == TGameFontKind::fkAirstripNormal)
         return Round(w * scale);

@@ -9,6 +9,10 @@
 // Longest text the font routines hand back (a short string).
 constexpr int MaxFontTextLength = 255;
 
+// Transparent columns between the frames of the font pictures (half of it before the first
+// frame, half after the last), so that a letter drawn scaled never samples its neighbour.
+constexpr int FontFrameGutter = 2;
+
 // The picture that draws a font kind ("GlobalFontWhite" for the general font; the yellow and
 // the shadow variants are chosen by the text drawer).
 const char* FontImageName(TGameFontKind kind);
@@ -23,8 +27,14 @@ bool FontHasChar(TGameFontKind kind, char ch);
 int CharFrame(TGameFontKind kind, char ch);
 // The fixed base width of a character, before spacing and scale.
 int CharBaseWidth(TGameFontKind kind, char ch);
+// The comic font (the balloons' words) is drawn this much larger than its width table, so that
+// its capitals stand as tall as the menu buttons' captions: its pen moves by each table width
+// times this, rounded.
+constexpr double ComicLetterScale = 1.2;
+
 // Base width + spacing; the two general fonts then multiply by the scale and round, the comic
-// and story fonts ignore the scale.
+// and story fonts ignore the scale (the comic font's base width is first enlarged by
+// ComicLetterScale).
 int CharWidth(TGameFontKind kind, char ch, int spacing, double scale);
 // The sum of CharWidth over S (S as given, not filtered).
 int TextWidth(TGameFontKind kind, const std::string& s, int spacing, double scale);

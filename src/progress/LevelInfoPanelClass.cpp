@@ -71,9 +71,9 @@ void TLevelInfoPanel::Draw() {
     if (alpha == 0) return;
     DrawImage(OmgImgList, "LevelSelInfoPanel", Left - 30, FY - 6, 0, alpha, 255, 255, 255, 1, 1, 0, 0, 0);
     if (GlobGameText) {
-        const int x = Left - 14;
+        const int x = Left - 8;  // clear of the frame's wood
         const std::string lines[3] = {TitleLine(), ObjectiveLine(), TimeLine()};
-        const double scales[3] = {0.9, 0.75, 0.75};
+        const double scales[3] = {0.9, 0.85, 0.85};  // no line below the buttons' captions
         const int ys[3] = {FY + 14, FY + 39, FY + 61};
         for (int k = 0; k < 3; ++k) {
             GlobGameText->DrawText(x + 1, ys[k] + 2, 2, 0, alpha / 2, -1, scales[k], lines[k]);

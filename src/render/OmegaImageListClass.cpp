@@ -21,7 +21,7 @@ bool TOmegaImageList::Shows() const {
 }
 
 TImageListItem* TOmegaImageList::Add(const std::string& name, const TPicture& picture, int tileWidth,
-                                     int tileHeight) {
+                                     int tileHeight, int gutter) {
     ICanvasBackend* backend = Backend();
     const TTextureId tex = backend ? backend->CreateTexture(picture) : 0;
     if (tex == 0) throw TFatalError("Error", "Error creating texture " + name);
@@ -32,6 +32,7 @@ TImageListItem* TOmegaImageList::Add(const std::string& name, const TPicture& pi
     item->Height = picture.Height;
     item->TileWidth = tileWidth > 0 ? tileWidth : picture.Width;
     item->TileHeight = tileHeight > 0 ? tileHeight : picture.Height;
+    item->Gutter = tileWidth > 0 && gutter > 0 ? gutter : 0;
     item->Texture = tex;
     int slot = Slot(name);
     if (slot < 0) {
@@ -127,8 +128,10 @@ void TOmegaImageList::DrawFrameEx(TImageListItem* item, double x, double y, int 
     } else if (frame > 0) {
         const TImageListItem::TGrid& grid = item->CurrentGrid();
         const int f = std::min(frame, grid.Last);
-        call.SrcX = (f % grid.Columns) * tw;
+        call.SrcX = (f % grid.Columns) * (tw + item->Gutter) + item->Gutter / 2;
         call.SrcY = (f / grid.Columns) * th;
+    } else {
+        call.SrcX = item->Gutter / 2;
     }
     call.SrcW = tw;
     call.SrcH = th;

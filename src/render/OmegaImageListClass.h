@@ -19,8 +19,11 @@ struct TImageListItem {
     std::string Name;
     int Width = 0, Height = 0;          // the whole picture
     int TileWidth = 0, TileHeight = 0;  // one frame
+    // Transparent columns between two frames, half of them before the first frame: a frame
+    // drawn scaled then never samples its neighbour's edge.
+    int Gutter = 0;
     TTextureId Texture = 0;
-    int Columns() const { return TileWidth > 0 ? Width / TileWidth : 1; }
+    int Columns() const { return TileWidth > 0 ? Width / (TileWidth + Gutter) : 1; }
     int Rows() const { return TileHeight > 0 ? Height / TileHeight : 1; }
     int FrameCount() const { return Columns() * Rows(); }
     // The grid as last worked out for drawing (the tile size may be set after the picture).
@@ -48,7 +51,8 @@ public:
 
     // Adds (or replaces) a named image. Throws TFatalError "Error creating texture " + name
     // when the texture cannot be made.
-    TImageListItem* Add(const std::string& name, const TPicture& picture, int tileWidth, int tileHeight);
+    TImageListItem* Add(const std::string& name, const TPicture& picture, int tileWidth, int tileHeight,
+                        int gutter = 0);
     // Names are resolved once: every name ever added keeps a slot, and a small cache keyed by
     // where the caller's characters live (a literal, a member string) finds it again without
     // hashing; the cached slot is checked against the name, so any string is safe to pass.

@@ -1,5 +1,7 @@
 #include "render/SpriteTileCountClass.h"
 
+#include "core/GameFonts.h"
+
 namespace {
 struct Grid {
     const char* Name;
@@ -44,19 +46,30 @@ constexpr Grid Catalogue[] = {
 TSpriteTileCount::TSpriteTileCount(TComponent* owner) : TComponent(owner) {
     FEntries.reserve(std::size(Catalogue));
     for (const Grid& g : Catalogue) FEntries.push_back({g.Name, g.Columns, g.Rows, false});
+    for (TSpriteTileEntry& e : FEntries)
+        if (e.Name == "CommentFont" || e.Name == "ComicFont" || e.Name == "GlobalFontWhite" ||
+            e.Name == "GlobalFontYellow")
+            e.Gutter = FontFrameGutter;
 }
 
 void TSpriteTileCount::Lookup(const std::string& name, int& columns, int& rows) {
+    int gutter = 0;
+    Lookup(name, columns, rows, gutter);
+}
+
+void TSpriteTileCount::Lookup(const std::string& name, int& columns, int& rows, int& gutter) {
     for (TSpriteTileEntry& e : FEntries) {
         if (e.Name == name) {
             e.Used = true;
             columns = e.Columns;
             rows = e.Rows;
+            gutter = e.Gutter;
             return;
         }
     }
     columns = 1;
     rows = 1;
+    gutter = 0;
 }
 
 void TSpriteTileCount::Add(const std::string& name, int columns, int rows) {
@@ -66,5 +79,5 @@ void TSpriteTileCount::Add(const std::string& name, int columns, int rows) {
             e.Rows = rows;
             return;
         }
-    FEntries.push_back({name, columns, rows, false});
+    FEntries.push_back({name, columns, rows, false, 0});
 }

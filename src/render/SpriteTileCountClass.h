@@ -12,6 +12,7 @@ struct TSpriteTileEntry {
     int Columns = 1;
     int Rows = 1;
     bool Used = false;  // set by a lookup
+    int Gutter = 0;     // transparent columns between two frames (the font pictures have them)
 };
 
 class TSpriteTileCount : public TComponent {
@@ -20,6 +21,8 @@ public:
 
     // Columns and rows of the named picture (exact, case-sensitive name); 1 x 1 when unknown.
     void Lookup(const std::string& name, int& columns, int& rows);
+    // The same, with the transparent columns that stand between the picture's frames.
+    void Lookup(const std::string& name, int& columns, int& rows, int& gutter);
     const std::vector<TSpriteTileEntry>& Entries() const { return FEntries; }
     // Adds the grid of a picture that a subsystem brings (or replaces a known one).
     void Add(const std::string& name, int columns, int rows);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameFonts.h"
 #include "core/GeneralRoutines.h"
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
@@ -10,7 +11,7 @@ using T = TDidozIslandItemType;
 
 TDidozBalloon::TDidozBalloon(TComponent* owner) : TComponent(owner) {
     Narration.FontKind = TGameFontKind::fkComic;
-    Narration.VertSpace = 19;
+    Narration.VertSpace = LineSpacing;
     Narration.HorzSpaceAdd = 0;
     Narration.CapsAdj = 5;
     Narration.StartingAlpha = 30;
@@ -138,13 +139,27 @@ void TDidozBalloon::Reset() {
 
 void TDidozBalloon::ShowLine(const std::string& s) {
     Narration.OmgImgList = OmgImgList;
-    const int w = Narration.FirstLineWidth(s);
+    // The widest line's letters, without the spaces the lines start with, stand in the middle
+    // of the balloon (every line starts at the same pen, its spaces included).
+    int w = 0, lead = -1;
+    for (std::size_t start = 0; start <= s.size();) {
+        const std::size_t bar = std::min(s.find('|', start), s.size());
+        const std::string line = FilterText(Narration.FontKind, s.substr(start, bar - start));
+        const std::size_t ink = std::min(line.find_first_not_of(' '), line.size());
+        if (lead < 0) lead = TextWidth(Narration.FontKind, line.substr(0, ink), 0, 1.0);
+        w = std::max(w, TextWidth(Narration.FontKind, line.substr(ink), 0, 1.0));
+        start = bar + 1;
+    }
     const int n = TNarrationText::LineCount(s);
     FLines = n;
     FBoxWidth = w + BalloonWidthEdge;
     FBoxLeft = Left + Round(-((w + BalloonWidthEdge) / 2) + w / 170.0 * 12);
-    FBoxTop = Top - (n * 19 + BalloonHeightEdge) / 2;
-    Narration.SetNarration(FBoxLeft + 101 - w / 2, FBoxTop + 45 - (n * 19) / 2, s);
+    FBoxTop = Top - (n * LineSpacing + BalloonHeightEdge) / 2;
+    // The lines stand in the middle of the balloon's body (rows 3 to 77 of the 92-row picture,
+    // stretched as Update draws it); a line's letters sit about 12 px below its top.
+    const double sy = (n * LineSpacing + BalloonHeightEdge + 20) / 92.0;
+    const int textTop = Round(FBoxTop + 4 + 40 * sy - (n - 1) * LineSpacing / 2.0 - 12);
+    Narration.SetNarration(FBoxLeft + 101 - w / 2 - std::max(lead, 0), textTop, s);
     FLastLine = s;
     FDisplayTimer = 0;
     FDisplayTime = std::max(static_cast<int>(s.size()) * TimePerChar, MinBalloonTime);
@@ -168,7 +183,7 @@ void TDidozBalloon::Update() {
     if (OmgImgList && FAlpha > 0) {
         // The picture is 212 x 92 with its tail at the bottom left, towards Didoz.
         const double sx = std::max(0.6, (FBoxWidth + 40) / 212.0);
-        const double sy = (FLines * 19 + BalloonHeightEdge + 20) / 92.0;
+        const double sy = (FLines * LineSpacing + BalloonHeightEdge + 20) / 92.0;
         OmgImgList->DrawFrameEx("DidozBalloon", FBoxLeft + 101 - 106 * sx, FBoxTop + 4, 0, 0, 255, 255, 255, FAlpha, sx, sy, 0, 0, 0);
     }
     Narration.Draw();

@@ -24,6 +24,7 @@ public:
     TOmegaImageList* OmgImgList = nullptr;
     int Left = 236;
     int Top = 431;
+    static constexpr int LineSpacing = 23;  // between the baselines of the lines
     int BalloonWidthEdge = 56;
     int BalloonHeightEdge = 54;
     int TimePerChar = 180;

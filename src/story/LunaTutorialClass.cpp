@@ -48,7 +48,7 @@ void TLunaTutorial::LoadMessages() {
 void TLunaTutorial::SetUpNarration() {
     FNarration.OmgImgList = OmgImgList;
     FNarration.FontKind = TGameFontKind::fkComic;
-    FNarration.VertSpace = 19;
+    FNarration.VertSpace = LineSpacing;
     FNarration.HorzSpaceAdd = 0;
     FNarration.CapsAdj = 5;
     FNarration.StartingAlpha = 30;

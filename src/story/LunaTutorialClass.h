@@ -32,12 +32,14 @@ public:
     static constexpr int NoMatchHintMessage = 19;
     static constexpr int GardenTipMessage = 17;
     static constexpr int ShopTipMessage = 18;
-    // Offsets from (Left, balloon top).
+    // The width of the "LunaBalloon" frames, and offsets from (Left, balloon top).
+    static constexpr int BalloonWidth = 240;
     static constexpr int TextX = 13, TextY = 15;
-    static constexpr int TutorialIconX = 16, TutorialIconY = 10;
-    static constexpr int IncentiveIconX = 68, IncentiveIconY = 3;
+    static constexpr int LineSpacing = 23;
+    static constexpr int TutorialIconX = 36, TutorialIconY = 10;
+    static constexpr int IncentiveIconX = 88, IncentiveIconY = 3;
     static constexpr double IncentiveIconScale = 0.65;
-    static constexpr int CloseX = 177, CloseY = 4;
+    static constexpr int CloseX = 217, CloseY = 4;
 
     explicit TLunaTutorial(TComponent* owner = nullptr);
 

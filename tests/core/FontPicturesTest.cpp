@@ -13,6 +13,7 @@
 #include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
 #include "render/SdlCanvas.h"
+#include "render/SpriteTileCountClass.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(FontPictures, EveryGlyphSitsCentredOnItsAdvance) {
         TPicture pic;
         ASSERT_TRUE(ReadPngPicture(ImagesDir + fp.Name + ".png", pic)) << "the content tree lacks " << fp.Name;
         ASSERT_EQ(pic.Width % fp.Frames, 0);
-        const int cellW = pic.Width / fp.Frames;
+        const int pitch = pic.Width / fp.Frames, cellW = pitch - FontFrameGutter;
         if (fp.CellH) {
             EXPECT_EQ(pic.Height, fp.CellH);
         }
@@ -91,11 +92,11 @@ TEST(FontPictures, EveryGlyphSitsCentredOnItsAdvance) {
             const char ch = chars[f];
             ASSERT_NE(ch, '\0') << "frame " << f;
             SCOPED_TRACE(std::string("glyph '") + ch + "'");
-            const int advance = CharBaseWidth(fp.Kind, ch);
+            const int advance = CharWidth(fp.Kind, ch, 0, 1.0);
             ASSERT_LE(advance, cellW);
             // The letter's slot: its advance and the room added after it.
             const int slot = advance + fp.SlotExtra;
-            const auto [left, right] = InkColumns(pic, f * cellW, cellW, fp.SolidAlpha);
+            const auto [left, right] = InkColumns(pic, f * pitch + FontFrameGutter / 2, cellW, fp.SolidAlpha);
             if (ch == ' ') {
                 EXPECT_EQ(right, 0) << "a space shows nothing";
                 continue;
@@ -115,6 +116,32 @@ TEST(FontPictures, EveryGlyphSitsCentredOnItsAdvance) {
 }
 
 
+// A letter drawn scaled is filtered with the texels just outside its frame: those must be clear
+// of the neighbouring letters' ink, or a faint line shows beside the letter. The game cuts the
+// frames as the catalogue says.
+TEST(FontPictures, NoFrameSamplesItsNeighbour) {
+    TSpriteTileCount tiles;
+    for (const FontPicture& fp : Pictures) {
+        SCOPED_TRACE(fp.Name);
+        TPicture pic;
+        ASSERT_TRUE(ReadPngPicture(ImagesDir + fp.Name + ".png", pic));
+        int columns = 0, rows = 0, gutter = 0;
+        tiles.Lookup(fp.Name, columns, rows, gutter);
+        ASSERT_EQ(columns, fp.Frames);
+        ASSERT_GE(gutter, 2);
+        const int tileW = pic.Width / columns - gutter;
+        for (int f = 0; f < columns; ++f) {
+            const int src = f * (tileW + gutter) + gutter / 2;
+            for (const int x : {src - 1, src + tileW}) {
+                if (x < 0 || x >= pic.Width) continue;
+                int alpha = 0;
+                for (int y = 0; y < pic.Height; ++y) alpha = std::max<int>(alpha, pic.At(x, y)[3]);
+                EXPECT_EQ(alpha, 0) << "frame " << f << ", column " << x;
+            }
+        }
+    }
+}
+
 // Sample lines of every font, drawn the way the game draws them on the offscreen renderer,
 // into a sheet to look at.
 TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
@@ -127,7 +154,7 @@ TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
     for (const FontPicture& fp : Pictures) {
         TPicture pic;
         ASSERT_TRUE(ReadPngPicture(ImagesDir + fp.Name + ".png", pic)) << fp.Name;
-        list.Add(fp.Name, pic, pic.Width / fp.Frames, pic.Height);
+        list.Add(fp.Name, pic, pic.Width / fp.Frames - FontFrameGutter, pic.Height, FontFrameGutter);
     }
     // A sky-blue screen, and a cream balloon-like box behind the comic lines.
     screen.Clear();
@@ -183,14 +210,16 @@ TEST(FontPictures, SampleLinesSpanTheirLaidOutWidth) {
             }
             if (!FontHasChar(kind, ch)) continue;
             pen += CharKerning(kind, ch);
-            list.DrawFrameEx("ComicFont", x + pen, lineY, CharFrame(kind, ch), 0, 255, 255, 255, 230, 1, 1, 0, 0, 0);
+            // The balloons lift the comic font's capitals by 5 px (they are drawn as much lower).
+            const int lift = kind == TGameFontKind::fkComic && ch >= 'A' && ch <= 'Z' ? 5 : 0;
+            list.DrawFrameEx("ComicFont", x + pen, lineY - lift, CharFrame(kind, ch), 0, 255, 255, 255, 230, 1, 1, 0, 0, 0);
             pen += CharWidth(kind, ch, 0, 1.0);
         }
     };
-    narrate(TGameFontKind::fkComic, 20, 340, strings.TutorialText(1), 19);
-    narrate(TGameFontKind::fkComic, 220, 340, strings.TutorialText(3), 19);
-    narrate(TGameFontKind::fkComic, 420, 340, strings.TutorialText(19), 19);
-    narrate(TGameFontKind::fkComic, 20, 440, "The quick brown fox jumps over|the lazy dog. 0123456789|!#$%&*()-+=;:'\",./?", 19);
+    narrate(TGameFontKind::fkComic, 20, 340, strings.TutorialText(1), 23);
+    narrate(TGameFontKind::fkComic, 220, 340, strings.TutorialText(3), 23);
+    narrate(TGameFontKind::fkComic, 420, 340, strings.TutorialText(19), 23);
+    narrate(TGameFontKind::fkComic, 20, 440, "The quick brown fox jumps over|the lazy dog. 0123456789|!#$%&*()-+=;:'\",./?", 23);
     narrate(TGameFontKind::fkBlackadder, 20, 520, "Once upon a time, Luna...", 36);
 
     TPicture sheet;

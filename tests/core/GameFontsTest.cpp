@@ -101,7 +101,7 @@ TEST(GameFonts, ScaleAppliesOnlyToTheGeneralFonts) {
     EXPECT_EQ(CharWidth(kNormal, ' ', 0, 0.5), 4);
     EXPECT_EQ(CharWidth(kNormal, '|', 0, 0.5), 2);
     EXPECT_EQ(CharWidth(kComment, 'M', 8, 2), 86);
-    EXPECT_EQ(CharWidth(kComic, 'W', 1, 3), 14);
+    EXPECT_EQ(CharWidth(kComic, 'W', 1, 3), 17);  // 13 x 1.2 = 15.6 -> 16, + 1, whatever the scale
     EXPECT_EQ(CharWidth(kStory, 'A', -2, 0.1), 25);
     // TextWidth sums the letters, each rounded on its own.
     EXPECT_EQ(TextWidth(kNormal, "AAA", 0, 0.5), 18);  // 3 x (6.5 -> 6)

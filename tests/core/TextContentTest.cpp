@@ -7,6 +7,7 @@
 #include "core/GameFonts.h"
 #include "core/SettingLoaderClass.h"
 #include "core/TextStringsClass.h"
+#include "story/LunaTutorialClass.h"
 
 namespace {
 
@@ -114,8 +115,8 @@ TEST_F(ShippedTexts, TutorialBalloonLinesFitTheBalloon) {
         for (const std::string& line : lines) {
             EXPECT_EQ(FilterText(kComic, line), line);
             EXPECT_LE(line.size(), 100u);
-            // The balloon is about 200 px wide and its text starts 13 px in.
-            EXPECT_LE(TextWidth(kComic, line, 0, 1.0), 165) << line;
+            // The text starts 13 px into the balloon and stays clear of its close box.
+            EXPECT_LE(TextWidth(kComic, line, 0, 1.0), TLunaTutorial::CloseX - TLunaTutorial::TextX - 4) << line;
         }
     }
 }

@@ -215,7 +215,7 @@ TEST(LunaTutorial, TheBalloonGrowsUpFromItsPointerButNeverAboveTheTopLimit) {
     const auto icon = b.Rec.Named("TutorialIcons");
     ASSERT_EQ(icon.size(), 1u);
     EXPECT_EQ(icon[0].Frame, 5);
-    EXPECT_EQ(icon[0].Call.DstX, 207 + 16);
+    EXPECT_EQ(icon[0].Call.DstX, 207 + TLunaTutorial::TutorialIconX);
     // Twelve lines would reach far above the screen: the top stays at 3.
     b.T.BalloonDir = TMoveDir::mdRight;
     b.T.OfferStep(1, 1, 4);  // message 5, twelve lines and an incentive icon
@@ -237,7 +237,7 @@ TEST(LunaTutorial, TheCloseButtonHoversAndClosesOnlyInsideItsBox) {
     b.T.OfferStep(1, 2, 2);
     for (int i = 0; i < 30; ++i) b.T.Draw();
     const TRect box = b.T.CloseBox();
-    EXPECT_EQ(box.Left, 207 + 177);
+    EXPECT_EQ(box.Left, 207 + TLunaTutorial::CloseX);
     EXPECT_EQ(box.Top, b.T.BalloonTop() + 4);
     b.T.MouseMove(box.Right + 1, box.Bottom);
     EXPECT_FALSE(b.T.CloseHovered());

@@ -285,7 +285,7 @@ TEST(TutorialFlow, AClickOnTheFairyWhileTheHintMessageShowsMakesHerShowAMove) {
     b.OnNoMatchHint(&b);
     ASSERT_TRUE(g.Balloon().IsShowingHintRequest());
     // The balloon stands beside her.
-    EXPECT_EQ(g.Balloon().Left, Round(at.X) + (at.X < 450 ? 72 : -194));
+    EXPECT_EQ(g.Balloon().Left, Round(at.X) + (at.X < 450 ? 72 : 6 - TLunaTutorial::BalloonWidth));
     EXPECT_EQ(g.Balloon().BottomBalloonPointerPos, Round(at.Y) + 47);
     g.Driver->Click(x, y);
     EXPECT_TRUE(fairy.MagicPending()) << "the hint is ordered";

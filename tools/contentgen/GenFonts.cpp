@@ -183,7 +183,7 @@ void GlyphPath(cairo_t* c, const FontLook& look, const Face& face, double size, 
     if (ext.width <= 0) return;
     // The letter's slot is its advance plus the room the drawing code adds after it; the
     // glyph is centred on its slot and kept inside the cell.
-    const double slot = CharBaseWidth(look.Kind, ch) + look.SlotExtra;
+    const double slot = CharWidth(look.Kind, ch, 0, 1.0) + look.SlotExtra;
     const double centre = slot / 2;
     const double widest = 2 * std::min(centre, look.CellW - centre);
     const double room = std::min(slot - look.Gap, widest) - 2 * look.Outline;  // for the fill alone
@@ -267,9 +267,13 @@ void RenderFont(const GenContext& ctx, const FontLook& look, int frames) {
         size = 100 * look.CapHeight / ext.height;
     }
     const std::vector<char> chars = FrameChars(look.Kind, frames);
-    Surface strip(look.CellW * frames, look.CellH);
+    // The cells stand FontFrameGutter transparent columns apart (half of it before the first):
+    // the game draws letters scaled with linear filtering, which reads a texel beyond the
+    // frame's edge, and that texel must never be a neighbouring letter's ink.
+    const int pitch = look.CellW + FontFrameGutter;
+    Surface strip(pitch * frames, look.CellH);
     for (int f = 0; f < frames; ++f)
-        if (chars[f] != ' ') DrawGlyph(strip.C, look, face, size, chars[f], f * look.CellW);
+        if (chars[f] != ' ') DrawGlyph(strip.C, look, face, size, chars[f], f * pitch + FontFrameGutter / 2);
     SavePng(strip, ctx.Dir("Images") / (std::string(look.Image) + ".png"));
 }
 
@@ -290,9 +294,10 @@ const FontLook Comment{
     23, 28, 2.5, 2.5, Look::Outline, 1.0, {1.0, 0.97, 0.50}, {1.0, 0.52, 0.08}, 0.55,
     1.8, 2.2, 0.5, 2, 0.7, 1.25, 8};
 
+// Drawn ComicLetterScale larger than its width table (the pen moves as much more).
 const FontLook Comic{
-    "ComicFont", TGameFontKind::fkComic, 16, 22, "Comic Neue", "Bold", "fonts-comic-neue",
-    10.5, 15.5, 1.0, 0.7, {1, 1, 1}, 0.55, Ink, Ink, 0.0,
+    "ComicFont", TGameFontKind::fkComic, 20, 28, "Comic Neue", "Bold", "fonts-comic-neue",
+    12.6, 18.6, 1.0, 0.7, {1, 1, 1}, 0.55, Ink, Ink, 0.0,
     0, 0, 0, 0, 0.75, 1.2, 0};
 
 }  // namespace

@@ -38,15 +38,15 @@ void Strip(const GenContext& ctx, const char* name, int w, int h, const std::str
     StrokeOutline(c, 2.5, Ink);
     cairo_new_path(c);
     // Caption.
-    const double size = 13.5;
+    const double size = 17;
     Surface probe(4, 4);
-    const double textH = DrawParagraph(probe.C, caption, 0, 0, iw - 26, Fonts::Comic, size, Ink, 1.2);
+    const double textH = DrawParagraph(probe.C, caption, 0, 0, iw - 26, Fonts::Comic, size, Ink, 1.15, true);
     const double bh = textH + 12, by = captionTop ? iy + 5 : iy + ih - bh - 5;
     RoundedRectPath(c, ix + 6, by, iw - 12, bh, 6);
     FillVertical(c, {1.0, 0.98, 0.80}, {1.0, 0.92, 0.62}, by, by + bh);
     StrokeOutline(c, 2, Ink);
     cairo_new_path(c);
-    DrawParagraph(c, caption, ix + 13, by + 4, iw - 26, Fonts::Comic, size, Ink, 1.2);
+    DrawParagraph(c, caption, ix + 13, by + 4, iw - 26, Fonts::Comic, size, Ink, 1.15, true);
     SaveImage(s, ctx.Dir("Images/Story"), name);
 }
 
@@ -286,8 +286,10 @@ CONTENT_GENERATOR(Strip5) {
               Pose p;
               p.Mood = -1;
               p.Arm = -0.2;
-              DrawDidoz(c, w * 0.64, h - 8, 0.85, p);
-              EllipsePath(c, w * 0.64 + 12, h - 104, 2.5, 4);
+              // Small enough that her sad face shows below the three lines of the caption.
+              const double k = 0.57;
+              DrawDidoz(c, w * 0.64, h - 4, k, p);
+              EllipsePath(c, w * 0.64 + 12 * k / 0.85, h - 4 - 96 * k / 0.85, 2.5 * k / 0.85, 4 * k / 0.85);
               SetRGB(c, {0.45, 0.75, 1.0});
               cairo_fill(c);
           });

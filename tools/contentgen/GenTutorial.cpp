@@ -166,10 +166,10 @@ CONTENT_GENERATOR(PlayCaptions) {
 CONTENT_GENERATOR(TutorialBalloon) {
     const auto dir = ctx.Dir("Images");
     const RGB paper{1.0, 0.99, 0.94}, edge = Look::Outline;
-    // 200 x 25 frames: 0 top (its edge in the first 11 rows), 1 one text line, 2 and 3 the
+    // 240 x 25 frames: 0 top (its edge in the first 11 rows), 1 one text line, 2 and 3 the
     // bottom (edge in its first 10 rows) with the tail to the right or to the left.
-    Art::Grid(dir / "LunaBalloon.png", 1, 4, 200, 25, [&](cairo_t* c, int f) {
-        const double L = 2, R = 198;
+    Art::Grid(dir / "LunaBalloon.png", 1, 4, 240, 25, [&](cairo_t* c, int f) {
+        const double L = 2, R = 238;
         cairo_set_line_width(c, 2);
         if (f == 0) {
             cairo_new_path(c);
@@ -195,7 +195,7 @@ CONTENT_GENERATOR(TutorialBalloon) {
             return;
         }
         const bool right = f == 2;
-        const double tx = right ? 160 : 40;
+        const double tx = right ? R - 38 : 40;
         cairo_new_path(c);
         cairo_move_to(c, L, -20);
         cairo_line_to(c, L, 0);

@@ -257,8 +257,8 @@ int RunPreview(const fs::path& out, const fs::path& tsv, const fs::path& file) {
     const int fh = pics.H("LunaBalloon");
     for (int i = 0; i < lines; ++i) pics.Frame(c, "LunaBalloon", 1, bl, bt + 11 + i * fh, 0.95);
     pics.Frame(c, "LunaBalloon", 3, bl, bt + 11 + lines * fh, 0.95);
-    pics.Frame(c, "TutorialIcons", 0, bl + 16, bt + 10);
-    pics.Frame(c, "TutorialClose", 0, bl + 177, bt + 4, 0.5);
+    pics.Frame(c, "TutorialIcons", 0, bl + 36, bt + 10);
+    pics.Frame(c, "TutorialClose", 0, bl + 217, bt + 4, 0.5);
     pics.Frame(c, "FairyFrontBodyWings", 0, bl + 20, bt + 130);
     pics.Frame(c, "FairyFrontLimbs", 2, bl + 20, bt + 130);
     pics.Frame(c, "TutorialClickHere", 0, OX + Cell * 2 + 22, OY + Cell * 6 - 44);

@@ -668,6 +668,15 @@ void TBot::PlayBoard() {
         NextMoveAt = Now + Rand(T.PeriodMin, T.PeriodMax);
         return;
     }
+    // Stuck for a while with frames left and the shuffle button full: the player shuffles.
+    const TShuffleButton& shuffle = *F.ShuffleButton;
+    if (F.LevelSession->LockerFramesLeft() > 0 && shuffle.Enabled && shuffle.IsFull() &&
+        PlayTicks - ProgressAt >= 10 * TicksPerSecond) {
+        Click({shuffle.Left + shuffle.Width / 2, shuffle.Top + shuffle.Height / 2}, Now);
+        ProgressAt = PlayTicks;
+        NextMoveAt = Now + Rand(T.PeriodMin, T.PeriodMax);
+        return;
+    }
 
     std::vector<TMove> swaps = CandidateSwaps(b);
     if (Rq.Profile != TProfile::Naive) LookAheadToFrames(b, swaps);

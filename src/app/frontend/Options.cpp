@@ -72,8 +72,8 @@ void OptionsFrame(TFormMain& f) {
     for (TGameCheckBox* c : {&o.Sound, &o.Music, &o.FullScreen, &o.ExtraEffects, &o.Tutorial}) c->Draw();
     // Started with --windowed: the box shows the option, but this run keeps to its window.
     if (!o.FullScreen.Enabled)
-        f.GlobGameText->DrawText(o.FullScreen.Left + o.FullScreen.Width + 14, o.FullScreen.Top + 8, 0, 0, 220, -1, 0.55,
-                                 "window only: --windowed");
+        f.GlobGameText->DrawText(o.FullScreen.Left + o.FullScreen.Width + 14, o.FullScreen.Top + 11, 0, 0, 220, -1, 0.85,
+                                 "set by --windowed");
 }
 
 void StepVolume(TFormMain& f, TVolumeBar& bar, TGameCheckBox& box, int delta) {

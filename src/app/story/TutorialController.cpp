@@ -140,7 +140,7 @@ void TTutorialController::PlaceAtFairy() {
         t.Left -= 11;
         t.BottomBalloonPointerPos -= 22;
     }
-    t.Left += fx < 450 ? 72 : -194;
+    t.Left += fx < 450 ? 72 : -(TLunaTutorial::BalloonWidth - 6);
     t.BalloonDir = fx >= 450 ? TMoveDir::mdRight : TMoveDir::mdLeft;
 }
 
