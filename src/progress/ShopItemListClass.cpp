@@ -256,13 +256,12 @@ void TShopItemList::Draw() const {
         const TShopItem& r = Visible(idx);
         const int x = FirstSlotLeft;
         const int y = FirstSlotTop + (idx - FFirstVisible) * SlotGap;
-        // Names and notes in dark ink on the slot's cream paper, at the size of the buttons'
-        // captions; the price and LOCKED stand over the picture in white.
+        // Names, notes and the price (before the Buy button) in dark ink on the slot's cream
+        // paper, at the size of the buttons' captions; LOCKED stands over the picture in white.
         g.DrawTextTinted(x + 132, y + 17, Ink.R, Ink.G, Ink.B, 0, r.Unlocked ? 255 : 110, -1, 0.9, r.Name);
         if (r.Unlocked) {
             const std::string price = "$" + std::to_string(r.Price);
-            g.DrawText(x + 45, y + 74, 2, 0, 150, -1, 0.85, price);
-            g.DrawText(x + 43, y + 72, 0, 0, 255, -1, 0.85, price);
+            g.DrawTextTinted(x + 132, y + 74, Ink.R, Ink.G, Ink.B, 0, 255, -1, 0.9, price);
             if (r.Pending) {
                 const auto lines = PrerequisiteText(r.ItemType);
                 g.DrawTextTinted(x + 132, y + 35, Note.R, Note.G, Note.B, 0, 235, -1, 0.85, lines[0]);

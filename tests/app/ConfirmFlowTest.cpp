@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SpineTestSupport.h"
+#include "app/DriverTestSupport.h"
 #include "app/GameDriver.h"
 #include "progress/GameOptionsClass.h"
 #include "ui/ScreenDarkenerClass.h"
@@ -81,4 +82,25 @@ TEST(ConfirmFlow, GalleryOpensFromTheCommandLineAndAnswersItsQuestions) {
     r.Driver->Ticks(12);
     EXPECT_EQ(r.Driver->State().Find("gallery")->Find("status")->AsString(), "ANSWER: POSITIVE");
     EXPECT_FALSE(r.Driver->Closed());  // the gallery's questions change nothing in the game
+}
+
+// The question and the gallery hand the pointer on to their buttons: each lights up under it.
+TEST(ConfirmFlow, TheQuestionsAndTheGallerysButtonsLightUnderThePointer) {
+    GameRun question("gsMenu");
+    question.Form().AskConfirm(TConfirmKind::ckExitGame);
+    question.Driver->Ticks(12);
+    GameRun gallery("gallery");
+    gallery.Driver->Tick();
+    ASSERT_FALSE(gallery.Form().LastVisibleControls.Buttons.empty());
+    const std::string galleryButton = gallery.Form().LastVisibleControls.Buttons.front().Name;
+    struct Case {
+        GameRun& Run;
+        std::string Button;
+    };
+    for (const Case& c : {Case{question, "WindowOKButton"}, Case{question, "WindowCancelButton"},
+                          Case{gallery, galleryButton}}) {
+        c.Run.Driver->Move(0, 0);
+        EXPECT_FALSE(HandCursorRequested());
+        EXPECT_TRUE(driver_test::HandOverButton(*c.Run.Driver, c.Button)) << c.Button;
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "SpineTestSupport.h"
 #include "app/DriverTestSupport.h"
@@ -372,4 +373,44 @@ TEST(MapFlow, TheMapAndTheLevelSelectionDrawTheirLayersInOrder) {
     // The other islands' backgrounds are let go when an island opens.
     EXPECT_EQ(g.F().OmegaImageList1->Find("GameBG1"), nullptr);
     EXPECT_EQ(g.F().OmegaImageList1->Find("OpenBG1"), nullptr);
+}
+
+// The glints and the dust of the menu-like screens are drawn over each screen's own picture:
+// the Play button's glint and the dust of the main menu, the corner shine of the map, the level
+// selection and the garden, small Didoz and Luna on the level selection's grass, the drifting
+// dust of the garden and the trophies.
+TEST(MapFlow, TheMenuLikeScreensDrawTheirShineDustAndFigures) {
+    struct Case {
+        const char* StartScene;
+        bool EnterIsland;
+        std::vector<std::string> Pictures;
+    };
+    const Case cases[] = {{"gsMenu", false, {"ShineEffect", "ScreenDustEffect"}},
+                          {"map", false, {"ShineEffect"}},
+                          {"map", true, {"ShineEffect", "SmallDidoz", "SmallLuna"}},
+                          {"garden", false, {"ShineEffect", "ScreenDustEffect"}},
+                          {"trophies", false, {"ScreenDustEffect"}}};
+    for (const Case& c : cases) {
+        MapGame g(c.StartScene);
+        if (c.EnterIsland) {
+            g.Islands().UnlockIsland(3);
+            g.Islands().SelectIslandUpTo(3);
+            g.F().Map->EnterIsland();
+            ASSERT_TRUE(g.Settle(S::gsLevelSel));
+        }
+        auto* canvas = dynamic_cast<TNullCanvas*>(g.F().OmegaScreen1->Backend());
+        ASSERT_NE(canvas, nullptr);
+        canvas->RecordCalls = true;
+        std::set<std::string> drawn;
+        for (int i = 0; i < 120; ++i) {
+            g.Driver->Tick();
+            for (const std::string& name : c.Pictures) {
+                const TImageListItem* picture = g.F().OmegaImageList1->Find(name);
+                for (const TDrawCall& call : canvas->Calls)
+                    if (picture && call.Texture == picture->Texture) drawn.insert(name);
+            }
+        }
+        for (const std::string& name : c.Pictures)
+            EXPECT_EQ(drawn.count(name), 1u) << c.StartScene << (c.EnterIsland ? " (level selection): " : ": ") << name;
+    }
 }

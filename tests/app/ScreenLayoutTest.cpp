@@ -374,3 +374,57 @@ TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
             << name << " " << b << " run out of the field " << field;
     EXPECT_NEAR((letters.T + letters.B) / 2, (field.T + field.B) / 2, 4) << letters << " in " << field;
 }
+
+// The shop: no letter lies on an item's picture (an open item's price stands before its Buy
+// button), and the close and scroll buttons keep clear of the tabs and the item slots.
+TEST(ScreenLayout, ShopWindowPiecesKeepApart) {
+    spine_test::TempDir save;
+    TDriverSetup setup;
+    setup.ContentDir = spine_test::BuildContent().string();
+    setup.SaveDir = save.Str();
+    setup.StartScene = "garden-test";  // money enough, items open
+    TGameDriver driver(setup);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    driver.Ticks(40);
+    ASSERT_TRUE(driver.ClickButton("GardenShopButton"));
+    driver.Ticks(60);
+    ASSERT_TRUE(driver.ClickButton("ShopTab2"));  // a page with more items than slots
+    driver.Ticks(5);
+    TOmegaImageList& images = *driver.Form().OmegaImageList1;
+    std::map<TTextureId, std::string> names;
+    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
+    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    canvas->RecordCalls = true;
+    driver.Tick();
+    canvas->RecordCalls = false;
+    std::vector<TBox> pictures, letters, tabs, slots;
+    TBox close, scroll;
+    for (const TDrawCall& c : canvas->Calls) {
+        auto it = names.find(c.Texture);
+        if (it == names.end()) continue;
+        TBox b;
+        b.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
+        const std::string& n = it->second;
+        if (n == "GardenItemIcons") pictures.push_back(b);
+        else if (n.rfind("GlobalFont", 0) == 0) letters.push_back(b);
+        else if (n.rfind("ShopTab", 0) == 0) tabs.push_back(b);
+        else if (n == "ShopSlot") slots.push_back(b);
+        else if (n == "ShopCloseButton") close = b;
+        else if (n == "ShopScrollDown" || n == "ShopScrollUp") scroll.Add(b.L, b.T, b.R, b.B);
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    ASSERT_EQ(tabs.size(), 4u);
+    ASSERT_FALSE(close.Empty());
+    ASSERT_FALSE(scroll.Empty()) << "the page should scroll";
+    // (The pictures' boxes are their whole cells: the drawn part lies 4 px inside.)
+    for (TBox p : pictures) {
+        p.L += 4, p.R -= 4, p.T += 4, p.B -= 4;
+        for (const TBox& l : letters) EXPECT_FALSE(p.Overlaps(l)) << "a letter " << l << " on a picture " << p;
+    }
+    for (const auto& [name, b] : {std::pair{"close", close}, std::pair{"scroll", scroll}}) {
+        for (const TBox& t : tabs) EXPECT_FALSE(b.Overlaps(t)) << name << " " << b << " on a tab " << t;
+        for (const TBox& sl : slots) EXPECT_FALSE(b.Overlaps(sl)) << name << " " << b << " on a slot " << sl;
+    }
+}

@@ -2,6 +2,8 @@
 // game the restored fruit and the boss level without her.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "board/BoardSessionClass.h"
@@ -9,8 +11,10 @@
 #include "board/ShuffleButtonClass.h"
 #include "core/RandomSource.h"
 #include "play/FairyClass.h"
+#include "play/CrawlingSpidersClass.h"
 #include "play/FruitWormsClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/WebEffectClass.h"
 
 namespace fs = std::filesystem;
 using FA = TFairyActivity;
@@ -171,4 +175,32 @@ TEST(FairyScenario, OnABossLevelOfTheFirstIslandsNoFairyAndTheFullShuffleButtonS
     ASSERT_TRUE(f.ShuffleButton->OnFullClick);
     f.ShuffleButton->OnFullClick(f.ShuffleButton.get());
     EXPECT_TRUE(f.BoardSession->ShuffleRunning());
+}
+
+// Once the lockers are in the fairy flies in; SPACE pauses and hides her with the worms, the
+// spiders and their webs (the board is hidden too), and SPACE again shows them all. The state
+// file tells where she is.
+TEST(FairyScenario, SheEntersOnceTheLockersAreInAndAPauseHidesHerWithTheWormsAndSpiders) {
+    LevelGame g(9, 11);
+    TFormMain& f = g.Form();
+    for (int i = 0; i < 600 && f.CurrentScene() != S::gsMainGame; ++i) g.Driver->Tick();
+    ASSERT_EQ(f.CurrentScene(), S::gsMainGame);
+    for (int i = 0; i < 300 && f.Fairy->Activity() == FA::faAbsent; ++i) g.Driver->Tick();
+    ASSERT_NE(f.Fairy->Activity(), FA::faAbsent) << "the fairy never came";
+    auto shown = [&f] {
+        return std::vector<bool>{f.Fairy->Visible, f.FruitWorms->Visible, f.CrawlingSpiders->Visible,
+                                 f.WebEffect->Visible};
+    };
+    ASSERT_NE(g.Driver->State().Find("fairy"), nullptr);
+    auto stated = [&g] { return g.Driver->State().Find("fairy")->Find("visible")->AsBool(); };
+    EXPECT_EQ(shown(), std::vector<bool>(4, true));
+    EXPECT_TRUE(stated());
+    EXPECT_NE(g.Driver->State().Find("fairy")->Find("activity")->AsString(), "absent");
+    g.Driver->Key("SPACE");
+    ASSERT_TRUE(f.LevelSession->Paused);
+    EXPECT_EQ(shown(), std::vector<bool>(4, false));
+    EXPECT_FALSE(stated());
+    g.Driver->Key("SPACE");
+    ASSERT_FALSE(f.LevelSession->Paused);
+    EXPECT_EQ(shown(), std::vector<bool>(4, true));
 }

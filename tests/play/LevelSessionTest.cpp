@@ -8,12 +8,14 @@
 #include <map>
 
 #include "SpineTestSupport.h"
+#include "app/DriverTestSupport.h"
 #include "app/GameDriver.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
 #include "board/LevelRecord.h"
 #include "board/ShuffleButtonClass.h"
+#include "effects/GlobalShineClass.h"
 #include "play/CombosClass.h"
 #include "play/LevelSessionClass.h"
 #include "play/ObjectiveInfoClass.h"
@@ -547,4 +549,32 @@ TEST(LevelSession, ABoardWithoutAMoveSaysSoAndShuffles) {
     }
     EXPECT_TRUE(said);
     EXPECT_TRUE(shuffled);
+}
+
+// The level scene's own neighbours: "GO!" sends the shine over the board, every landed fruit
+// charges the shuffle button, and the pointer lights the shuffle and menu buttons.
+TEST(LevelSession, GoShinesLandedFruitsChargeTheShuffleButtonAndThePointerLightsTheButtons) {
+    LevelGame g(TestLevel("9-01"), 1, 3);
+    TGameDriver& d = *g.Driver;
+    TFormMain& f = d.Form();
+    ASSERT_GT(g.TickUntilScene("gsMainGame", 400), 0);
+    bool swept = false;
+    for (int i = 0; i < 200 && !swept; ++i) {
+        d.Tick();
+        swept = f.GlobalShine->Sweeping();
+    }
+    EXPECT_TRUE(swept) << "no shine after \"GO!\"";
+    const int before = f.ShuffleButton->FruitsCounter;
+    for (int i = 0; i < 600 && f.ShuffleButton->FruitsCounter == before; ++i) {
+        PlayOneMove(d);
+        d.Tick();
+    }
+    EXPECT_GT(f.ShuffleButton->FruitsCounter, before) << "the landed fruits left the shuffle button empty";
+    const TShuffleButton& shuffle = *f.ShuffleButton;
+    d.Move(0, 0);
+    EXPECT_FALSE(HandCursorRequested());
+    d.Move(shuffle.Left + shuffle.Width / 2, shuffle.Top + shuffle.Height / 2);
+    EXPECT_TRUE(HandCursorRequested()) << "the shuffle button";
+    d.Move(0, 0);
+    EXPECT_TRUE(driver_test::HandOverButton(d, "InGameMenuButton"));
 }

@@ -631,8 +631,12 @@ CONTENT_GENERATOR(GardenInterface) {
         cairo_restore(c);
     });
     {
-        Surface s(300, 72);
-        WoodWindowInner(s.C, 2, 2, 296, 68, 16, 8, PanelDeepTop, PanelDeepBottom);
+        // The money (its letters from x 52, middle line y 26) after a coin, the garden's share
+        // (y 49) after a flower; as wide as "Garden 100%" needs.
+        Surface s(214, 72);
+        WoodWindowInner(s.C, 2, 2, 210, 68, 16, 8, PanelDeepTop, PanelDeepBottom);
+        CoinIcon(s.C, 32, 26, 10);
+        Flower(s.C, 32, 49, 10, {1.0, 0.55, 0.70});
         SaveImage(s, dir, "GardenMoneyPanel");
     }
     {

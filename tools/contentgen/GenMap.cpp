@@ -108,8 +108,9 @@ void DrawIsland(cairo_t* c, int n) {
             FillVertical(c, {0.85, 0.97, 1.0}, {0.55, 0.85, 0.98}, 46, 108);
             StrokeOutline(c, 1.4);
             cairo_new_path(c);
+            // (A row that stays inside the island's frame, crowns and all.)
             for (int i = 0; i < 5; ++i)
-                RoundTree(c, 26 + i * 24, 124 + (i % 2) * 6, 0.42, i % 2 ? RGB{0.15, 0.58, 0.28} : RGB{0.22, 0.66, 0.30});
+                RoundTree(c, 31 + i * 21.5, 124 + (i % 2) * 6, 0.42, i % 2 ? RGB{0.15, 0.58, 0.28} : RGB{0.22, 0.66, 0.30});
             break;
         }
         case 3: {  // lagoon: a ring of land around clear water, rocks and a palm
@@ -133,7 +134,7 @@ void DrawIsland(cairo_t* c, int n) {
             FillVertical(c, {0.90, 0.55, 0.30}, {0.62, 0.32, 0.15}, 58, 106);
             StrokeOutline(c, 2.2);
             cairo_new_path(c);
-            Acacia(c, 108, 112, 0.55);
+            Acacia(c, 102, 112, 0.55);
             Acacia(c, 50, 128, 0.42);
             for (int i = 0; i < 14; ++i)
                 GrassTuft(c, rng.Range(30, 120), rng.Range(110, 138), 0.8, {0.85, 0.65, 0.20});
@@ -168,6 +169,8 @@ static void MakeIsland(const GenContext& ctx, int n) {
     for (int f = 0; f < 2; ++f) {
         cairo_save(s.C);
         cairo_translate(s.C, f * 147, 0);
+        cairo_rectangle(s.C, 0, 0, 147, 171);  // each frame keeps to its own cell
+        cairo_clip(s.C);
         // Drawn a little enlarged about the shore's middle so that the island fills its frame.
         cairo_translate(s.C, 73, 118);
         cairo_scale(s.C, 1.1, 1.1);

@@ -168,7 +168,7 @@ CONTENT_GENERATOR(LeftPanel) {
         }
     });
     Art::Grid(dir / "LeftPanelTitle.png", 1, 1, 184, 64, [](cairo_t* c, int) {
-        // a ribbon banner with the game's name
+        // a ribbon banner the objective's card hangs on (bare: the card covers its middle)
         cairo_new_path(c);
         for (int s = -1; s <= 1; s += 2) {
             const double x = s < 0 ? 6 : 178;
@@ -191,7 +191,6 @@ CONTENT_GENERATOR(LeftPanel) {
         StrokeOutline(c, 2);
         cairo_new_path(c);
         Gloss(c, 24, 6, 136, 20, 0.4);
-        Art::Lettering(c, "Quintavo", 92, 26, 25, {1.0, 0.98, 0.80}, {1.0, 0.82, 0.35}, 2.5);
     });
     DigitStrip(dir / "LevelInfoDigit.png", 10, 16, 15, Look::TextDark, Look::TextDark, 0);
     DigitStrip(dir / "ToolCount.png", 12, 16, 15, {1, 1, 1}, {1.0, 0.90, 0.55});

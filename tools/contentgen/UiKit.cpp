@@ -1011,6 +1011,19 @@ void MedalIcon(cairo_t* c, int medal, double cx, double cy, double r) {
     Gloss(c, cx - r * 0.7, cy - r * 0.7, r * 1.1, r * 0.9, 0.5);
 }
 
+void CoinIcon(cairo_t* c, double cx, double cy, double r) {
+    const RGB gold{0.98, 0.80, 0.22};
+    EllipsePath(c, cx, cy, r, r);
+    FillLitRadial(c, gold, cx, cy, r);
+    StrokeOutline(c, std::fmax(1.2, r * 0.16));
+    cairo_new_path(c);
+    EllipsePath(c, cx, cy, r * 0.68, r * 0.68);
+    SetRGB(c, Darker(gold, 0.25), 0.9);
+    cairo_set_line_width(c, std::fmax(1, r * 0.13));
+    cairo_stroke(c);
+    Gloss(c, cx - r * 0.8, cy - r * 0.9, r, r * 0.7, 0.5);
+}
+
 void PadlockIcon(cairo_t* c, double cx, double cy, double r) {
     cairo_save(c);
     cairo_translate(c, cx, cy);

@@ -126,6 +126,7 @@ void LockerIcon(cairo_t* c, int colour, double cx, double cy, double r, bool ope
 void SpiderIcon(cairo_t* c, double cx, double cy, double r);
 void MedalIcon(cairo_t* c, int medal, double cx, double cy, double r);  // 0 bronze 1 silver 2 gold
 void PadlockIcon(cairo_t* c, double cx, double cy, double r);
+void CoinIcon(cairo_t* c, double cx, double cy, double r);  // a gold coin with its rim
 
 // ----- The heroes -----
 struct Pose {

@@ -481,11 +481,13 @@ FORM_PART(Garden, PartOrder::Progress + 100) {
     g.ShopWindow.MoveStep = 45;
     g.ShopWindow.OnPosUpdate = [f](TComponent*, TPoint p) {
         TGardenScreen& gs = *f->Garden;
-        gs.ShopClose.Left = p.X + 372;
-        gs.ShopClose.Top = p.Y + 22;
-        gs.ScrollUp.Left = p.X + 378;
+        // The close button on the frame's top right corner, clear of the last tab; the
+        // scroll buttons in the cream strip between the slots and the frame.
+        gs.ShopClose.Left = p.X + 398;
+        gs.ShopClose.Top = p.Y + 40;
+        gs.ScrollUp.Left = p.X + 364;
         gs.ScrollUp.Top = p.Y + 96;
-        gs.ScrollDown.Left = p.X + 378;
+        gs.ScrollDown.Left = p.X + 364;
         gs.ScrollDown.Top = p.Y + 330;
     };
     g.ShopWindow.OnHidingComplete = [f](TComponent*) { LeaveShop(*f); };
