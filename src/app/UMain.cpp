@@ -422,7 +422,7 @@ void TFormMain::FrameTick() {
     const TSceneHandlers& h = Scene(CurrentScene());
     if (h.Frame) h.Frame();
     DrawFrameOverlay();
-    if (FairyDust) FairyDust->Draw();
+    if (FairyDust) { FairyDust->Advance(); FairyDust->Draw(); }
     SceneTransition->Draw();
     OmegaScreen1->EndScene();
     OmegaScreen1->Present();

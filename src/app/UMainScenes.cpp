@@ -87,7 +87,7 @@ FORM_PART(SplashClouds, PartOrder::SplashClouds) {
     Form.SplashBlinks = std::make_unique<TSplashBlinks>(&Form);
     Form.SplashBlinks->OmgImgList = Form.OmegaImageList1.get();
     TSplashBlinks* blinks = Form.SplashBlinks.get();
-    Form.Wiring.Connect(Form.SplashDecoration, "SplashClouds", 10, [blinks] { blinks->Draw(); });
+    Form.Wiring.Connect(Form.SplashDecoration, "SplashClouds", 10, [blinks] { blinks->Advance(); blinks->Draw(); });
 }
 
 // ---- the shell's part of the scene table ------------------------------------------------------

@@ -234,33 +234,48 @@ void TBoardSession::AdvanceBombFrame() {
 
 void TBoardSession::DrawBoardLayer() {
     FBoard->Process();
+    FFiller->Advance();
     FFiller->Draw();
+    FShuffleAway->Advance();
     FShuffleAway->Draw();
+    FLockersAway->Advance();
     FLockersAway->Draw();
     FOpening->Advance();
     FOpening->Draw();
 }
 
 void TBoardSession::DrawMoveEffects() {
+    FCyan->Advance();
     FCyan->Draw();
+    FLockerPieces->Advance();
     FLockerPieces->Draw();
+    FSwap->Advance();
     FSwap->Draw();
+    FGrouping->Advance();
     FGrouping->Draw();
+    FDust->Advance();
     FDust->Draw();
+    FFalling->Advance();
     FFalling->Draw();
+    FHammeredObjects->Advance();
     FHammeredObjects->Draw();
     if (FHammerSwing > 0 && FBoard->Visible && --FHammerSwing == 0) HammerHitReported(FHammerPos);
     if (FHammeredFrames > 0 && FBoard->Visible && --FHammeredFrames == 0) HammeredObjectsFinished();
 }
 
 void TBoardSession::DrawOverlayEffects() {
+    FLockerFrames->Advance();
     FLockerFrames->Draw();
     FCellShine->Advance();
     FCellShine->Draw();
     if (DrawExtraShines) DrawExtraShines();
+    FBlaster->Advance();
     FBlaster->Draw();
+    FBomb->Advance();
     FBomb->Draw();
+    FLockerFrameEffect->Advance();
     FLockerFrameEffect->Draw();
+    FUniBubble->Advance();
     FUniBubble->Draw();
 }
 

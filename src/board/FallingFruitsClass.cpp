@@ -80,10 +80,11 @@ bool TFallingFruits::IsBusy() const {
     return false;
 }
 
-void TFallingFruits::Draw() {
+void TFallingFruits::Advance() {
     if (!Visible) return;
     const auto& curves = BounceCurves();
     for (TSlot& s : FSlots) {
+        s.Shown = false;
         if (!s.Active) continue;
         double dx = s.X, dy = s.Y;
         if (s.Phase == 0) {
@@ -136,8 +137,16 @@ void TFallingFruits::Draw() {
                 continue;
             }
         }
-        if (OmgImgList)
-            OmgImgList->DrawFrameEx(BoardImg::FruitsOutsideBig, dx + AdjustX, dy + AdjustY, s.Code - 1, 0, 255, 255, 255,
-                                    Round(s.Alpha), s.Scale, s.Scale, 0.5, 0.5, s.Angle);
+        s.Shown = true;
+        s.DrawX = dx;
+        s.DrawY = dy;
     }
+}
+
+void TFallingFruits::Draw() const {
+    if (!Visible || !OmgImgList) return;
+    for (const TSlot& s : FSlots)
+        if (s.Shown)
+            OmgImgList->DrawFrameEx(BoardImg::FruitsOutsideBig, s.DrawX + AdjustX, s.DrawY + AdjustY, s.Code - 1, 0,
+                                    255, 255, 255, Round(s.Alpha), s.Scale, s.Scale, 0.5, 0.5, s.Angle);
 }

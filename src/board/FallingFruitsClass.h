@@ -28,7 +28,9 @@ public:
 
     void Start(const TBoardData& board, const TSimpleObjectArray& cells, std::uint8_t mode);
     void Clear();
-    void Draw();
+    // One frame: the fruits fall and bounce (sounds, ground hits, dust), then they are drawn.
+    void Advance();
+    void Draw() const;
     bool IsBusy() const;
 
     // The six bounce curves: offsets per bounce step, ended by (-999, -999).
@@ -47,6 +49,8 @@ private:
         double Angle = 0, Scale = 1, ScaleGrow = 0.008, Alpha = 255;
         bool Touched = false, Absorbed = false;
         double LandX = 0, LandY = 0;
+        bool Shown = false;  // drawn this frame, at DrawX, DrawY
+        double DrawX = 0, DrawY = 0;
     };
     std::array<TSlot, 50> FSlots{};
     int FNext = 0;

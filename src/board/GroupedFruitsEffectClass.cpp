@@ -26,26 +26,18 @@ bool TGroupedFruitsEffect::IsBusy() const {
     return false;
 }
 
-void TGroupedFruitsEffect::Draw() {
+void TGroupedFruitsEffect::Advance() {
     if (!Visible) return;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             TCell& c = FCells[static_cast<std::size_t>((x - 1) * 10 + (y - 1))];
+            c.Shown = c.Active;
             if (!c.Active) continue;
             ++c.Counter;
             const TBoardTile& t = FBoard(x, y);
             const TPoint w = Wobble[(c.Counter - 1) % 8];
-            const int px = CellLeft(x) - 3 + w.X + DecorRandom(2) - DecorRandom(2);
-            const int py = CellTop(y) - 3 + w.Y + DecorRandom(2) - DecorRandom(2);
-            if (OmgImgList) {
-                if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)
-                    OmgImgList->DrawFrame(BoardImg::FlowingToolIcons, px, py, t.FruitCode - MagicKeyCode);
-                else if (t.FruitCode == FlowerCode)
-                    OmgImgList->DrawFrame(BoardImg::FlowersRooted, px, py, PendingFlowerIndex - 1);
-                else
-                    OmgImgList->DrawFrame(BoardImg::FruitsOutsideBig, px, py, t.FruitCode - 1);
-                if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, px + 4, py + 7, BombFrame);
-            }
+            c.DrawX = CellLeft(x) - 3 + w.X + DecorRandom(2) - DecorRandom(2);
+            c.DrawY = CellTop(y) - 3 + w.Y + DecorRandom(2) - DecorRandom(2);
             if (c.Counter < 8) continue;
             c.Active = false;
             const TPoint pos{x, y};
@@ -59,5 +51,23 @@ void TGroupedFruitsEffect::Draw() {
                 continue;
             }
             if (OnGroupingEffectComplete) OnGroupingEffectComplete(FBoard, SingleCellMask(pos));
+        }
+}
+
+void TGroupedFruitsEffect::Draw() const {
+    if (!Visible || !OmgImgList) return;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const TCell& c = FCells[static_cast<std::size_t>((x - 1) * 10 + (y - 1))];
+            if (!c.Shown) continue;
+            const TBoardTile& t = FBoard(x, y);
+            const int px = c.DrawX, py = c.DrawY;
+            if (t.FruitCode >= MagicKeyCode && t.FruitCode <= AerosolCode)
+                OmgImgList->DrawFrame(BoardImg::FlowingToolIcons, px, py, t.FruitCode - MagicKeyCode);
+            else if (t.FruitCode == FlowerCode)
+                OmgImgList->DrawFrame(BoardImg::FlowersRooted, px, py, PendingFlowerIndex - 1);
+            else
+                OmgImgList->DrawFrame(BoardImg::FruitsOutsideBig, px, py, t.FruitCode - 1);
+            if (t.HasFruitBomb) OmgImgList->DrawFrame(BoardImg::FruitBomb, px + 4, py + 7, BombFrame);
         }
 }

@@ -22,11 +22,18 @@ public:
 
     void Start(const TBoardData& board, const TSimpleObjectArray& grouped);
     void Clear();
-    void Draw();
+    // One frame: the cells wobble on and those done are reported; then they are drawn.
+    void Advance();
+    void Draw() const;
     bool IsBusy() const;
 
 private:
-    struct TCell { bool Active = false; int Counter = 0; };
+    struct TCell {
+        bool Active = false;
+        int Counter = 0;
+        bool Shown = false;  // drawn this frame, at DrawX, DrawY
+        int DrawX = 0, DrawY = 0;
+    };
     TBoardData FBoard{};
     std::array<TCell, 100> FCells{};
 };

@@ -47,7 +47,13 @@ void THammeredObjectsEffect::Clear() {
     FFinishPending = false;
 }
 
-void THammeredObjectsEffect::DrawObject(const TSlot& s, double x, double y) {
+void THammeredObjectsEffect::Draw() const {
+    if (!Visible) return;
+    for (const TSlot& s : FSlots)
+        if (s.Shown) DrawObject(s, s.DrawX, s.DrawY);
+}
+
+void THammeredObjectsEffect::DrawObject(const TSlot& s, double x, double y) const {
     if (!OmgImgList) return;
     const TBoardTile& t = s.Tile;
     const int a = s.Alpha;
@@ -75,10 +81,11 @@ void THammeredObjectsEffect::DrawObject(const TSlot& s, double x, double y) {
     if (t.HasWeb) OmgImgList->DrawFrameEx("Web", x + 4, y - 5, 0, 0, 255, 255, 255, 255, 1.13, 1.13, 0, 0, 0);
 }
 
-void THammeredObjectsEffect::Draw() {
+void THammeredObjectsEffect::Advance() {
     if (!Visible) return;
     bool anyLive = false;
     for (TSlot& s : FSlots) {
+        s.Shown = false;
         if (s.Phase == 3) continue;
         anyLive = true;
         double x = s.X, y = s.Y;
@@ -124,7 +131,9 @@ void THammeredObjectsEffect::Draw() {
                 continue;
             }
         }
-        DrawObject(s, x, y);
+        s.Shown = true;
+        s.DrawX = x;
+        s.DrawY = y;
     }
     // A blow that struck nothing still ends, so the hammer's own cell is emptied.
     if (!anyLive && FFinishPending) {

@@ -31,16 +31,20 @@ public:
         int BounceStep = 0;
         int Alpha = 255;
         bool Touched = false, Absorbed = false;
+        bool Shown = false;  // drawn this frame, at DrawX, DrawY
+        double DrawX = 0, DrawY = 0;
     };
 
     void Start(const TBoardData& board, const TSimpleObjectArray& cells);
     bool IsBusy() const;
     void Clear();
-    void Draw();
+    // One frame: the struck cells shake, fly and bounce (the end is reported); then they are drawn.
+    void Advance();
+    void Draw() const;
     const TSlot& Slot(int i) const { return FSlots[static_cast<std::size_t>(i)]; }  // 0..3
 
 private:
-    void DrawObject(const TSlot& s, double x, double y);
+    void DrawObject(const TSlot& s, double x, double y) const;
     std::array<TSlot, 4> FSlots{};
     int FNext = 0;
     bool FFinishPending = false;

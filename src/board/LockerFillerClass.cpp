@@ -48,8 +48,9 @@ void TLockerFiller::StartWithBoard(const TBoardData& board) {
     StartCell(FCursor);
 }
 
-void TLockerFiller::Draw() {
-    if (!FRunning || !Visible) return;
+void TLockerFiller::Advance() {
+    FShown = FRunning && Visible;
+    if (!FShown) return;
     FGapTimer += FrameTime;
     if (FGapTimer >= GapInterval) FGapTimer = 0;
     if (FGapTimer == 0 && !FCursorStopped) {
@@ -90,10 +91,21 @@ void TLockerFiller::Draw() {
                 }
             }
             if (!FLanded[i]) allLanded = false;
-            if (OmgImgList) OmgImgList->DrawFrame(BoardImg::Lockers, CellLeft(x) - 6, FY[i] - 2, t.LockerColor - 1);
         }
     if (allLanded) {
         FRunning = false;
         if (OnFinish) OnFinish(this);
     }
+}
+
+void TLockerFiller::Draw() const {
+    if (!FShown || !Visible || !OmgImgList) return;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const TPoint p{x, y};
+            const std::size_t i = Idx(p);
+            const TBoardTile& t = FBoard[p];
+            if (t.ObjectKind == OK::okUnused || FY[i] < 0) continue;
+            OmgImgList->DrawFrame(BoardImg::Lockers, CellLeft(x) - 6, FY[i] - 2, t.LockerColor - 1);
+        }
 }

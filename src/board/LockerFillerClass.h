@@ -22,12 +22,15 @@ public:
     // Reads the level file again for its board; false (and nothing starts) when it cannot.
     bool Start(const std::string& levelFile);
     void StartWithBoard(const TBoardData& board);
-    void Draw();
+    // One frame: the next locker starts, the falling ones drop and land; then they are drawn.
+    void Advance();
+    void Draw() const;
     bool Running() const { return FRunning; }
 
 private:
     void StartCell(TPoint p);
     bool FRunning = false;
+    bool FShown = false;  // the lockers are drawn this frame (also in the one they all landed in)
     TBoardData FBoard{};
     std::array<double, 100> FY{};
     std::array<bool, 100> FLanded{};

@@ -40,7 +40,7 @@ void TLockerFrameEffect::TakeFrameSize() {
     }
 }
 
-void TLockerFrameEffect::Draw() {
+void TLockerFrameEffect::Advance() {
     if (!Visible) return;
     for (TSlot& s : FSlots) {
         if (!s.Active) continue;
@@ -60,7 +60,13 @@ void TLockerFrameEffect::Draw() {
         }
         s.Angle = (s.Angle + AngleStep) % 360;
         s.Scale += SizeScaleAdd;
-        if (!OmgImgList) continue;
+    }
+}
+
+void TLockerFrameEffect::Draw() const {
+    if (!Visible || !OmgImgList) return;
+    for (const TSlot& s : FSlots) {
+        if (!s.Active) continue;
         const double hw = OrigFrameWidth / 2.0, hh = OrigFrameHeight / 2.0;
         const bool moving = s.VX != 0 || s.VY != 0 || AngleStep != 0;
         if (moving) {

@@ -26,7 +26,9 @@ public:
 
     void Start(TPoint cell);
     void Clear();
-    void Draw();
+    // One frame: the frames fly on (those off the screen end), then they are drawn with their trails.
+    void Advance();
+    void Draw() const;
     void TakeFrameSize();
     int ActiveSlots() const;
 

@@ -93,10 +93,10 @@ double StepTowards(double v, double speed, double target) {
 }
 }  // namespace
 
-void TLockerFrames::Draw() {
+void TLockerFrames::Advance() {
     if (!Visible) return;
     FShimmer.Step();
-    const int frame = FShimmer.CurrentFrame();
+    FShownFrame = FShimmer.CurrentFrame();
     FRotaterTimer += FrameTime;
     if (FRotaterTimer >= RotaterInterval) {
         FRotaterTimer = 0;
@@ -109,6 +109,7 @@ void TLockerFrames::Draw() {
         }
     }
     for (TCell& c : FCells.Cells) {
+        c.Shown = false;
         if (c.State < fsFlyingIn || c.State > fsFlyingOut) continue;
         if (c.State == fsFlyingIn || c.State == fsFlyingOut) {
             c.X = StepTowards(c.X, c.SpeedX, c.TargetX);
@@ -122,22 +123,29 @@ void TLockerFrames::Draw() {
                 }
             }
         }
-        const bool moving = !SamePoint(c.History[0], TFloatPoint{c.X, c.Y});
-        if (moving && OmgImgList) {
-            const int alphas[3] = {120, 90, 60};
-            for (int i = 0; i < 3; ++i)
-                OmgImgList->DrawFrameEx("LockerFrame", c.History[static_cast<std::size_t>(i)].X,
-                                        c.History[static_cast<std::size_t>(i)].Y, frame, 2, 255, 255, 255, alphas[i], 1,
-                                        1, 0, 0, 0);
-        }
+        c.Shown = true;
+        c.Trail = c.History;
+        c.Moving = !SamePoint(c.History[0], TFloatPoint{c.X, c.Y});
+        c.ShownAngle = c.Angle;
         c.History[2] = c.History[1];
         c.History[1] = c.History[0];
         c.History[0] = {c.X, c.Y};
-        if (OmgImgList) {
-            const double scale = c.Angle > 0 ? 1.2 : 1.0;
-            OmgImgList->DrawFrameEx("LockerFrame", c.X, c.Y, frame, 0, 255, 255, 255, 255, scale, scale, 0.5, 0.5,
-                                    c.Angle);
-        }
         if (c.Angle > 0) c.Angle = std::max(0.0f, c.Angle - static_cast<float>(RotationAngleStep));
+    }
+}
+
+void TLockerFrames::Draw() const {
+    if (!Visible || !OmgImgList) return;
+    for (const TCell& c : FCells.Cells) {
+        if (!c.Shown) continue;
+        if (c.Moving) {
+            const int alphas[3] = {120, 90, 60};
+            for (std::size_t i = 0; i < 3; ++i)
+                OmgImgList->DrawFrameEx("LockerFrame", c.Trail[i].X, c.Trail[i].Y, FShownFrame, 2, 255, 255, 255,
+                                        alphas[i], 1, 1, 0, 0, 0);
+        }
+        const double scale = c.ShownAngle > 0 ? 1.2 : 1.0;
+        OmgImgList->DrawFrameEx("LockerFrame", c.X, c.Y, FShownFrame, 0, 255, 255, 255, 255, scale, scale, 0.5, 0.5,
+                                c.ShownAngle);
     }
 }

@@ -34,7 +34,9 @@ public:
     // The frames still on the board once only the last tenth of the level's frames (at least
     // two) is left; none before that.
     void LastFrames(TSimpleObjectArray& cells) const;
-    void Draw();
+    // One frame: the frames shimmer, fly in or out and now and then one turns; then they are drawn.
+    void Advance();
+    void Draw() const;
 
     int State(TPoint p) const { return FCells[p].State; }
     TFloatPoint Position(TPoint p) const { return {FCells[p].X, FCells[p].Y}; }
@@ -48,10 +50,15 @@ private:
         double TargetX = 0, TargetY = 0;
         double SpeedX = 0, SpeedY = 0;
         float Angle = 0;
+        // What this frame draws: the frame with its trail (while it moves) at its turn.
+        bool Shown = false, Moving = false;
+        std::array<TFloatPoint, 3> Trail{};
+        float ShownAngle = 0;
     };
     void Aim(TCell& c, double step);
     TGrid<TCell> FCells{};
     TAnimData FShimmer;
+    int FShownFrame = 0;
     int FRotaterTimer = 0;
     int FLoaded = 0;  // the frames the level started with
 };

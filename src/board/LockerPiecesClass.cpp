@@ -56,9 +56,10 @@ void TLockerPieces::TakePieceSize() {
     }
 }
 
-void TLockerPieces::Draw() {
+void TLockerPieces::Advance() {
     if (!Visible) return;
     for (TPiece& p : FPieces) {
+        p.Shown = false;
         if (p.State == 0) continue;
         double x = p.X, y = p.Y;
         if (p.State == 1) {
@@ -77,8 +78,17 @@ void TLockerPieces::Draw() {
         }
         p.Size -= 1.6;
         if (p.Size < 4) p.Size = 0;
-        if (p.Size > 0 && OmgImgList && OrigPieceWidth > 0 && OrigPieceHeight > 0)
-            OmgImgList->DrawFrameEx("LockerPieces", x, y, (p.LockerColor - 1) * 6 + (p.PieceIdx - 1), 0, 255, 255,
-                                    255, 255, p.Size / OrigPieceWidth, p.Size / OrigPieceHeight, 0.5, 0.5, 0);
+        p.Shown = p.Size > 0;
+        p.DrawX = x;
+        p.DrawY = y;
     }
+}
+
+void TLockerPieces::Draw() const {
+    if (!Visible || !OmgImgList || OrigPieceWidth <= 0 || OrigPieceHeight <= 0) return;
+    for (const TPiece& p : FPieces)
+        if (p.Shown)
+            OmgImgList->DrawFrameEx("LockerPieces", p.DrawX, p.DrawY, (p.LockerColor - 1) * 6 + (p.PieceIdx - 1), 0,
+                                    255, 255, 255, 255, p.Size / OrigPieceWidth, p.Size / OrigPieceHeight, 0.5, 0.5,
+                                    0);
 }

@@ -32,11 +32,15 @@ public:
         double X = 0, Y = 0, VSpeed = 0, HSpeed = 0, Lift = 0;
         double Size = 30;
         long long Serial = 0;  // order of throwing, for tests
+        bool Shown = false;    // drawn this frame, at DrawX, DrawY
+        double DrawX = 0, DrawY = 0;
     };
 
     void Start(const TBoardData& board, const TSimpleObjectArray& cells);
     void Clear();
-    void Draw();
+    // One frame: the pieces shake, then fly and shrink; then they are drawn.
+    void Advance();
+    void Draw() const;
     void TakePieceSize();
     const TPiece& Piece(int slot) const { return FPieces[static_cast<std::size_t>(slot)]; }
     int ActivePieces() const;

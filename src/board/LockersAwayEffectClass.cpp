@@ -20,26 +20,38 @@ void TLockersAwayEffect::Start(const TBoardData& board) {
     FTimer = 0;
 }
 
+void TLockersAwayEffect::Draw() const {
+    if (!Visible || !FShown) return;
+    for (int x = 10; x >= 1; --x)
+        for (int y = 1; y <= 10; ++y) {
+            const TBoardTile& t = FBoard(x, y);
+            if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) continue;
+            const auto& c = FFlight.Cells(x, y);
+            const TPoint j = FJitter(x, y);
+            DrawFlyingCell(OmgImgList, t, c.X + j.X, c.Y + j.Y, UniFruitColorIndex);
+        }
+}
+
 TPoint TLockersAwayEffect::CellPosition(int x, int y) const {
     const auto& c = FFlight.Cells(x, y);
     return {Round(c.X), Round(c.Y)};
 }
 
-void TLockersAwayEffect::Draw() {
-    if (!Visible || FPhase == 0) return;
+void TLockersAwayEffect::Advance() {
+    FShown = Visible && FPhase != 0;
+    if (!FShown) return;
     bool arrived = false;
     if (FPhase == 2) arrived = FFlight.Move();
     for (int x = 10; x >= 1; --x)
         for (int y = 1; y <= 10; ++y) {
             const TBoardTile& t = FBoard(x, y);
             if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) continue;
-            int jx = 0, jy = 0;
+            TPoint& j = FJitter(x, y);
+            j = {0, 0};
             if (FPhase == 1) {
-                jx = Random(3);
-                jy = Random(2);
+                j.X = Random(3);
+                j.Y = Random(2);
             }
-            const auto& c = FFlight.Cells(x, y);
-            DrawFlyingCell(OmgImgList, t, c.X + jx, c.Y + jy, UniFruitColorIndex);
         }
     if (FPhase == 1) {
         FTimer += FrameTime;

@@ -19,14 +19,18 @@ public:
     TNotifyEvent OnFinished;
 
     void Start(const TBoardData& board);
-    void Clear() { FPhase = 0; }
-    void Draw();
+    void Clear() { FPhase = 0; FShown = false; }
+    // One frame: the board shakes, then blows away; then its cells are drawn.
+    void Advance();
+    void Draw() const;
     int Phase() const { return FPhase; }
     TPoint CellPosition(int x, int y) const;
 
 private:
     int FPhase = 0;
+    bool FShown = false;  // the cells are drawn this frame
     int FTimer = 0;
     TBoardData FBoard{};
     TCellFlight FFlight;
+    TGrid<TPoint> FJitter{};  // this frame's shake of each cell
 };

@@ -89,6 +89,19 @@ void TShuffleAwayEffect::Start(const TBoardData& oldBoard, const TBoardData& new
     FTimer = 0;
 }
 
+void TShuffleAwayEffect::Draw() const {
+    if (!Visible || FShownPhase == 0) return;
+    const TBoardData& board = FShownPhase <= 2 ? FOld : FNew;
+    for (int x = 10; x >= 1; --x)
+        for (int y = 1; y <= 10; ++y) {
+            const TBoardTile& t = board(x, y);
+            if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) continue;
+            const auto& c = FFlight.Cells(x, y);
+            const TPoint j = FJitter(x, y);
+            DrawFlyingCell(OmgImgList, t, c.X + j.X, c.Y + j.Y, UniFruitColorIndex);
+        }
+}
+
 TPoint TShuffleAwayEffect::CellPosition(int x, int y) const {
     const auto& c = FFlight.Cells(x, y);
     return {Round(c.X), Round(c.Y)};
@@ -99,8 +112,9 @@ TPoint TShuffleAwayEffect::CellTarget(int x, int y) const {
     return {c.TargetX, c.TargetY};
 }
 
-void TShuffleAwayEffect::Draw() {
-    if (!Visible || FPhase == 0) return;
+void TShuffleAwayEffect::Advance() {
+    FShownPhase = Visible ? FPhase : 0;
+    if (FShownPhase == 0) return;
     bool arrived = false;
     if (FPhase == 2 || FPhase == 3) arrived = FFlight.Move();
     const TBoardData& board = FPhase <= 2 ? FOld : FNew;
@@ -108,16 +122,15 @@ void TShuffleAwayEffect::Draw() {
         for (int y = 1; y <= 10; ++y) {
             const TBoardTile& t = board(x, y);
             if (t.ObjectKind != OK::okLocker && t.ObjectKind != OK::okFruit) continue;
-            int jx = 0, jy = 0;
+            TPoint& j = FJitter(x, y);
+            j = {0, 0};
             if (FPhase == 1 || FPhase == 3) {
-                jx = Random(3);
-                jy = Random(2);
+                j.X = Random(3);
+                j.Y = Random(2);
             } else if (FPhase == 4) {
-                jx = Random(2);
-                jy = Random(2);
+                j.X = Random(2);
+                j.Y = Random(2);
             }
-            const auto& c = FFlight.Cells(x, y);
-            DrawFlyingCell(OmgImgList, t, c.X + jx, c.Y + jy, UniFruitColorIndex);
         }
     switch (FPhase) {
         case 1:

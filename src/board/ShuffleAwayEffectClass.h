@@ -41,14 +41,18 @@ public:
     void Start(const TBoardData& oldBoard, const TBoardData& newBoard);
     bool IsRunning() const { return FPhase != 0; }
     int Phase() const { return FPhase; }
-    void Stop() { FPhase = 0; }
-    void Draw();
+    void Stop() { FPhase = FShownPhase = 0; }
+    // One frame: the cells fly and shake, the phases follow each other; then the cells are drawn.
+    void Advance();
+    void Draw() const;
     TPoint CellPosition(int x, int y) const;
     TPoint CellTarget(int x, int y) const;
 
 private:
     int FPhase = 0;
+    int FShownPhase = 0;  // the phase the cells are drawn in this frame (0: not drawn)
     int FTimer = 0;
     TBoardData FOld{}, FNew{};
     TCellFlight FFlight;
+    TGrid<TPoint> FJitter{};  // this frame's shake of each cell
 };

@@ -44,7 +44,7 @@ void TShuffleButton::ResetAll() {
     FShown = 0;
 }
 
-void TShuffleButton::Draw() {
+void TShuffleButton::Advance() {
     if (FShown < FruitsCounter) {
         const double up = TempCounterIncDivFactor != 0 ? static_cast<double>(FullRequiredFruits) / TempCounterIncDivFactor : 1;
         FShown = std::min<double>(FShown + up, FruitsCounter);
@@ -56,6 +56,11 @@ void TShuffleButton::Draw() {
         FFullNotified = true;
         if (OnFull) OnFull(this);
     }
+    if (FShown > 0 && !IsFull() && OrigWaveWidth > 0 && OrigWaveHeight > 0)
+        for (TAnimData& wave : FWaves) wave.Step();
+}
+
+void TShuffleButton::Draw() const {
     ReportVisibleButton("ShuffleButton", Left, Top, Width, Height, Enabled);
     if (!OmgImgList) return;
     const bool full = IsFull();
@@ -72,14 +77,13 @@ void TShuffleButton::Draw() {
     }
     if (FShown > 0 && !full && OrigWaveWidth > 0 && OrigWaveHeight > 0)
         for (int i = 0; i < 3; ++i) {
-            FWaves[i].Step();
             OmgImgList->DrawFrameEx("ShuffleWave", Left + 20 * i, Top + MaxPixelProgress + LiquidAdjustY - h - 3,
-                                    FWaves[i].CurrentFrame(), 2, 255, 255, 255, 130, 27.0 / OrigWaveWidth,
+                                    FWaves[i].Frame(), 2, 255, 255, 255, 130, 27.0 / OrigWaveWidth,
                                     7.0 / OrigWaveHeight, 0, 0, 0);
         }
 }
 
-void TShuffleButton::DrawEdgeCover() {
+void TShuffleButton::DrawEdgeCover() const {
     if (!OmgImgList) return;
     OmgImgList->DrawFrame("ShuffleEdgeCover", Left - 3, Top, IsFull() && FHovered && !FPressed ? 1 : 0);
 }

@@ -33,8 +33,11 @@ public:
     void FruitLanded();
     void ResetFill();
     void ResetAll();
-    void Draw();
-    void DrawEdgeCover();
+    // One frame: the shown fill climbs or sinks towards the count (full is reported once) and the
+    // waves on the liquid move; then the button is drawn.
+    void Advance();
+    void Draw() const;
+    void DrawEdgeCover() const;
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);

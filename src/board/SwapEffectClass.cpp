@@ -45,7 +45,7 @@ bool TSwapEffect::IsBusy() const {
     return false;
 }
 
-void TSwapEffect::DrawObject(const TSlot& s, bool first, double x, double y) {
+void TSwapEffect::DrawObject(const TSlot& s, bool first, double x, double y) const {
     if (!OmgImgList) return;
     const TTileObjectKind kind = first ? s.Data.Kind1 : s.Data.Kind2;
     const int value = first ? s.Data.Value1 : s.Data.Value2;
@@ -77,7 +77,7 @@ void TSwapEffect::DrawObject(const TSlot& s, bool first, double x, double y) {
         OmgImgList->DrawFrameEx(BoardImg::SpecialLockerMark, x, y, 0, 0, 255, 255, 255, 255, 1.15, 1.15, 0, 0, 0);
 }
 
-void TSwapEffect::Draw() {
+void TSwapEffect::Advance() {
     if (!Visible) return;
     for (TSlot& s : FSlots) {
         if (!s.Active) continue;
@@ -101,6 +101,13 @@ void TSwapEffect::Draw() {
                 continue;
             }
         }
+    }
+}
+
+void TSwapEffect::Draw() const {
+    if (!Visible) return;
+    for (const TSlot& s : FSlots) {
+        if (!s.Active) continue;
         const double ax = CellLeft(s.A.X), ay = CellTop(s.A.Y);
         const double bx = CellLeft(s.B.X), by = CellTop(s.B.Y);
         const double dx = s.Horizontal ? s.Progress : 0, dy = s.Horizontal ? 0 : s.Progress;

@@ -27,7 +27,9 @@ public:
 
     void Start(const TSwappedObjectsData& data, bool matchOccurs);
     void Clear();
-    void Draw();
+    // One frame: the two objects slide (and slide back when nothing matched); then they are drawn.
+    void Advance();
+    void Draw() const;
     bool IsBusy() const;
 
 private:
@@ -41,7 +43,7 @@ private:
         TPoint A, B;
         TSwappedObjectsData Data;  // first half describes A
     };
-    void DrawObject(const TSlot& s, bool first, double x, double y);
+    void DrawObject(const TSlot& s, bool first, double x, double y) const;
     std::array<TSlot, 20> FSlots{};
     int FNext = 0;
 };

@@ -37,8 +37,9 @@ void TBlasterEffect::StartWaves(int x, int y) {
     FPhase = 1;
 }
 
-void TBlasterEffect::Draw() {
-    if (FPhase == 0 || !Visible) return;
+void TBlasterEffect::Advance() {
+    FShown = FPhase != 0 && Visible;
+    if (!FShown) return;
     auto wrap = [](float& a) {
         if (a >= 360) a -= 360;
     };
@@ -61,7 +62,6 @@ void TBlasterEffect::Draw() {
     }
     for (std::size_t i = 0; i < 20; ++i) {
         TWave& w = FWaves[i];
-        const int n = static_cast<int>(i) + 1;
         w.Angle += 35;
         if (w.Angle > 360) w.Angle -= 360;
         FWaveGrowth += 0.00024f;
@@ -69,8 +69,18 @@ void TBlasterEffect::Draw() {
         if (w.Scale > 1) FWaveAlphaFactor = std::max(0.0f, FWaveAlphaFactor - 0.004f);
         w.Alpha -= 2;
         if (w.Alpha < 10) w.Alpha = 0;
+        w.Turn = Random(3);
+        w.ShownAlpha = static_cast<float>(w.Alpha) * FWaveAlphaFactor;
+    }
+}
+
+void TBlasterEffect::Draw() const {
+    if (!FShown || !Visible || !OmgImgList) return;
+    for (std::size_t i = 0; i < 20; ++i) {
+        const TWave& w = FWaves[i];
+        const int n = static_cast<int>(i) + 1;
         int r = n < 3 ? 255 : 6 * n + 55, g = n < 7 ? 255 : 3 * n + 55, b = n <= 10 ? 255 : n + 55;
-        const int turn = Random(3);
+        const int turn = w.Turn;
         if (turn == 1) {
             const int r0 = r;
             r = g;
@@ -79,13 +89,13 @@ void TBlasterEffect::Draw() {
         } else if (turn == 2) {
             std::swap(r, b);
         }
-        const float alpha = static_cast<float>(w.Alpha) * FWaveAlphaFactor;
-        if (alpha > 10 && OmgImgList)
+        const float alpha = w.ShownAlpha;
+        if (alpha > 10)
             OmgImgList->DrawFrameEx(BoardImg::FruitBlasterWave, Round(FPos.X - 21 - 140.0 * w.Scale), FPos.Y - 37,
                                     FFruitFrame - 1, 2, r, g, b, Round(static_cast<double>(alpha)), w.Scale, w.Scale,
                                     0.5 + 1.4 * w.Scale, 0.5, w.Angle);
     }
-    if (!FWaveOnly && FBlurAlpha > 10 && OmgImgList)
+    if (!FWaveOnly && FBlurAlpha > 10)
         OmgImgList->DrawFrameEx(BoardImg::FruitBlasterBlur, FPos.X, FPos.Y, FFruitFrame - 1, 0, 255, 255, 255, FBlurAlpha,
                                 FBlurSize, FBlurSize, 0.5, 0.5, FBlurAngle);
 }

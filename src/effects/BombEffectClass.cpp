@@ -44,9 +44,10 @@ int TBombEffect::ActiveParticles() const {
     return n;
 }
 
-void TBombEffect::Draw() {
+void TBombEffect::Advance() {
     if (!Visible) return;
     for (TParticle& p : FParticles) {
+        p.Shown = p.Active;  // a particle shows once more in the frame it fades out
         if (!p.Active) continue;
         p.X += p.VX;
         p.Y += p.VY;
@@ -65,7 +66,13 @@ void TBombEffect::Draw() {
             p.Alpha = 0;
             p.Active = false;
         }
-        if (!OmgImgList) continue;
+    }
+}
+
+void TBombEffect::Draw() const {
+    if (!Visible || !OmgImgList) return;
+    for (const TParticle& p : FParticles) {
+        if (!p.Shown) continue;
         const int frame = p.Kind - 1 + (p.Scale <= 3.2f ? 5 : 0);
         OmgImgList->DrawFrameEx(BoardImg::BombParticle, Round(p.X), Round(p.Y), frame, p.Blend, 255, 255, 255,
                                 Round(static_cast<double>(p.Alpha)), p.Scale, p.Scale, 0.5, 0.5, p.Angle);

@@ -15,12 +15,15 @@ public:
 
     void Start(int x, int y);
     void Clear();
-    void Draw();
+    // One frame: the particles fly, turn, grow and fade; then they are drawn.
+    void Advance();
+    void Draw() const;
     int ActiveParticles() const;
 
 private:
     struct TParticle {
         bool Active = false;
+        bool Shown = false;  // drawn this frame
         double X = 0, Y = 0, VX = 0, VY = 0;
         float Angle = 0, AngleStep = 0, Scale = 0, Alpha = 0;
         int Kind = 1, Blend = 0;

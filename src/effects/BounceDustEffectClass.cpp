@@ -47,9 +47,10 @@ int TBounceDustEffect::LiveParticles() const {
     return n;
 }
 
-void TBounceDustEffect::Draw() {
+void TBounceDustEffect::Advance() {
     if (!Visible || ReducedEffects) return;
     for (TParticle& p : FParticles) {
+        p.Shown = !p.Dead;  // a mote shows once more in the frame it fades out
         if (p.Dead) continue;
         p.Y += p.Drift;
         p.Alpha -= p.AlphaStep;
@@ -59,7 +60,13 @@ void TBounceDustEffect::Draw() {
         }
         p.Size -= p.SizeStep;
         if (p.Size < 5) p.Dead = true;
-        if (!OmgImgList) continue;
+    }
+}
+
+void TBounceDustEffect::Draw() const {
+    if (!Visible || ReducedEffects || !OmgImgList) return;
+    for (const TParticle& p : FParticles) {
+        if (!p.Shown) continue;
         OmgImgList->DrawFrameEx(BoardImg::DustParticle, Round(p.X), Round(p.Y), 3 * (p.Row - 1) + (p.Column - 1), 2, 255, 255,
                                 255, Round(p.Alpha), p.Size / OrigDustWidth, p.Size / OrigDustHeight, 0, 0, 0);
     }

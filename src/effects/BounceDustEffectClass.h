@@ -20,7 +20,9 @@ public:
     void Burst(int x, int y, int dustType);
     void Clear();
     void TakeDustSize();
-    void Draw();
+    // One frame: the motes sink, fade and shrink; then they are drawn.
+    void Advance();
+    void Draw() const;
     int LiveParticles() const;
 
 private:
@@ -29,6 +31,7 @@ private:
         int Column = 1, Row = 1;
         std::uint8_t Tag = 0;
         bool Dead = true;
+        bool Shown = false;  // drawn this frame
     };
     std::array<TParticle, 300> FParticles{};
     int FSlot = 0;

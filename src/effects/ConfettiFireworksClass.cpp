@@ -54,7 +54,7 @@ void TConfettiFireworks::Burst(const TRocket& r) {
     }
 }
 
-void TConfettiFireworks::Draw() {
+void TConfettiFireworks::Advance() {
     for (TRocket& r : FRockets) {
         if (r.Delay > 0) {
             --r.Delay;
@@ -82,6 +82,9 @@ void TConfettiFireworks::Draw() {
     FPieces.erase(std::remove_if(FPieces.begin(), FPieces.end(),
                                  [](const TPiece& p) { return p.Alpha <= 0 || p.Y > 620; }),
                   FPieces.end());
+}
+
+void TConfettiFireworks::Draw() const {
     if (!Visible) return;
     for (const TRocket& r : FRockets)
         if (r.Flying) DrawImageBlend(OmgImgList, Image, r.X, r.Y, 2, 0, 230, 255, 240, 200, 0.6, 0.6, 0.5, 0.5, 0);

@@ -27,7 +27,8 @@ public:
     void Start(bool fromRight);
     void Clear();
     // One tick: the rockets climb and burst, the confetti falls; then everything is drawn.
-    void Draw();
+    void Advance();
+    void Draw() const;
 
     bool Active() const;
     int PieceCount() const { return static_cast<int>(FPieces.size()); }

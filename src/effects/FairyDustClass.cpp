@@ -49,14 +49,21 @@ int TFairyDust::LiveSparkles() const {
     return n;
 }
 
-void TFairyDust::Draw() {
+void TFairyDust::Advance() {
     for (TSparkle& s : FSparkles) {
+        s.Shown = s.Live;
         if (!s.Live) continue;
         s.X += s.VX;
         s.Y += s.VY;
         s.VX *= 0.96;
         if (++s.Age >= s.Life) s.Live = false;  // still drawn this frame
-        if (!OmgImgList) continue;
+    }
+}
+
+void TFairyDust::Draw() const {
+    if (!OmgImgList) return;
+    for (const TSparkle& s : FSparkles) {
+        if (!s.Shown) continue;
         const double t = static_cast<double>(s.Age) / s.Life;
         const double twinkle = 0.75 + 0.25 * std::sin(s.Age * 0.9 + s.Kind);
         const int alpha = static_cast<int>(230 * (1.0 - t) * twinkle);

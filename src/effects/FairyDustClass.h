@@ -23,7 +23,9 @@ public:
     void Report(int x, int y);
     // Hides the trail and puts out every sparkle.
     void Stop();
-    void Draw();
+    // One frame: the sparkles drift and age; then they are drawn.
+    void Advance();
+    void Draw() const;
     int LiveSparkles() const;
 
 private:
@@ -31,6 +33,7 @@ private:
         double X = 0, Y = 0, VX = 0, VY = 0;
         int Age = 0, Life = 0, Kind = 0;
         bool Live = false;
+        bool Shown = false;  // drawn this frame
     };
     std::array<TSparkle, 64> FSparkles{};
     int FSlot = 0;

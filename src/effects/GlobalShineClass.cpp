@@ -20,8 +20,9 @@ void TGlobalShine::Reset() {
     FStepCounter = 0;
 }
 
-void TGlobalShine::Draw() {
+void TGlobalShine::Advance() {
     if (!Visible) return;
+    for (TCell& c : FCells.Cells) c.Shown = false;
     FTimer += 30;
     if (!FSweeping) {
         if (FTimer < ShineInterval) return;
@@ -51,7 +52,16 @@ void TGlobalShine::Draw() {
             if (!c.Lit || !c.Allowed) continue;
             ++c.Counter;
             if (c.Counter >= ShineFrameCount) c.Lit = false;
-            if (OmgImgList)
+            c.Shown = true;
+        }
+}
+
+void TGlobalShine::Draw() const {
+    if (!Visible || !OmgImgList) return;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const TCell& c = FCells(x, y);
+            if (c.Shown)
                 OmgImgList->DrawFrameEx("TileShine", CellLeft(x), CellTop(y), c.Counter - 1, 2, 255, 255, 255,
                                         ShineAlpha, 1, 1, 0, 0, 0);
         }

@@ -22,7 +22,9 @@ public:
     void SetAllowedCells(const TBoardData& board);
     void ShineNow() { FTimer = ShineInterval; }
     void Reset();
-    void Draw();
+    // One frame: the waiting time runs, a band of light crosses the board now and then; then it is drawn.
+    void Advance();
+    void Draw() const;
     bool Sweeping() const { return FSweeping; }
     int Step() const { return FStep; }
     bool Lit(int x, int y) const { return FCells(x, y).Lit; }
@@ -32,6 +34,7 @@ private:
         bool Lit = false;
         int Counter = 0;
         bool Allowed = true;
+        bool Shown = false;  // drawn this frame
     };
     TGrid<TCell> FCells{};
     int FTimer = 0;

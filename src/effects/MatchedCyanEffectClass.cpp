@@ -55,9 +55,10 @@ int TMatchedCyanEffect::LiveParticles() const {
     return n;
 }
 
-void TMatchedCyanEffect::Draw() {
+void TMatchedCyanEffect::Advance() {
     if (!Visible || ReducedEffects) return;
     for (TParticle& p : FParticles) {
+        p.Shown = !p.Dead;  // a particle shows once more in the frame it fades out
         if (p.Dead) continue;
         p.VX -= p.AX;
         p.VY -= p.AY;
@@ -67,7 +68,13 @@ void TMatchedCyanEffect::Draw() {
         if (p.Alpha <= 10) p.Dead = true;
         p.Size -= p.SizeStep;
         if (p.Size < 8) p.Dead = true;
-        if (!OmgImgList) continue;
+    }
+}
+
+void TMatchedCyanEffect::Draw() const {
+    if (!Visible || ReducedEffects || !OmgImgList) return;
+    for (const TParticle& p : FParticles) {
+        if (!p.Shown) continue;
         const int s = Round(p.Size);
         OmgImgList->DrawFrameEx(BoardImg::CyanParticle, Round(p.X) - s / 2, Round(p.Y) - s / 2, p.Frame - 1, 2, 255, 255, 255,
                                 Round(p.Alpha), p.Size / OrigParticleWidth, p.Size / OrigParticleHeight, 0, 0, 0);

@@ -20,7 +20,9 @@ public:
     void Start(const TSimpleObjectArray& mask);
     void Clear();
     void TakeParticleSize();
-    void Draw();
+    // One frame: the particles drift, fade and shrink; then they are drawn.
+    void Advance();
+    void Draw() const;
     int LiveParticles() const;
 
 private:
@@ -28,6 +30,7 @@ private:
         double X = 0, Y = 0, VX = 0, VY = 0, AX = 0, AY = 0, G = 0, Alpha = 0, AlphaStep = 0, Size = 0, SizeStep = 0;
         int Frame = 1;
         bool Dead = true;
+        bool Shown = false;  // drawn this frame
     };
     std::array<TParticle, 300> FParticles{};
     int FSlot = 0;

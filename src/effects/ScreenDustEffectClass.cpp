@@ -27,7 +27,7 @@ void TScreenDustEffect::TakeDustSize() {
     }
 }
 
-void TScreenDustEffect::Draw() {
+void TScreenDustEffect::Advance() {
     if (ReducedEffects) return;
     for (TMote& m : FMotes) {
         if (m.Active) continue;
@@ -48,6 +48,7 @@ void TScreenDustEffect::Draw() {
         break;
     }
     for (TMote& m : FMotes) {
+        m.Shown = m.Active;
         if (!m.Active) continue;
         m.X += m.VX;
         m.Y += m.VY;
@@ -75,8 +76,13 @@ void TScreenDustEffect::Draw() {
         if (m.VX > MoveStepSpeedLimit || m.VX < -MoveStepSpeedLimit) m.AX = -m.AX;
         if (m.VY > MoveStepSpeedLimit || m.VY < -MoveStepSpeedLimit) m.AY = -m.AY;
         if (m.X < -10 || m.X > 810 || m.Y < -10 || m.Y > 610) m.Active = false;  // drawn once more
-        if (OmgImgList && DustOrigWidth > 0 && DustOrigHeight > 0)
+    }
+}
+
+void TScreenDustEffect::Draw() const {
+    if (ReducedEffects || !OmgImgList || DustOrigWidth <= 0 || DustOrigHeight <= 0) return;
+    for (const TMote& m : FMotes)
+        if (m.Shown)
             OmgImgList->DrawFrameEx("ScreenDustEffect", Round(m.X), Round(m.Y), m.Kind - 1, 2, 255, 255, 255,
                                     Round(m.Alpha), m.Size / DustOrigWidth, m.Size / DustOrigHeight, 0, 0, 0);
-    }
 }

@@ -26,11 +26,14 @@ public:
         double Alpha = 0, AlphaStep = 0;
         bool Falling = false;
         int Kind = 1;
+        bool Shown = false;  // drawn this frame
     };
 
     void Clear();
     void TakeDustSize();
-    void Draw();
+    // One frame: a new mote comes in where a place is free, the motes drift, pulse and leave; then they are drawn.
+    void Advance();
+    void Draw() const;
     const TMote& Mote(int i) const { return FMotes[static_cast<std::size_t>(i)]; }
     int ActiveMotes() const;
 

@@ -8,7 +8,7 @@
 #include "core/RandomSource.h"
 #include "render/OmegaImageListClass.h"
 
-void TSplashBlinks::Draw() {
+void TSplashBlinks::Advance() {
     // A new glint now and then, more of them further down where the water is nearer.
     if (static_cast<int>(FBlinks.size()) < (ReducedEffects ? MaxBlinks / 2 : MaxBlinks) && DecorRandom(2) == 0) {
         const double t = DecorRandomFloat();
@@ -19,10 +19,16 @@ void TSplashBlinks::Draw() {
         b.Age = 0;
         FBlinks.push_back(b);
     }
+    for (Blink& b : FBlinks) ++b.Age;
+    // A glint at the end of its life has faded out already.
+    FBlinks.erase(std::remove_if(FBlinks.begin(), FBlinks.end(), [this](const Blink& b) { return b.Age >= LifeFrames; }),
+                  FBlinks.end());
+}
+
+void TSplashBlinks::Draw() const {
     TImageListItem* white = OmgImgList ? OmgImgList->Find("WhiteRect") : nullptr;
-    for (Blink& b : FBlinks) {
-        ++b.Age;
-        if (!white) continue;
+    if (!white) return;
+    for (const Blink& b : FBlinks) {
         const double life = static_cast<double>(b.Age) / LifeFrames;
         const int alpha = Round(200 * std::sin(life * 3.14159265358979));
         if (alpha <= 0) continue;
@@ -33,6 +39,4 @@ void TSplashBlinks::Draw() {
         OmgImgList->DrawFrameEx(white, x, y, 0, 2, 255, 255, 240, alpha, sx, thin, 0.5, 0.5, 0);
         OmgImgList->DrawFrameEx(white, x, y, 0, 2, 255, 255, 240, alpha, sx * 0.55, thin, 0.5, 0.5, 90);
     }
-    FBlinks.erase(std::remove_if(FBlinks.begin(), FBlinks.end(), [this](const Blink& b) { return b.Age >= LifeFrames; }),
-                  FBlinks.end());
 }

@@ -18,7 +18,9 @@ public:
     int MaxBlinks = 18;
     int LifeFrames = 26;
 
-    void Draw();  // steps and draws once per frame
+    // One frame: a new glint now and then, the glints age and the old ones go; then they are drawn.
+    void Advance();
+    void Draw() const;
     int Count() const { return static_cast<int>(FBlinks.size()); }
 
 private:

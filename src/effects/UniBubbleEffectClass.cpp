@@ -23,9 +23,11 @@ void TUniBubbleEffect::TakeBubbleSize() {
     }
 }
 
-void TUniBubbleEffect::Draw() {
-    if (!FActive || !Visible) return;
-    FAnim.Step();
-    if (OmgImgList)
-        OmgImgList->DrawFrame(BoardImg::BlowingBubble, FPos.X + BubbleAdjustX, FPos.Y + BubbleAdjustY, FAnim.CurrentFrame());
+void TUniBubbleEffect::Advance() {
+    if (FActive && Visible) FAnim.Step();
+}
+
+void TUniBubbleEffect::Draw() const {
+    if (!FActive || !Visible || !OmgImgList) return;
+    OmgImgList->DrawFrame(BoardImg::BlowingBubble, FPos.X + BubbleAdjustX, FPos.Y + BubbleAdjustY, FAnim.Frame());
 }

@@ -18,7 +18,9 @@ public:
     void Start(TPoint cell);
     void Stop() { FActive = false; }
     void TakeBubbleSize();
-    void Draw();
+    // One frame: the bubble blows on, then it is drawn.
+    void Advance();
+    void Draw() const;
     bool Active() const { return FActive; }
 
 private:

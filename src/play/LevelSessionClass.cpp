@@ -726,6 +726,7 @@ void TLevelSession::DrawGameScene() {
     }
     DrawLayer(TGameLayer::Overlay);
     Confetti.Visible = !ReducedEffects && Scene() != S::gsNewTrophy;
+    Confetti.Advance();
     Confetti.Draw();
     if (FFallbackTicks > 0 && --FFallbackTicks == 0) ShowStageResult();
 }

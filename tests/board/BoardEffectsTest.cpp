@@ -72,9 +72,9 @@ TEST(GroupedFruits, EachCellCompletesEightStepsAfterItsRequest) {
     };
     e.OnNewToolAcquired = [&](TPoint, int code) { tools.push_back(code); };
     e.Start(board, MaskOf({{1, 1}, {3, 3}}));
-    for (frame = 1; frame <= 3; ++frame) e.Draw();
+    for (frame = 1; frame <= 3; ++frame) { e.Advance(); e.Draw(); }
     e.Start(board, MaskOf({{6, 6}}));
-    for (; frame <= 12; ++frame) e.Draw();
+    for (; frame <= 12; ++frame) { e.Advance(); e.Draw(); }
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0].first, 8);
     EXPECT_EQ(done[0].second, (TPoint{1, 1}));
@@ -91,7 +91,7 @@ TEST(FallingFruits, FruitsAreCountedOnTheGroundAndAbsorbedOnesFade) {
     int dust = 0;
     e.OnDustEffectRequest = [&](int, int) { ++dust; };
     e.Start(board, MaskOf({{2, 2}, {4, 2}}), 0);
-    for (int i = 0; i < 200 && e.IsBusy(); ++i) e.Draw();
+    for (int i = 0; i < 200 && e.IsBusy(); ++i) { e.Advance(); e.Draw(); }
     EXPECT_FALSE(e.IsBusy());
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0], (std::pair<int, int>{board(2, 2).FruitCode, 2}));
@@ -103,7 +103,7 @@ TEST(FallingFruits, FruitsAreCountedOnTheGroundAndAbsorbedOnesFade) {
         absorbing = hitting;
     };
     e.Start(board, MaskOf({{2, 2}}), 1);
-    for (int i = 0; i < 200 && e.IsBusy(); ++i) e.Draw();
+    for (int i = 0; i < 200 && e.IsBusy(); ++i) { e.Advance(); e.Draw(); }
     EXPECT_FALSE(e.IsBusy());
     EXPECT_TRUE(hits.empty());
 }

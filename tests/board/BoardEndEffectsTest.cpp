@@ -181,7 +181,7 @@ TEST(LockerPieces, FourLockersThrowTwentyFourPiecesAndThe201stTakesTheOldestSlot
     EXPECT_EQ(p.Piece(4).Serial, 5);
     EXPECT_EQ(p.NextSlot(), 4);
     // The pieces shrink away within a few dozen steps.
-    for (int i = 0; i < 60; ++i) p.Draw();
+    for (int i = 0; i < 60; ++i) { p.Advance(); p.Draw(); }
     EXPECT_EQ(p.ActivePieces(), 0);
 }
 

@@ -199,20 +199,21 @@ TEST(BoardShuffle, TheButtonFillsWithLandedFruitsAndReportsFullOncePerFilling) {
     click(29, 363);
     EXPECT_EQ(notFullClicks, 1);  // the shown level has not risen yet
     // The level rises by one per frame step: 200 steps to full.
-    for (int i = 0; i < 199; ++i) b.Draw();
+    for (int i = 0; i < 199; ++i) { b.Advance(); b.Draw(); }
     EXPECT_FALSE(b.IsFull());
+    b.Advance();
     b.Draw();
     EXPECT_TRUE(b.IsFull());
-    for (int i = 0; i < 50; ++i) b.Draw();
+    for (int i = 0; i < 50; ++i) { b.Advance(); b.Draw(); }
     EXPECT_EQ(full, 1);
     click(29 + 89, 363 + 87);  // the corner is inside
     EXPECT_EQ(fullClicks, 1);
     EXPECT_EQ(b.FruitsCounter, 0);
     // It drains at 10 per step and fills again; full once more, once.
-    for (int i = 0; i < 20; ++i) b.Draw();
+    for (int i = 0; i < 20; ++i) { b.Advance(); b.Draw(); }
     EXPECT_EQ(b.ShownLevel(), 0);
     for (int i = 0; i < 200; ++i) b.FruitLanded();
-    for (int i = 0; i < 300; ++i) b.Draw();
+    for (int i = 0; i < 300; ++i) { b.Advance(); b.Draw(); }
     EXPECT_EQ(full, 2);
     click(200, 200);  // outside
     EXPECT_EQ(fullClicks, 1);

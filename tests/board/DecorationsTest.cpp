@@ -10,7 +10,7 @@ TEST(Decorations, AGroupingOfThreeStarts105CyanParticlesAndTheRingFillsUp) {
     all.Fill(true);
     e.Start(all);
     EXPECT_EQ(e.LiveParticles(), 300);  // busy slots skip their spawn
-    for (int i = 0; i < 400; ++i) e.Draw();
+    for (int i = 0; i < 400; ++i) { e.Advance(); e.Draw(); }
     EXPECT_EQ(e.LiveParticles(), 0);
 }
 
@@ -29,17 +29,17 @@ TEST(Decorations, ReducedEffectsHideParticlesStarsAndDustButNotBombsPopsOrBlaste
     h.Session->Cyan().Start(MaskOf({{5, 5}}));
     h.Session->Stars().AddStarsAtCell({5, 5});
     h.Session->Dust().Burst(300, 300, 0);
-    EXPECT_EQ(count([&] { h.Session->Cyan().Draw(); }), 0u);
-    EXPECT_EQ(count([&] { h.Session->Stars().Draw(); }), 0u);
-    EXPECT_EQ(count([&] { h.Session->Dust().Draw(); }), 0u);
+    EXPECT_EQ(count([&] { h.Session->Cyan().Advance(); h.Session->Cyan().Draw(); }), 0u);
+    EXPECT_EQ(count([&] { h.Session->Stars().Advance(); h.Session->Stars().Draw(); }), 0u);
+    EXPECT_EQ(count([&] { h.Session->Dust().Advance(); h.Session->Dust().Draw(); }), 0u);
     h.Session->Bomb().Start(300, 300);
-    EXPECT_EQ(count([&] { h.Session->Bomb().Draw(); }), 20u);
+    EXPECT_EQ(count([&] { h.Session->Bomb().Advance(); h.Session->Bomb().Draw(); }), 20u);
     h.Session->UniBubble().Start({5, 5});
-    EXPECT_EQ(count([&] { h.Session->UniBubble().Draw(); }), 1u);
+    EXPECT_EQ(count([&] { h.Session->UniBubble().Advance(); h.Session->UniBubble().Draw(); }), 1u);
     h.Session->Blaster().StartAtCell({5, 5}, 2);
-    EXPECT_GT(count([&] { h.Session->Blaster().Draw(); }), 1u);
+    EXPECT_GT(count([&] { h.Session->Blaster().Advance(); h.Session->Blaster().Draw(); }), 1u);
     ReducedEffects = false;
-    EXPECT_GT(count([&] { h.Session->Cyan().Draw(); }), 0u);
+    EXPECT_GT(count([&] { h.Session->Cyan().Advance(); h.Session->Cyan().Draw(); }), 0u);
 }
 
 TEST(Decorations, ABlasterBlocksWhileItGrowsAndSpinsButNotWhileItFades) {
@@ -48,6 +48,7 @@ TEST(Decorations, ABlasterBlocksWhileItGrowsAndSpinsButNotWhileItFades) {
     int blocking = 0, frames = 0;
     while (e.Phase() != 0 && frames < 500) {
         if (e.IsBlocking()) ++blocking;
+        e.Advance();
         e.Draw();
         ++frames;
     }
@@ -84,7 +85,7 @@ TEST(Decorations, TheUniBubblePlaysOnceAndRests) {
     e.OmgImgList = &h.Images;
     e.Start({1, 1});
     h.Screen.Clear();
-    for (int i = 0; i < 30; ++i) e.Draw();
+    for (int i = 0; i < 30; ++i) { e.Advance(); e.Draw(); }
     EXPECT_EQ(h.Canvas->Calls.size(), 20u);  // 20 visible frames, then the blank rest
     EXPECT_DOUBLE_EQ(h.Canvas->Calls[0].DstX, BoardOriginX + 3);
 }

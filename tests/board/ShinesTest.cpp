@@ -34,7 +34,7 @@ TEST(Shines, TheSweepWaitsForTheBoardCrossesItDiagonallyAndSkipsHoles) {
     bool canDraw = false;
     g.OnCanDrawConfirm = [&](TComponent*, bool& c) { c = canDraw; };
     g.ShineNow();
-    for (int i = 0; i < 50; ++i) g.Draw();  // the board is hidden: it waits
+    for (int i = 0; i < 50; ++i) { g.Advance(); g.Draw(); }  // the board is hidden: it waits
     EXPECT_FALSE(g.Sweeping());
     canDraw = true;
     h.Canvas->RecordCalls = true;
@@ -42,6 +42,7 @@ TEST(Shines, TheSweepWaitsForTheBoardCrossesItDiagonallyAndSkipsHoles) {
     std::vector<int> perFrame;
     do {
         h.Screen.Clear();
+        g.Advance();
         g.Draw();
         ++frames;
         perFrame.push_back(static_cast<int>(h.Canvas->Calls.size()));
@@ -54,8 +55,9 @@ TEST(Shines, TheSweepWaitsForTheBoardCrossesItDiagonallyAndSkipsHoles) {
     EXPECT_EQ(perFrame[1], 3);
     EXPECT_LE(frames, 21);
     // It comes back 30 s (1000 frame steps) after it began, and level reset clears it.
-    for (int i = frames; i < 1000; ++i) g.Draw();
+    for (int i = frames; i < 1000; ++i) { g.Advance(); g.Draw(); }
     EXPECT_FALSE(g.Sweeping());
+    g.Advance();
     g.Draw();
     EXPECT_TRUE(g.Sweeping());
     g.Reset();
@@ -67,19 +69,22 @@ TEST(Shines, DustDriftsOverTheScreenUnlessEffectsAreReduced) {
     TScreenDustEffect d;
     TPlaySettingsScope keep;  // the switch goes back as it was, whatever fails below
     ReducedEffects = true;
-    for (int i = 0; i < 20; ++i) d.Draw();
+    for (int i = 0; i < 20; ++i) { d.Advance(); d.Draw(); }
     EXPECT_EQ(d.ActiveMotes(), 0);
     ReducedEffects = false;
+    d.Advance();
     d.Draw();
     EXPECT_EQ(d.ActiveMotes(), 1);  // one new mote a frame
-    for (int i = 0; i < 20; ++i) d.Draw();
+    for (int i = 0; i < 20; ++i) { d.Advance(); d.Draw(); }
     EXPECT_EQ(d.ActiveMotes(), 10);
     const double x = d.Mote(0).X;
     ReducedEffects = true;
+    d.Advance();
     d.Draw();
     EXPECT_EQ(d.Mote(0).X, x);  // nothing moves
     ReducedEffects = false;
     for (int i = 0; i < 3000; ++i) {
+        d.Advance();
         d.Draw();
         for (int m = 0; m < 10; ++m) {
             if (!d.Mote(m).Active) continue;

@@ -20,7 +20,7 @@ TEST(FairyDust, ShedsOnlyWhileVisibleAndAsThePointerTravels) {
     EXPECT_EQ(d.LiveSparkles(), 3 * d.PerShedding);
 
     // Every sparkle goes out by itself within its life.
-    for (int i = 0; i < d.LifeFrames + 10; ++i) d.Draw();
+    for (int i = 0; i < d.LifeFrames + 10; ++i) { d.Advance(); d.Draw(); }
     EXPECT_EQ(d.LiveSparkles(), 0);
 
     d.Report(300, 300);
@@ -37,6 +37,7 @@ TEST(FairyDust, MovingThePointerLeavesTheGamesRandomSourceAlone) {
     d.Visible = true;
     for (int i = 0; i < 50; ++i) {
         d.Report(i * 20, 300);
+        d.Advance();
         d.Draw();
     }
     EXPECT_EQ(Random(1000000), expected);

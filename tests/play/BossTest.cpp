@@ -115,7 +115,7 @@ TEST(Boss, FruitsFallingIntoAnAbsorbingBossAreSwallowedAndCostItNothing) {
     // Columns 7 and 8 fall into the boss; column 1 lands beside it.
     const TBoardData board = BoardFrom(AllOpened(), FruitStripes());
     fruits.Start(board, MaskOf({{7, 9}, {8, 9}, {1, 9}}), 0);
-    for (int i = 0; i < 200 && fruits.IsBusy(); ++i) fruits.Draw();
+    for (int i = 0; i < 200 && fruits.IsBusy(); ++i) { fruits.Advance(); fruits.Draw(); }
     EXPECT_EQ(touches, 2);
     EXPECT_EQ(grounded, std::vector<int>{1});
     EXPECT_EQ(b->CurrentEnergy(), energy);

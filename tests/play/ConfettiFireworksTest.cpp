@@ -10,6 +10,7 @@ TEST(ConfettiFireworks, RocketsRiseFromTheirCornerBurstAndTheConfettiEndsByItsel
     rec.Add("Confetti", 12, 12, 3, 2);
     TConfettiFireworks fx;
     fx.OmgImgList = &rec.Images;
+    fx.Advance();
     fx.Draw();
     EXPECT_FALSE(fx.Active()) << "idle until started";
     EXPECT_TRUE(rec.Drawn().empty());
@@ -19,6 +20,7 @@ TEST(ConfettiFireworks, RocketsRiseFromTheirCornerBurstAndTheConfettiEndsByItsel
         bool onItsSide = true;
         while (fx.Active() && ticks < 1000) {
             rec.Clear();
+            fx.Advance();
             fx.Draw();
             ++ticks;
             most = std::max(most, fx.PieceCount());

@@ -121,6 +121,7 @@ void DrawBack(TFormMain& f) {
     DrawImage(images, "BonusStageField", 0, 0, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
     f.AcquiredBonusLetters->Draw();
     f.BonusAnimals->Update();
+    f.BoardSession->Dust().Advance();
     f.BoardSession->Dust().Draw();
     if (!ReducedEffects) {
         f.BoardSession->Stars().Advance();

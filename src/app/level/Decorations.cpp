@@ -100,7 +100,7 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
         }
     });
     Form.Wiring.Connect(Form.DrawScreenDust, "Decorations", 10, [f] {
-        if (f->ScreenDust) f->ScreenDust->Draw();
+        if (f->ScreenDust) { f->ScreenDust->Advance(); f->ScreenDust->Draw(); }
     });
 
     // The map and the level selection draw their own dust; the general shine comes last.
@@ -120,10 +120,10 @@ FORM_PART(Decorations, PartOrder::Late + 50) {
     });
     AfterFrame(Form, S::gsDidozIsland, 20, [f, general] {
         general->Draw();
-        if (f->ScreenDust) f->ScreenDust->Draw();
+        if (f->ScreenDust) { f->ScreenDust->Advance(); f->ScreenDust->Draw(); }
     });
     AfterFrame(Form, S::gsTrophies, 10, [f] {
-        if (f->ScreenDust) f->ScreenDust->Draw();
+        if (f->ScreenDust) { f->ScreenDust->Advance(); f->ScreenDust->Draw(); }
     });
 }
 

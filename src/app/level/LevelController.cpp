@@ -191,15 +191,16 @@ FORM_PART(LevelSession, PartOrder::Play) {
         f->ShuffleButton->Top = p.Y + TShuffleButton::PanelY;
     });
     l.LeftPanelHooks.push_back([f] {
+        f->ShuffleButton->Advance();
         f->ShuffleButton->Draw();
         f->ShuffleButtonShine->Advance();
         f->ShuffleButtonShine->Draw();
         f->ShuffleButton->DrawEdgeCover();
     });
     l.Layers[static_cast<std::size_t>(TGameLayer::BoardShine)].push_back([f] {
-        if (!ReducedEffects) f->GlobalShine->Draw();
+        if (!ReducedEffects) { f->GlobalShine->Advance(); f->GlobalShine->Draw(); }
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)].push_back([f] { f->ScreenDust->Draw(); });
+    l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)].push_back([f] { f->ScreenDust->Advance(); f->ScreenDust->Draw(); });
 
     Form.Wiring.Connect(Form.StartLevel, "LevelSession", 0, [f](int island, int level) {
         if (!f->LevelSession->StartLevel(island, level)) return;

@@ -66,7 +66,7 @@ void MapFrame(TFormMain& f) {
     f.OmegaImageList1->DrawFrame("MapArrow", arrow.X, arrow.Y + f.MapIslands->GlobalShiftY(), m.Arrow.CurrentFrame());
     m.MapTop.Draw();
     DrawCorners(f, m.MapLeft, m.MapRight, m.MapMenuButton, m.MapEnterButton);
-    if (f.ScreenDust) f.ScreenDust->Draw();
+    if (f.ScreenDust) { f.ScreenDust->Advance(); f.ScreenDust->Draw(); }
 }
 
 void MapMouseMove(TFormMain& f, int x, int y) {
@@ -119,7 +119,7 @@ void LevelSelFrame(TFormMain& f) {
     f.OmegaImageList1->DrawFrame("MapIsland" + std::to_string(island), m.SelTop.GetPos().X, m.SelTop.GetPos().Y, 0);
     m.SelMiddle.Draw();
     DrawCorners(f, m.SelLeft, m.SelRight, m.LevelSelMapButton, m.LevelSelPlayButton);
-    if (f.ScreenDust) f.ScreenDust->Draw();
+    if (f.ScreenDust) { f.ScreenDust->Advance(); f.ScreenDust->Draw(); }
 }
 
 void LevelSelMouseMove(TFormMain& f, int x, int y) {
