@@ -2,6 +2,7 @@
 // dispatch, screen modes, focus changes and the orderly end.
 #include "app/UMain.h"
 // The form owns every component: its constructor and destructor see them all.
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
 #include "app/frontend/PlayersController.h"
 #include "app/KeyboardPlay.h"

@@ -56,6 +56,7 @@ class TFlowingBonusLetters;
 class TFlowingMoneyIcon;
 class TFlowingTool;
 class TFruitWorms;
+class TFrontEndController;
 class TGameButton;
 class TGardenController;
 class TGameConfirmWindow;
@@ -443,13 +444,9 @@ public:
     // Play on the menu, after the profile checks: the first time the opening story, then the
     // map. The map and the story replace it when they need more.
     std::function<void()> EnterMap;
-    // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
-    void OpenInGameMenu();
-    // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
-    // slide over; with `interactive` false its buttons are not offered to the harness.
-    void DrawMenuPicture(bool interactive);
-    // The level picture behind the in-game windows.
-    void DrawLevelPicture();
+    // Play, the in-game menu, the options window and the pictures behind the front-end
+    // windows (frontend/FrontEndController.h).
+    std::unique_ptr<TFrontEndController> Menus;
     // Decorations of the menu scenes, drawn where their place in the frame is: the Play
     // button's shine (main menu) and the screen dust (main menu and help).
     TEvent<> DrawMenuShine{"Form.DrawMenuShine"};
@@ -457,11 +454,6 @@ public:
     // The level is given up for the map from the in-game menu (its question answered OK), after
     // the score was offered and before the transition starts: the level session stops here.
     TEvent<> LeaveLevel{"Form.LeaveLevel"};
-    void PlayClicked();
-    void OpenOptions(bool inGame);
-    void ApplyVolumesNow();
-    bool LevelWasPaused = false;  // the pause state before a window paused the level
-    void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // level/Board.cpp
     // The shuffle (level/Shuffle.cpp): started by a board without a move, the full shuffle

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/UMain.h"
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
 #include "app/frontend/PlayersController.h"
 #include "core/GeneralRoutines.h"
@@ -210,7 +211,7 @@ FORM_PART(SaveReports, PartOrder::ConfirmWindow + 10) {
         },
         [f] {
             BackFromMessage(*f);
-            if (f->MessageBackScene == S::gsMainGame || f->MessageBackScene == S::gsBonusStage) f->ResumeLevel();
+            if (f->MessageBackScene == S::gsMainGame || f->MessageBackScene == S::gsBonusStage) f->Menus->ResumeLevel();
         });
     // A message waiting for a scene it may cover opens when the game gets there.
     Form.Wiring.Connect(Form.FrameStart, "SaveReports", 10, [f] {

@@ -9,6 +9,7 @@
 #include "app/FormShell.h"
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
@@ -80,7 +81,7 @@ void DrawPlayerList(TFormMain& f) {
 }
 
 void PlayerSelectFrame(TFormMain& f) {
-    f.DrawMenuPicture(false);
+    f.Menus->DrawMenuPicture(false);
     // Behind a question the question's own darkening covers the list.
     if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
     DrawPlayerList(f);
@@ -88,7 +89,7 @@ void PlayerSelectFrame(TFormMain& f) {
 
 void NameEntryFrame(TFormMain& f) {
     TPlayerListParts& p = f.FrontEnd->Players;
-    f.DrawMenuPicture(false);
+    f.Menus->DrawMenuPicture(false);
     f.ScreenDarkener->Draw();
     if (f.CurrentScene() == S::gsAddPlayer) {
         // The player list stays open behind; only the entry answers.
@@ -470,7 +471,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
         [f] {
             f->SetScene(S::gsMenu);
             f->ProgressCorrupted = false;
-            f->PlayClicked();
+            f->Menus->PlayClicked();
         },
         [f] { f->SetScene(S::gsMenu); });
     Form.ConfirmAnswers.SetActions(
