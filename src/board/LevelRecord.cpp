@@ -133,7 +133,11 @@ std::string CheckLevelRecord(const TLevelRecord& rec) {
             const std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             if (Ord(t.ObjectKind) > Ord(TTileObjectKind::okUnused))
                 return "unknown ObjectKind " + std::to_string(Ord(t.ObjectKind)) + at;
-            if (t.ObjectKind == TTileObjectKind::okUnused) continue;
+            if (t.ObjectKind == TTileObjectKind::okUnused) {
+                // A frame over a hole could never be cleared: the level could not be won.
+                if (rec.LockerFrames(x, y)) return "a frame lies on a hole" + at;
+                continue;
+            }
             if (t.LockerColor < 1 || t.LockerColor > 3)
                 return "LockerColor " + std::to_string(t.LockerColor) + " is outside 1..3" + at;
             if (t.WormState > 2) return "unknown WormState " + std::to_string(t.WormState) + at;

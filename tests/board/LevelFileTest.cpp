@@ -136,7 +136,13 @@ TEST(LevelFile, ARefusedLevelLeavesTheSessionWhereItWas) {
 
 TEST(LevelSource, ErrorsNameTheLine) {
     struct Case { const char* Text; const char* Words; };
+    // A frame over a hole could never be cleared.
+    std::string holeFrame = "board\n" + std::string("1111#11111\n");
+    for (int y = 2; y <= 10; ++y) holeFrame += "1111111111\n";
+    holeFrame += "frames\n....f.....\n";
+    for (int y = 2; y <= 10; ++y) holeFrame += "..........\n";
     const Case cases[] = {
+        {holeFrame.c_str(), "a frame lies on a hole at (5, 1)"},
         {"fruit_kinds 5\nboard\n1111111111\n", "grid has only 1 rows"},
         {"board\n111111111\n", "line 2: a row of the board grid needs 10 cells"},
         {"colour 3\n", "line 1: unknown field colour"},

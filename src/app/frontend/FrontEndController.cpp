@@ -10,6 +10,7 @@
 #include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
 #include "app/frontend/PlayersController.h"
+#include "app/level/LevelController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
@@ -136,7 +137,7 @@ void HighScoresFrame(TFormMain& f) {
 
 void CreditsFrame(TFormMain& f) {
     TInfoParts& p = f.FrontEnd->Info;
-    if (f.CreditsOpenedFrom == S::gsInGameOptions) f.Menus->DrawLevelPicture();
+    if (f.CreditsOpenedFrom == S::gsInGameOptions) f.Level->DrawPicture();
     else f.Menus->DrawMenuPicture(false);
     f.ScreenDarkener->Draw();
     p.CreditsWindow.Advance();
@@ -162,7 +163,7 @@ void HelpDone(TFormMain& f) {
     if (f.HelpOpenedFrom == S::gsInGameMenu) {
         f.SetScene(f.InGameMenuFrom);
         f.ScreenDarkener->Off();
-        f.Menus->ResumeLevel();
+        f.Level->ResumeAfterWindow();
     } else {
         f.StartTransition(S::gsMenu);
     }
@@ -205,7 +206,7 @@ void PlaceInGameButtons(TFormMain& f, TPoint pos) {
 
 void InGameMenuFrame(TFormMain& f) {
     TInGameMenuParts& p = f.FrontEnd->InGame;
-    f.Menus->DrawLevelPicture();
+    f.Level->DrawPicture();
     f.ScreenDarkener->Draw();
     p.Window.Advance();
     p.Window.Draw();
@@ -267,20 +268,6 @@ void TFrontEndController::DrawMenuPicture(bool interactive) {
     if (!interactive) Svc.Controls.Clear();
 }
 
-void TFrontEndController::DrawLevelPicture() {
-    Svc.DrawSceneFrame(Svc.InGameMenuFrom);
-    Svc.Controls.Clear();
-}
-
-void TFrontEndController::PauseForWindow() {
-    FLevelWasPaused = Svc.Paused;
-    if (Svc.CanPause && Svc.CanPause()) Svc.Paused = true;
-}
-
-void TFrontEndController::ResumeLevel() {
-    if (!FLevelWasPaused) Svc.Paused = false;
-}
-
 void TFrontEndController::PlayClicked() {
     Svc.RelaxedMode = TRelaxedMode::rmNo;
     Svc.Options.WinVerNoticeShown = true;
@@ -303,7 +290,7 @@ void TFrontEndController::OpenInGameMenu() {
     Svc.InGameMenuFrom = from;
     TInGameMenuParts& p = Svc.Parts.InGame;
     p.Restart.Enabled = from != S::gsBonusStage;
-    PauseForWindow();
+    Svc.PauseLevel();
     p.Window.Tag.clear();
     Svc.Shell.SetScene(S::gsInGameMenu);
     p.Window.Show();
@@ -318,12 +305,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.Menus = std::make_unique<TFrontEndController>(TFrontEndController::TServices{
         Form, *Form.FrontEnd, *Form.OmegaImageList1, *Form.GlobGameText, *Form.TextStrings, Form.NameInput.get(),
         *Form.GameOptions, Form.Audio, Form.VisibleControls, Form.DrawMenuShine, Form.DrawScreenDust,
-        [f](S scene) {
-            if (const auto& frame = f->Scene(scene).Frame) frame();
-        },
-        [f](K kind) { f->AskConfirm(kind); }, Form.EnterMap, Form.CanPause, Form.Progress, Form.ProgressCorrupted,
-        Form.RelaxedMode, Form.CurrentPlayerName, Form.IsNewerWindows, Form.WindowedOnly, Form.NoticeAlpha,
-        Form.NoticeTargetAlpha, Form.InGameMenuFrom, Form.Paused});
+        [f](K kind) { f->AskConfirm(kind); }, [f] { f->Level->PauseForWindow(); }, Form.EnterMap, Form.Progress,
+        Form.ProgressCorrupted, Form.RelaxedMode, Form.CurrentPlayerName, Form.IsNewerWindows, Form.WindowedOnly,
+        Form.NoticeAlpha, Form.NoticeTargetAlpha, Form.InGameMenuFrom});
     Form.URL = std::make_unique<TURL>(&Form);
     Form.HelpPages = std::make_unique<THelpPages>(&Form);
     Form.HelpPages->OmgImgList = Form.OmegaImageList1.get();
@@ -441,7 +425,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.CreditsWindow.OnHidingComplete = [f](TComponent*) {
         if (f->CreditsOpenedFrom == S::gsInGameOptions) {
             f->SetScene(f->InGameMenuFrom);
-            f->Menus->ResumeLevel();
+            f->Level->ResumeAfterWindow();
         } else {
             f->SetScene(S::gsMenu);
         }
@@ -512,7 +496,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         const std::string& tag = f->FrontEnd->InGame.Window.Tag;
         if (tag != "RESUME_GAME" && tag != "RESTART_GAME") return;
         f->ScreenDarkener->Lighten();
-        f->Menus->ResumeLevel();
+        f->Level->ResumeAfterWindow();
     };
     ig.Window.OnHidingComplete = [f](TComponent*) { InGameMenuClosed(*f); };
     ig.Resume.OnClick = [f](TComponent*) {
@@ -561,17 +545,17 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         [f] {
             f->FrontEnd->InGame.Window.HideNow();
             f->SetScene(f->InGameMenuFrom);
-            f->Menus->ResumeLevel();
+            f->Level->ResumeAfterWindow();
         });
     Form.AskQuit = [f] {
         f->InGameMenuFrom = f->CurrentScene() == S::gsBonusStage ? S::gsBonusStage : S::gsMainGame;
-        f->Menus->PauseForWindow();
+        f->Level->PauseForWindow();
         f->AskConfirm(K::ckCloseInLevel);
     };
     Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [f] { f->QuitAfterSaving(f->InGameMenuFrom); },
                                    [f] {
                                        f->SetScene(f->InGameMenuFrom);
-                                       f->Menus->ResumeLevel();
+                                       f->Level->ResumeAfterWindow();
                                    });
 
     Form.Wiring.Connect(Form.AfterLoading, "FrontEnd", 30, [f] {

@@ -1,8 +1,8 @@
 #pragma once
 // The front end as the rest of the game meets it: Play on the menu (after the profile
 // questions), the in-game menu over a level, the options window opened from either, the
-// volumes heard at once, and the pictures the front-end windows slide over (the menu, or the
-// level that was left paused). The menu scenes themselves are wired by the front end's part.
+// volumes heard at once, and the menu picture the front-end windows slide over. The menu
+// scenes themselves are wired by the front end's part.
 
 #include <functional>
 #include <string>
@@ -36,11 +36,10 @@ public:
         TVisibleControls& Controls;  // what the widgets reported this frame
         TEvent<>& DrawMenuShine;     // the Play button's shine
         TEvent<>& DrawScreenDust;
-        std::function<void(TGameSceneValues)> DrawSceneFrame;  // one frame of a scene's picture
         std::function<void(TConfirmKind)> AskConfirm;
+        std::function<void()> PauseLevel;  // the in-game menu opens over the level
         // Play after the profile checks; the map fills it after the front end is made.
         std::function<void()>& EnterMap;
-        std::function<bool()>& CanPause;  // the level session answers
         // The form's state the front end reads and changes.
         TSavedProgress& Progress;
         const bool& ProgressCorrupted;
@@ -51,7 +50,6 @@ public:
         int& NoticeAlpha;
         int& NoticeTargetAlpha;
         TGameSceneValues& InGameMenuFrom;
-        bool& Paused;
     };
     explicit TFrontEndController(TServices services);
 
@@ -59,10 +57,6 @@ public:
     void PlayClicked();
     // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
     void OpenInGameMenu();
-    // A window over a level pauses it; closing the window unpauses it unless the level was
-    // paused before.
-    void PauseForWindow();
-    void ResumeLevel();
     // The options window from the menu or over the level, with the options as they are.
     void OpenOptions(bool inGame);
     // The options window's volumes, heard at once.
@@ -70,10 +64,7 @@ public:
     // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
     // slide over; with `interactive` false its buttons are not offered to the harness.
     void DrawMenuPicture(bool interactive);
-    // The level picture behind the in-game windows.
-    void DrawLevelPicture();
 
 private:
     TServices Svc;
-    bool FLevelWasPaused = false;  // the pause state before a window paused the level
 };
