@@ -212,7 +212,7 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     EXPECT_EQ(s.Find("tools")->Find("aerosol")->Find("stock")->AsNumber(), 1);
     // The stocks are the profile's.
     TSavedProgress record = f.Progress;
-    f.CaptureProgress(record);
+    f.ProgressCapture(record);
     EXPECT_EQ(record.MagicKeys, f.MagicKey->Stock());
     EXPECT_EQ(record.Aerosols, 1);
     record.Brooms = 7;
