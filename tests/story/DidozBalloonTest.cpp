@@ -5,6 +5,7 @@
 
 #include "../play/DrawRecorder.h"
 #include "core/RandomSource.h"
+#include "core/GameFonts.h"
 #include "story/DidozBalloonClass.h"
 
 using T = TDidozIslandItemType;
@@ -43,6 +44,42 @@ TEST(DidozBalloon, IsNeverDrawnWithoutItsWholeLine) {
         EXPECT_EQ(rec.Named("ComicFont").size(), line.size()) << "frame " << i;
     }
     EXPECT_GT(framesWithBalloon, 50);
+}
+
+// A line stands in the middle of the balloon's body (the picture's rows 3..77 of 92, its tail
+// below): the widest line's letters as far from the left edge as from the right, the block of
+// lines as far from the top as from the body's bottom; the lines' leading spaces do not count.
+TEST(DidozBalloon, ItsLinesStandInTheMiddleOfTheBalloon) {
+    const std::string lines[] = {"   Hello! Will you help me|   turn my plain garden into|   something spectacular?",
+                                 TDidozBalloon::StageLines()[6], "   Wow!", "No spaces|before these"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        TDrawRecorder rec;
+        rec.Add("DidozBalloon", 212, 92);
+        rec.Add("ComicFont", 20, 28, 82, 1);
+        TDidozBalloon b;
+        b.OmgImgList = &rec.Images;
+        b.Say(line);
+        for (int i = 0; i < 40; ++i) b.Update();
+        const auto balloon = rec.Named("DidozBalloon");
+        ASSERT_FALSE(balloon.empty());
+        const TDrawCall& box = balloon.back().Call;
+        const int n = TNarrationText::LineCount(line);
+        double inkLeft = 1e9, inkRight = -1e9;
+        for (int k = 1; k <= n; ++k) {
+            const std::string& s = b.Narration.Line(k);
+            ASSERT_FALSE(s.empty());
+            const int first = static_cast<int>(s.find_first_not_of(' ')) + 1, last = static_cast<int>(s.size());
+            inkLeft = std::min<double>(inkLeft, b.Narration.CharPos(k, first).X);
+            inkRight = std::max<double>(inkRight, b.Narration.CharPos(k, last).X +
+                                                      CharWidth(TGameFontKind::fkComic, s.back(), 0, 1.0));
+        }
+        EXPECT_NEAR(inkLeft - box.DstX, box.DstX + box.DstW - inkRight, 3);
+        // Each line's letters stand about 6..19 px below its top (capitals to baseline).
+        const double sy = box.DstH / 92;
+        const double top = b.Narration.CharPos(1, 1).Y + 6, bottom = b.Narration.CharPos(n, 1).Y + 19;
+        EXPECT_NEAR(top - (box.DstY + 3 * sy), box.DstY + 77 * sy - bottom, 4);
+    }
 }
 
 TEST(DidozBalloon, GardenTalkAddsTheStageLineAndHintsThatHold) {
