@@ -45,6 +45,7 @@ class TBoardSession;
 class TBonusAnimals;
 class TBonusStageManager;
 class TBonusStageTimer;
+class TBossController;
 class TBroom;
 class TCasinoController;
 class TCompanyLogos;
@@ -69,6 +70,7 @@ class THighScores;
 class TIncentiveManager;
 class TJackpot;
 class TKOStars;
+class TLevelController;
 class TLevelDots;
 class TLevelInfoPanel;
 class TLevelSession;
@@ -450,8 +452,6 @@ public:
     // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
     // slide over; with `interactive` false its buttons are not offered to the harness.
     void DrawMenuPicture(bool interactive);
-    // The level picture behind the in-game windows.
-    void DrawLevelPicture();
     // Decorations of the menu scenes, drawn where their place in the frame is: the Play
     // button's shine (main menu) and the screen dust (main menu and help).
     TEvent<> DrawMenuShine{"Form.DrawMenuShine"};
@@ -465,16 +465,12 @@ public:
     void OpenNameEntry(bool initial);
     void OpenOptions(bool inGame);
     void ApplyVolumesNow();
-    bool LevelWasPaused = false;  // the pause state before a window paused the level
-    void ResumeLevel();           // unpauses unless the level was paused before
     // ---- board and its effects -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // level/Board.cpp
-    // The shuffle (level/Shuffle.cpp): started by a board without a move, the full shuffle
-    // button and the fairy's shuffle magic.
-    void Shuffle();
+    // The shuffle button (level/Shuffle.cpp).
     std::unique_ptr<TShuffleButton> ShuffleButton;
     std::unique_ptr<TShineEffect> ShuffleButtonShine;
-    // Work of other subsystems around a shuffle (spiders and worms leave before it; a spider
+    // Work of other subsystems around a shuffle (the spiders leave before it; a spider
     // hunt starts over after it).
     TEvent<> BeforeShuffle{"Form.BeforeShuffle"};
     TEvent<> AfterShuffle{"Form.AfterShuffle"};
@@ -482,6 +478,9 @@ public:
     TEvent<const TLevelRecord&> BoardLevelStart{"Form.BoardLevelStart"};
     // ---- level play --------------------------------------------------------------------
     std::unique_ptr<TLevelSession> LevelSession;  // level/LevelController.cpp
+    // The shuffle, the tools, the fairy's place and the level under the in-game windows
+    // (level/LevelController.h).
+    std::unique_ptr<TLevelController> Level;
     // The bonus stage (bonus/BonusStageController.cpp) and the bosses (bonus/Bosses.cpp).
     std::unique_ptr<TBonusStageManager> BonusStageManager;
     std::unique_ptr<TBonusStageTimer> BonusStageTimer;
@@ -493,15 +492,13 @@ public:
     std::unique_ptr<TMonsterAura> MonsterAura;
     std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
     std::unique_ptr<TKOStars> KOStars;
-    // The boss of the island being played.
-    TMonsterBoss& IslandBoss() { return *Bosses[static_cast<std::size_t>(std::clamp(CurrentIsland, 1, 5) - 1)]; }
+    // The island's boss on a boss level (bonus/BossController.h).
+    std::unique_ptr<TBossController> Boss;
     // ---- spiders, worms and the fairy (level/Enemies.cpp) ------------------------------------------
     std::unique_ptr<TCrawlingSpiders> CrawlingSpiders;
     std::unique_ptr<TWebEffect> WebEffect;
     std::unique_ptr<TFruitWorms> FruitWorms;
     std::unique_ptr<TFairy> Fairy;
-    // The fairy belongs to every level but the bosses of islands 1 to 4.
-    bool FairyBelongs = true;
     // For the trophies and the tutorial: a spider knocked off (true on a spider hunt), a worm
     // driven off, a wave about to come, a web put.
     TEvent<bool> SpiderHit{"Form.SpiderHit"};  // hunted
@@ -515,11 +512,7 @@ public:
     std::array<std::unique_ptr<TFlowingTool>, 3> FlowingTools;  // key, broom, aerosol
     std::unique_ptr<THammerEffect> HammerEffect;
     std::unique_ptr<TIncentiveManager> IncentiveManager;
-    bool AnyToolHeld() const;
-    void PutToolsBack();  // a carried tool flies back (the level's end)
-    // A tool won outside the board (an Extras prize: 1 key, 2 broom, 3 aerosol): +1 below 9.
-    void WinTool(int prize);
-    // The aerosol's cloud, every tick it sprays: the spiders, the worms and the bosses are hit
+    // The aerosol's cloud, every tick it sprays: the spiders and the boss are hit
     // in it before the board bans the worms under it.
     TEvent<const TRect&> Spray{"Form.Spray"};
     // ---- map, trophies, garden (Parts 5.3-5.5) ---------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "app/UMain.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/level/LevelController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "platform/OpenLink.h"
@@ -209,7 +210,7 @@ FORM_PART(SaveReports, PartOrder::ConfirmWindow + 10) {
         },
         [f] {
             BackFromMessage(*f);
-            if (f->MessageBackScene == S::gsMainGame || f->MessageBackScene == S::gsBonusStage) f->ResumeLevel();
+            if (f->MessageBackScene == S::gsMainGame || f->MessageBackScene == S::gsBonusStage) f->Level->ResumeAfterWindow();
         });
     // A message waiting for a scene it may cover opens when the game gets there.
     Form.Wiring.Connect(Form.FrameStart, "SaveReports", 10, [f] {

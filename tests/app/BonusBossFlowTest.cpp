@@ -7,6 +7,7 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/UMain.h"
+#include "app/bonus/BossController.h"
 #include "play/AcquiredBonusLettersClass.h"
 #include "play/BonusAnimalsClass.h"
 #include "play/BonusStageManagerClass.h"
@@ -104,7 +105,7 @@ TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
     ASSERT_TRUE(d.Start(error)) << error;
     TFormMain& f = d.Form();
     ASSERT_TRUE(RunUntil(d, S::gsMainGame, 600));
-    TMonsterBoss& boss = f.IslandBoss();
+    TMonsterBoss& boss = f.Boss->IslandBoss();
     EXPECT_EQ(boss.MonsterKind(), TMonsterKind::mkBird);
     EXPECT_TRUE(boss.Visible);
     EXPECT_TRUE(f.LoadedImageList->IsLoaded(8));
@@ -148,15 +149,15 @@ TEST(BossFlow, EachIslandBringsItsOwnBossAndMonsterFolder) {
     ASSERT_TRUE(d.Start(error)) << error;
     TFormMain& f = d.Form();
     ASSERT_TRUE(RunUntil(d, S::gsMainGame, 600));
-    EXPECT_EQ(f.IslandBoss().MonsterKind(), TMonsterKind::mkFish);
-    EXPECT_TRUE(f.IslandBoss().Visible);
-    EXPECT_EQ(f.IslandBoss().RoundedPos().Y, 430);
+    EXPECT_EQ(f.Boss->IslandBoss().MonsterKind(), TMonsterKind::mkFish);
+    EXPECT_TRUE(f.Boss->IslandBoss().Visible);
+    EXPECT_EQ(f.Boss->IslandBoss().RoundedPos().Y, 430);
     EXPECT_NE(f.OmegaImageList1->Find("FishWalk"), nullptr);
     EXPECT_EQ(f.OmegaImageList1->Find("BirdWalk"), nullptr);
     // A level without a boss releases the folder.
     f.StartLevel(4, 1);
     d.Ticks(5);
-    EXPECT_FALSE(f.IslandBoss().Visible);
+    EXPECT_FALSE(f.Boss->IslandBoss().Visible);
     EXPECT_EQ(f.OmegaImageList1->Find("FishWalk"), nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/garden/GardenScreens.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
@@ -66,7 +67,7 @@ struct Game {
     static TPoint Centre(TPoint c) { return {BoardOriginX + 46 * c.X - 23, BoardOriginY + 46 * c.Y - 23}; }
     // One move when the board is at rest and nothing is held.
     bool Move() {
-        if (!Form().BoardSession->IsSettled() || Form().AnyToolHeld()) return false;
+        if (!Form().BoardSession->IsSettled() || Form().Level->AnyToolHeld()) return false;
         TPoint a, b;
         if (!Board().FindMove(a, b)) return false;
         const TPoint pa = Centre(a), pb = Centre(b);
@@ -248,5 +249,38 @@ TEST(EnemiesScenario, ASpiderHuntIsWonByKnockingOffItsTarget) {
     EXPECT_EQ(f.Fairy->NextActivity(), TFairyActivity::faAbsent);
     g.Driver->Ticks(120);
     EXPECT_EQ(f.Fairy->Activity(), TFairyActivity::faAbsent);
-    EXPECT_FALSE(f.AnyToolHeld());
+    EXPECT_FALSE(f.Level->AnyToolHeld());
+}
+
+TEST(EnemiesScenario, AShuffleKnocksTheSpidersOffAndAHuntStartsOverOnTheShuffledBoard) {
+    Game g(9, 5, 11);
+    ASSERT_TRUE(g.ReachPlay());
+    TFormMain& f = g.Form();
+    TCrawlingSpiders& sp = *f.CrawlingSpiders;
+    auto onBoard = [&sp] {
+        int n = 0;
+        for (int k = 0; k < TCrawlingSpiders::SpiderCount; ++k) {
+            const TSpiderState st = sp.Spider(k).State;
+            if (st != TSpiderState::ssFree && st != TSpiderState::ssHit && st != TSpiderState::ssFalling) ++n;
+        }
+        return n;
+    };
+    // The hunt goes on unhindered until a web is spun and a spider is about.
+    for (int i = 0; i < 20000 && (sp.WebsSpun() == 0 || onBoard() == 0); ++i) {
+        if (i % 20 == 0) g.Move();
+        g.Driver->Tick();
+    }
+    ASSERT_GT(sp.WebsSpun(), 0);
+    ASSERT_GT(onBoard(), 0);
+    ASSERT_TRUE(sp.HuntMode());
+    for (int i = 0; i < 200 && !f.BoardSession->IsSettled(); ++i) g.Driver->Tick();
+    f.Level->Shuffle();
+    EXPECT_EQ(onBoard(), 0) << "the spiders leave the board before it shuffles";
+    for (int i = 0; i < 600 && f.BoardSession->ShuffleRunning(); ++i) g.Driver->Tick();
+    ASSERT_FALSE(f.BoardSession->ShuffleRunning());
+    // The shuffled board holds no webs: the hunt's allowance is whole again.
+    EXPECT_EQ(g.Board().CountWebs(), 0);
+    EXPECT_TRUE(sp.HuntMode());
+    EXPECT_EQ(sp.WebsSpun(), 0);
+    EXPECT_EQ(sp.WebsAllowed(), sp.MaxWebs);
 }

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include "app/GameDriver.h"
+#include "app/bonus/BossController.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/LevelRecord.h"
@@ -245,7 +247,7 @@ double TBot::Progress() {
     double p = l.Progress.Collected() - l.LockerFramesLeft();
     for (int slot : l.Gather.ActiveSlots()) p += l.Gather.Target(slot) - l.Gather.Counter(slot);
     for (int i = 1; i <= l.Flowers.FlowerSlots(); ++i) p += l.Flowers.Found(i) ? 1 : 0;
-    if (l.CurrentObjective == O::goBeatMonster) p -= F.IslandBoss().CurrentEnergy();
+    if (l.CurrentObjective == O::goBeatMonster) p -= F.Boss->IslandBoss().CurrentEnergy();
     return p;
 }
 
@@ -310,7 +312,7 @@ void TBot::WatchPlay() {
 // ---- what a move is worth -------------------------------------------------------------------
 
 bool TBot::BossHitColumn(int column) const {
-    const TMonsterBoss& boss = F.IslandBoss();
+    const TMonsterBoss& boss = F.Boss->IslandBoss();
     if (boss.State() == TMonsterState::msDead || boss.State() == TMonsterState::msAbsorbing) return false;
     if (boss.Phase() == TAbsorbPhase::apPreparing) return false;  // it will be absorbing when they fall
     // The boss walks 1 pixel a tick; matched fruits reach its height about a second later.
@@ -548,7 +550,7 @@ std::optional<TPoint> TBot::SpiderAim() const {
 
 std::optional<TPoint> TBot::BossAim() const {
     if (F.LevelSession->CurrentObjective != O::goBeatMonster) return std::nullopt;
-    const TMonsterBoss& boss = F.IslandBoss();
+    const TMonsterBoss& boss = F.Boss->IslandBoss();
     if (boss.State() == TMonsterState::msDead || boss.State() == TMonsterState::msAbsorbing) return std::nullopt;
     const TPoint p = boss.RoundedPos();
     static const int dx[5] = {130, 75, 95, 85, 90}, dy[5] = {67, 62, 86, 55, 80};
@@ -642,7 +644,7 @@ void TBot::PlayBoard() {
     }
     if (!Queue.empty() || Now < NextMoveAt) return;
     TSeenBoard b = LookAtBoard(F);
-    if (F.BoardSession->Board().IsBlasterRingBlocking() || F.AnyToolHeld() || F.HammerEffect->Running() ||
+    if (F.BoardSession->Board().IsBlasterRingBlocking() || F.Level->AnyToolHeld() || F.HammerEffect->Running() ||
         F.BoardSession->ShuffleRunning())
         return;
     // What still moves cannot be counted on: only the settled cells make groups. A group that

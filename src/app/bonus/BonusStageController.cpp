@@ -2,6 +2,7 @@
 // goBonusStage level between the level session's objective panel and its result window, and
 // adds the stage to the state.
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
@@ -250,7 +251,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
         PlaySound("ToolAcquired");
         const int slot = ToolSlot(k);
         if (slot >= 0) {
-            f->WinTool(slot + 1);  // one more in stock, not above 9
+            f->Level->WinTool(slot + 1);  // one more in stock, not above 9
         } else {
             f->LevelSession->Money.AddTail(amount, 15, 1);
         }

@@ -1,8 +1,11 @@
-// The main form's part for the bosses: it composes the five bosses with their aura, energy
-// stream and KO stars, brings the island's boss onto a goBeatMonster level, lets falling
-// fruits and hammered objects hit it, lets it steal time from the tube, and adds it to the
-// state.
+// The boss of a level (see BossController.h) and the main form's part for the bosses: it
+// composes the five bosses with their aura, energy stream and KO stars, brings the island's
+// boss onto a goBeatMonster level, lets falling fruits and hammered objects hit it, lets it
+// steal time from the tube, and adds it to the state.
+#include "app/bonus/BossController.h"
+
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/LevelRecord.h"
 #include "core/GeneralRoutines.h"
@@ -21,8 +24,6 @@ namespace {
 using S = TGameSceneValues;
 constexpr int MonsterGroup = 8;
 
-bool IsBossLevel(const TFormMain& f) { return f.LevelSession->CurrentObjective == TGameObjective::goBeatMonster; }
-
 void ApplyBossRecord(TMonsterBoss& b, const TLevelRecord& rec) {
     const auto& v = rec.BossValues;
     if (v[0] > 0) b.SetEnergy(v[0]);
@@ -33,52 +34,60 @@ void ApplyBossRecord(TMonsterBoss& b, const TLevelRecord& rec) {
     if (v[5] > 0) b.FinishingTime = v[5];
 }
 
-void ReleaseMonsterPictures(TFormMain& f) {
-    if (f.LoadedImageList->IsLoaded(MonsterGroup)) f.LoadedImageList->RemoveGroup(MonsterGroup, *f.OmegaImageList1);
+}  // namespace
+
+TBossController::TBossController(TServices services) : Svc(std::move(services)) {}
+
+bool TBossController::IsBossLevel() const { return Svc.Level.CurrentObjective == TGameObjective::goBeatMonster; }
+
+TMonsterBoss& TBossController::IslandBoss() const {
+    return *Svc.Bosses[static_cast<std::size_t>(std::clamp(Svc.CurrentIsland, 1, 5) - 1)];
 }
 
-void ResetBosses(TFormMain& f) {
-    for (auto& b : f.Bosses) {
+void TBossController::ReleasePictures() {
+    if (Svc.Loaded.IsLoaded(MonsterGroup)) Svc.Loaded.RemoveGroup(MonsterGroup, Svc.Images);
+}
+
+void TBossController::Reset() {
+    for (TMonsterBoss* b : Svc.Bosses) {
         b->Reset();
         b->Visible = false;
     }
-    f.MonsterAura->Reset();
-    f.AbsorbedEnergy->Reset();
-    f.KOStars->Reset();
+    Svc.Aura.Reset();
+    Svc.Energy.Reset();
+    Svc.KOStars.Reset();
 }
 
-// The record has been applied: the boss of a goBeatMonster level comes in, its pictures load.
-void StartBoss(TFormMain& f, const TLevelRecord& rec) {
-    ReleaseMonsterPictures(f);
+void TBossController::Start(const TLevelRecord& rec) {
+    ReleasePictures();
     if (rec.Objective != TGameObjective::goBeatMonster) return;
     // The monster folder and the boss are the island's being started.
-    f.CurrentIsland = f.LevelSession->Island;
-    f.CurrentLevel = f.LevelSession->Level;
-    f.LoadGroupPngs(MonsterGroup);
-    TMonsterBoss& boss = f.IslandBoss();
+    Svc.CurrentIsland = Svc.Level.Island;
+    Svc.CurrentLevel = Svc.Level.Level;
+    Svc.LoadGroupPngs(MonsterGroup);
+    TMonsterBoss& boss = IslandBoss();
     ApplyBossRecord(boss, rec);
     boss.Reset();
     boss.Visible = true;
     boss.SetAttacks(false);
 }
 
-// The boss's energy over its head, while it can still be hurt.
-void DrawEnergyBar(TFormMain& f, const TMonsterBoss& b) {
+void TBossController::DrawEnergyBar() const {
+    const TMonsterBoss& b = IslandBoss();
     if (!b.Visible || b.IsDead() || b.Energy() <= 0) return;
-    TOmegaImageList* images = f.OmegaImageList1.get();
-    TImageListItem* bar = images->Find("BossEnergyBar");
+    TImageListItem* bar = Svc.Images.Find("BossEnergyBar");
     if (!bar) return;
     const BossPictures::TFrameBox& box = BossPictures::Box(b.MonsterKind());
     const TPoint p = b.RoundedPos();
     const int x = p.X + box.OffsetX + box.Width / 2 - 65, y = p.Y + box.OffsetY - 6;
-    images->DrawFrame(bar, x, y, 0);
+    Svc.Images.DrawFrame(bar, x, y, 0);
     const int w = (130 * b.CurrentEnergy() + b.Energy() - 1) / b.Energy();
-    images->DrawPart(bar, 0, 18, w, 18, x, y);
+    Svc.Images.DrawPart(bar, 0, 18, w, 18, x, y);
 }
 
-TJson BossJson(TFormMain& f) {
-    if (!IsBossLevel(f)) return nullptr;
-    const TMonsterBoss& b = f.IslandBoss();
+TJson TBossController::State() const {
+    if (!IsBossLevel()) return nullptr;
+    const TMonsterBoss& b = IslandBoss();
     TJson j = TJson::Object();
     j["kind"] = TMonsterBoss::FolderName(b.MonsterKind());
     static const char* states[] = {"walking", "facing", "absorbing", "dead"};
@@ -96,14 +105,12 @@ TJson BossJson(TFormMain& f) {
     j["visible"] = b.Visible;
     j["attacks"] = b.AttacksEnabled();
     static const char* aura[] = {"idle", "swelling", "peak", "fading"};
-    j["aura"] = aura[static_cast<int>(f.MonsterAura->State())];
-    j["aura_ratio"] = f.MonsterAura->SizeRatio();
-    j["energy_stream"] = f.AbsorbedEnergy->ActiveCount();
-    j["ko_stars"] = f.KOStars->Active();
+    j["aura"] = aura[static_cast<int>(Svc.Aura.State())];
+    j["aura_ratio"] = Svc.Aura.SizeRatio();
+    j["energy_stream"] = Svc.Energy.ActiveCount();
+    j["ko_stars"] = Svc.KOStars.Active();
     return j;
 }
-
-}  // namespace
 
 FORM_PART(Bosses, PartOrder::Play + 800) {
     TFormMain* f = &Form;
@@ -131,6 +138,19 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     Form.MonsterAura->OmgImgList = images;
     Form.AbsorbedEnergy->OmgImgList = images;
     Form.KOStars->OmgImgList = images;
+    Form.Boss = std::make_unique<TBossController>(TBossController::TServices{
+        l,
+        {Form.Bosses[0].get(), Form.Bosses[1].get(), Form.Bosses[2].get(), Form.Bosses[3].get(), Form.Bosses[4].get()},
+        *Form.MonsterAura,
+        *Form.AbsorbedEnergy,
+        *Form.KOStars,
+        *images,
+        *Form.LoadedImageList,
+        [f](int group) { f->LoadGroupPngs(group); },
+        Form.CurrentIsland,
+        Form.CurrentLevel,
+    });
+    TBossController* c = Form.Boss.get();
     for (auto& b : Form.Bosses) {
         TMonsterBoss* boss = b.get();
         boss->OmgImgList = images;
@@ -151,21 +171,21 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
             f->KOStars->Start();
             // The fairy comes back once the boss is down, except after the bird.
             if (f->Fairy) {
-                f->FairyBelongs = boss->Geometry().FairyAfterDown;
-                f->Fairy->Visible = f->FairyBelongs;
+                f->Level->FairyBelongs = boss->Geometry().FairyAfterDown;
+                f->Fairy->Visible = f->Level->FairyBelongs;
             }
         };
     }
     Form.MonsterAura->OnAuraPeak = [f](TComponent*) {
-        AbsorbFromTube(f->LevelSession->Tube, *f->AbsorbedEnergy, f->IslandBoss());
+        AbsorbFromTube(f->LevelSession->Tube, *f->AbsorbedEnergy, f->Boss->IslandBoss());
     };
     Form.MonsterAura->OnAuraPeakWithDelay = [](TComponent*) {};
 
     // Matched fruits falling past the boss, and objects hammered off the board, hit it; an
     // absorbing boss swallows them.
-    auto hitCheck = [f](TComponent*, TPoint p, bool& hitting, bool& absorbing) {
-        if (!IsBossLevel(*f) || f->LevelSession->LevelOver) return;
-        TMonsterBoss& boss = f->IslandBoss();
+    auto hitCheck = [f, c](TComponent*, TPoint p, bool& hitting, bool& absorbing) {
+        if (!c->IsBossLevel() || f->LevelSession->LevelOver) return;
+        TMonsterBoss& boss = c->IslandBoss();
         hitting = boss.Hit(p.X, p.Y, false);
         if (!hitting) return;
         absorbing = boss.IsAbsorbing();
@@ -174,53 +194,53 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     Form.BoardSession->Falling().OnMonsterHitCheck = hitCheck;
     Form.BoardSession->HammeredObjects().OnMonsterHitCheck = hitCheck;
     // The aerosol's cloud, every tick it sprays.
-    Form.Wiring.Connect(Form.Spray, "Bosses", 30, [f](const TRect& r) {
-        if (IsBossLevel(*f) && !f->LevelSession->LevelOver) f->IslandBoss().SprayOver(r);
+    Form.Wiring.Connect(Form.Spray, "Bosses", 30, [f, c](const TRect& r) {
+        if (c->IsBossLevel() && !f->LevelSession->LevelOver) c->IslandBoss().SprayOver(r);
     });
 
     // The life of a level: reset, the record, the start comment, pause, the round clear.
-    l.ResetHooks.push_back([f] { ResetBosses(*f); });
-    Form.Wiring.Connect(Form.BoardLevelStart, "Bosses", 30, [f](const TLevelRecord& rec) { StartBoss(*f, rec); });
-    Form.Wiring.Connect(l.OnGoFinished, "Bosses", 10, [f] {
-        if (IsBossLevel(*f)) f->IslandBoss().SetAttacks(true);
+    l.ResetHooks.push_back([c] { c->Reset(); });
+    Form.Wiring.Connect(Form.BoardLevelStart, "Bosses", 30, [c](const TLevelRecord& rec) { c->Start(rec); });
+    Form.Wiring.Connect(l.OnGoFinished, "Bosses", 10, [c] {
+        if (c->IsBossLevel()) c->IslandBoss().SetAttacks(true);
     });
-    Form.Wiring.Connect(l.OnPauseApplied, "Bosses", 50, [f](bool p) {
-        if (!IsBossLevel(*f)) return;
-        TMonsterBoss& boss = f->IslandBoss();
+    Form.Wiring.Connect(l.OnPauseApplied, "Bosses", 50, [f, c](bool p) {
+        if (!c->IsBossLevel()) return;
+        TMonsterBoss& boss = c->IslandBoss();
         if (!boss.IsDead()) boss.Visible = !p;
         f->MonsterAura->Visible = !p;
         f->AbsorbedEnergy->Visible = !p;
     });
-    Form.Wiring.Connect(l.OnRoundClearLeave, "Bosses", 40, [f] {
-        if (!IsBossLevel(*f)) return;
+    Form.Wiring.Connect(l.OnRoundClearLeave, "Bosses", 40, [f, c] {
+        if (!c->IsBossLevel()) return;
         // The beaten boss and its stars sink away with the lockers.
-        TMonsterBoss& boss = f->IslandBoss();
+        TMonsterBoss& boss = c->IslandBoss();
         boss.DisappearMoveStep = std::max(boss.DisappearMoveStep, 3.0f);
         boss.Leave();
         f->KOStars->DisappearMoveStep = boss.DisappearMoveStep;
         f->KOStars->Leave();
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::Bosses)].push_back([f] {
-        if (!IsBossLevel(*f)) return;
+    l.Layers[static_cast<std::size_t>(TGameLayer::Bosses)].push_back([f, c] {
+        if (!c->IsBossLevel()) return;
         for (auto& b : f->Bosses) b->Update();
-        DrawEnergyBar(*f, f->IslandBoss());
+        c->DrawEnergyBar();
         f->MonsterAura->Update();
         f->KOStars->Update();
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::TubeBubbles)].push_back([f] {
-        if (!IsBossLevel(*f)) return;
+    l.Layers[static_cast<std::size_t>(TGameLayer::TubeBubbles)].push_back([f, c] {
+        if (!c->IsBossLevel()) return;
         f->AbsorbedEnergy->Visible = f->LevelSession->Tube.RelaxedMode != TRelaxedMode::rmYes && !ReducedEffects &&
                                      !f->LevelSession->Paused;
         f->AbsorbedEnergy->Update();
     });
     // The monster folder goes when the level is left.
     for (S sc : {S::gsMainGame, S::gsRoundClear, S::gsStageResult, S::gsObjectiveInfo})
-        Form.Scene(sc).OnLeave.push_back([f](S next) {
+        Form.Scene(sc).OnLeave.push_back([c](S next) {
             if (next == S::gsMainGame || next == S::gsRoundClear || next == S::gsStageResult ||
                 next == S::gsObjectiveInfo || next == S::gsInGameMenu || next == S::gsInGameOptions ||
                 next == S::gsConfirmWindow)
                 return;
-            ReleaseMonsterPictures(*f);
+            c->ReleasePictures();
         });
-    Form.Wiring.Connect(Form.WriteState, "Bosses", 160, [f](TJson& state) { state["boss"] = BossJson(*f); });
+    Form.Wiring.Connect(Form.WriteState, "Bosses", 160, [c](TJson& state) { state["boss"] = c->State(); });
 }

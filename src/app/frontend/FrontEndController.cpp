@@ -7,6 +7,7 @@
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/level/LevelController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
@@ -133,7 +134,7 @@ void HighScoresFrame(TFormMain& f) {
 
 void CreditsFrame(TFormMain& f) {
     TInfoParts& p = f.FrontEnd->Info;
-    if (f.CreditsOpenedFrom == S::gsInGameOptions) f.DrawLevelPicture();
+    if (f.CreditsOpenedFrom == S::gsInGameOptions) f.Level->DrawPicture();
     else f.DrawMenuPicture(false);
     f.ScreenDarkener->Draw();
     p.CreditsWindow.Advance();
@@ -159,7 +160,7 @@ void HelpDone(TFormMain& f) {
     if (f.HelpOpenedFrom == S::gsInGameMenu) {
         f.SetScene(f.InGameMenuFrom);
         f.ScreenDarkener->Off();
-        f.ResumeLevel();
+        f.Level->ResumeAfterWindow();
     } else {
         f.StartTransition(S::gsMenu);
     }
@@ -202,7 +203,7 @@ void PlaceInGameButtons(TFormMain& f, TPoint pos) {
 
 void InGameMenuFrame(TFormMain& f) {
     TInGameMenuParts& p = f.FrontEnd->InGame;
-    f.DrawLevelPicture();
+    f.Level->DrawPicture();
     f.ScreenDarkener->Draw();
     p.Window.Advance();
     p.Window.Draw();
@@ -261,16 +262,6 @@ void TFormMain::DrawMenuPicture(bool interactive) {
     if (!interactive) VisibleControls.Clear();
 }
 
-void TFormMain::DrawLevelPicture() {
-    const auto& frame = Scene(InGameMenuFrom).Frame;
-    if (frame) frame();
-    VisibleControls.Clear();
-}
-
-void TFormMain::ResumeLevel() {
-    if (!LevelWasPaused) Paused = false;
-}
-
 void TFormMain::PlayClicked() {
     RelaxedMode = TRelaxedMode::rmNo;
     GameOptions->WinVerNoticeShown = true;
@@ -293,8 +284,7 @@ void TFormMain::OpenInGameMenu() {
     InGameMenuFrom = from;
     TInGameMenuParts& p = FrontEnd->InGame;
     p.Restart.Enabled = from != S::gsBonusStage;
-    LevelWasPaused = Paused;
-    if (CanPause && CanPause()) Paused = true;
+    Level->PauseForWindow();
     p.Window.Tag.clear();
     SetScene(S::gsInGameMenu);
     p.Window.Show();
@@ -426,7 +416,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     info.CreditsWindow.OnHidingComplete = [f](TComponent*) {
         if (f->CreditsOpenedFrom == S::gsInGameOptions) {
             f->SetScene(f->InGameMenuFrom);
-            f->ResumeLevel();
+            f->Level->ResumeAfterWindow();
         } else {
             f->SetScene(S::gsMenu);
         }
@@ -497,7 +487,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         const std::string& tag = f->FrontEnd->InGame.Window.Tag;
         if (tag != "RESUME_GAME" && tag != "RESTART_GAME") return;
         f->ScreenDarkener->Lighten();
-        f->ResumeLevel();
+        f->Level->ResumeAfterWindow();
     };
     ig.Window.OnHidingComplete = [f](TComponent*) { InGameMenuClosed(*f); };
     ig.Resume.OnClick = [f](TComponent*) {
@@ -546,18 +536,17 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         [f] {
             f->FrontEnd->InGame.Window.HideNow();
             f->SetScene(f->InGameMenuFrom);
-            f->ResumeLevel();
+            f->Level->ResumeAfterWindow();
         });
     Form.AskQuit = [f] {
         f->InGameMenuFrom = f->CurrentScene() == S::gsBonusStage ? S::gsBonusStage : S::gsMainGame;
-        f->LevelWasPaused = f->Paused;
-        if (f->CanPause && f->CanPause()) f->Paused = true;
+        f->Level->PauseForWindow();
         f->AskConfirm(K::ckCloseInLevel);
     };
     Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [f] { f->QuitAfterSaving(f->InGameMenuFrom); },
                                    [f] {
                                        f->SetScene(f->InGameMenuFrom);
-                                       f->ResumeLevel();
+                                       f->Level->ResumeAfterWindow();
                                    });
 
     Form.Wiring.Connect(Form.AfterLoading, "FrontEnd", 30, [f] {

@@ -7,6 +7,7 @@
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/level/LevelController.h"
 #include "core/GlobalGameTextClass.h"
 #include "play/MonsterBossClass.h"
 #include "progress/GameOptionsClass.h"
@@ -49,7 +50,7 @@ bool OptionsOpen(const TFormMain& f) { return f.FrontEnd->Options.Window.State()
 void OptionsFrame(TFormMain& f) {
     TOptionsParts& o = f.FrontEnd->Options;
     if (f.CurrentScene() == S::gsInGameOptions) {
-        f.DrawLevelPicture();
+        f.Level->DrawPicture();
         f.ScreenDarkener->Draw();
         // The in-game menu slides away while the options come in.
         TGameMenuWindow& ig = f.FrontEnd->InGame.Window;
@@ -195,7 +196,7 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
     o.Window.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
     o.Window.OnStartHiding = [f](TComponent*) {
         f->ScreenDarkener->Lighten();
-        if (f->CurrentScene() == S::gsInGameOptions && ScreenModeStays(*f)) f->ResumeLevel();
+        if (f->CurrentScene() == S::gsInGameOptions && ScreenModeStays(*f)) f->Level->ResumeAfterWindow();
     };
     o.Window.OnHidingComplete = [f](TComponent*) { OptionsClosed(*f); };
     o.OK.OnClick = [f](TComponent*) { OptionsOK(*f); };
@@ -237,7 +238,7 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
         if (keep) f->SetScreenMode(f->GameOptions->FullScreen, true);
         else f->GameOptions->FullScreen = !f->GameOptions->FullScreen;
         f->SetScene(f->InGameMenuFrom);
-        f->ResumeLevel();
+        f->Level->ResumeAfterWindow();
     };
     Form.ConfirmAnswers.SetActions(K::ckFullScreenInGame, [screenMode] { screenMode(true); },
                                    [screenMode] { screenMode(false); });

@@ -1,6 +1,7 @@
 // The main form's part for the board's pests and companions: the crawling spiders with their
 // webs, the fruit worms and the fairy. They reach the board only through its services.
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
@@ -133,8 +134,8 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->Draw();
     });
 
-    // A shuffle: the spiders leave the board first (before the worms, 20); a hunt starts over on
-    // the shuffled board, which holds no webs.
+    // A shuffle: the spiders leave the board first; a hunt starts over on the shuffled board,
+    // which holds no webs.
     Form.Wiring.Connect(Form.BeforeShuffle, "Enemies", 10, [f] { f->CrawlingSpiders->KnockAllOff(); });
     Form.Wiring.Connect(Form.AfterShuffle, "Enemies", 10, [f] {
         if (f->LevelSession->CurrentObjective != O::goSpiderHunt || f->LevelSession->LevelOver) return;
@@ -142,7 +143,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->StartHunt(f->BoardSession->Board().CountWebs());
     });
 
-    // The aerosol's cloud knocks the spiders off first (the worms 20, the bosses 30, the board 40).
+    // The aerosol's cloud knocks the spiders off first (the bosses 30, the board 40).
     Form.Wiring.Connect(Form.Spray, "Enemies", 10, [f](const TRect& r) { f->CrawlingSpiders->HitInRect(r); });
 
     Form.Wiring.Connect(Form.WriteState, "Enemies", 120, [f](TJson& state) {
@@ -162,7 +163,7 @@ namespace {
 
 void ShuffleNow(TFormMain& f) {
     PlaySound("Shuffle");
-    f.Shuffle();
+    f.Level->Shuffle();
     f.LevelSession->Comment.ShowComment(TGameCommentType::coShuffling);
 }
 
@@ -213,10 +214,8 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     worms.OnOneWormHit = [f](TComponent*) {
         f->WormHit();
     };
-    Form.Wiring.Connect(board.OnEnemiesBanned, "FairyAndWorms", 20,
-                        [f](const TSimpleObjectArray& m) { f->FruitWorms->HitOnMarkedCells(m); });
-    Form.Wiring.Connect(Form.BeforeShuffle, "FairyAndWorms", 20, [f] { f->FruitWorms->KnockAllOff(); });
-    Form.Wiring.Connect(Form.Spray, "FairyAndWorms", 20, [f](const TRect& r) { f->FruitWorms->HitInRect(r); });
+    // (No level lets worms crawl in, so matches, a shuffle and the aerosol's cloud find none to
+    // knock off: the board drives off the eating ones through OnAFruitWormBanRequest.)
 
     // ---- the fairy and the board ----
     fairy.OnTopTilePosRequest = [f](TPoint& p) { p = f->BoardSession->Board().RandomTopCellForFairy(); };
@@ -250,22 +249,22 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     });
     Form.Wiring.Connect(Form.BoardLevelStart, "FairyAndWorms", 20, [f](const TLevelRecord& rec) {
         const int island = f->LevelSession->Island;
-        f->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
-        f->Fairy->Visible = f->FairyBelongs;
+        f->Level->FairyBelongs = !(rec.Objective == TGameObjective::goBeatMonster && island >= 1 && island <= 4);
+        f->Fairy->Visible = f->Level->FairyBelongs;
     });
     Form.Wiring.Connect(session.OnFillerFinished, "FairyAndWorms", 20, [f](TComponent*) {
         const TLevelSession& ls = *f->LevelSession;
-        if (f->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
+        if (f->Level->FairyBelongs && !(ls.Island == 1 && ls.Level == 1) && !ls.LevelOver) f->Fairy->Enter();
     });
     l.Info.OnShowing = [f](TComponent*) {
-        if (f->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
+        if (f->Level->FairyBelongs && f->LevelSession->Island == 1 && f->LevelSession->Level == 1) f->Fairy->Enter();
     };
     Form.Wiring.Connect(l.OnRoundClearLeave, "FairyAndWorms", 20, [f] {
         f->FruitWorms->KnockAllOff();
         f->Fairy->Leave();
     });
     Form.Wiring.Connect(l.OnPauseApplied, "FairyAndWorms", 20, [f](bool p) {
-        f->Fairy->Visible = !p && f->FairyBelongs;
+        f->Fairy->Visible = !p && f->Level->FairyBelongs;
         f->FruitWorms->Visible = !p;
     });
     // A press in the game scene meets the fairy after the tutorial's close button (-20) and

@@ -1,6 +1,9 @@
-// The main form's part for the level session: it creates the session over the board, starts
-// levels through it, gives it the scenes of a level (the objective panel, play, the round
-// clear and the result window) with their input, and adds the level to the state.
+// Level play as the rest of the game meets it (see LevelController.h), and the main form's part
+// for the level session: it creates the session over the board, starts levels through it, gives
+// it the scenes of a level (the objective panel, play, the round clear and the result window)
+// with their input, and adds the level to the state.
+#include "app/level/LevelController.h"
+
 #include "app/UMain.h"
 #include "app/map/MapController.h"
 #include "board/BoardSessionClass.h"
@@ -14,7 +17,11 @@
 #include "effects/ScreenDustEffectClass.h"
 #include "effects/ShineEffectClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
+#include "play/MagicKeyClass.h"
 #include "play/TubeTimerClass.h"
+#include "play/WallToolClass.h"
 #include "progress/LevelDotsClass.h"
 #include "render/OmegaImageListClass.h"
 #include "render/SpriteTileCountClass.h"
@@ -139,6 +146,54 @@ void KeyInLevel(TFormMain& f, char key) {
 
 
 }  // namespace
+
+TLevelController::TLevelController(TServices services) : Svc(std::move(services)) {}
+
+void TLevelController::Shuffle() {
+    Svc.BeforeShuffle();
+    Svc.Board.StartShuffle();
+}
+
+bool TLevelController::AnyToolHeld() const {
+    return std::any_of(Svc.Tools.begin(), Svc.Tools.end(), [](const TWallTool* t) { return t->IsHeld(); });
+}
+
+void TLevelController::PutToolsBack() {
+    for (TWallTool* t : Svc.Tools) t->SendBack();
+}
+
+void TLevelController::WinTool(int prize) {
+    if (prize >= 1 && prize <= 3) Svc.Tools[static_cast<std::size_t>(prize - 1)]->AddOne();
+}
+
+void TLevelController::PauseForWindow() {
+    FWasPaused = Svc.Paused;
+    if (Svc.CanPause && Svc.CanPause()) Svc.Paused = true;
+}
+
+void TLevelController::ResumeAfterWindow() {
+    if (!FWasPaused) Svc.Paused = false;
+}
+
+void TLevelController::DrawPicture() { Svc.DrawScenePicture(Svc.Underneath); }
+
+// After the tools (Play + 50): the controller is given them.
+FORM_PART(LevelPlay, PartOrder::Play + 55) {
+    TFormMain* f = &Form;
+    Form.Level = std::make_unique<TLevelController>(TLevelController::TServices{
+        *Form.BoardSession,
+        Form.BeforeShuffle,
+        {Form.MagicKey.get(), Form.Broom.get(), Form.Aerosol.get()},
+        Form.Paused,
+        Form.CanPause,
+        Form.InGameMenuFrom,
+        [f](S scene) {
+            const auto& frame = f->Scene(scene).Frame;
+            if (frame) frame();
+            f->VisibleControls.Clear();
+        },
+    });
+}
 
 FORM_PART(LevelSession, PartOrder::Play) {
     TFormMain* f = &Form;

@@ -2,6 +2,7 @@
 // board without a move shuffles, the full shuffle button shuffles on a click, the board-wide
 // sweep comes back every half minute and dust drifts over the game screen.
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/LevelRecord.h"
 #include "board/ShuffleButtonClass.h"
@@ -27,11 +28,6 @@ void SetShine(TShineEffect& s, int inc, int dec, int max, int alpha, int adjX, i
 }
 
 }  // namespace
-
-void TFormMain::Shuffle() {
-    BeforeShuffle();  // spiders and worms leave the board
-    BoardSession->StartShuffle();
-}
 
 FORM_PART(Shuffle, PartOrder::Board + 10) {
     TFormMain* f = &Form;
@@ -65,7 +61,7 @@ FORM_PART(Shuffle, PartOrder::Board + 10) {
     });
 
     // A board without a move: the game comment and the fairy join here with their parts.
-    Form.Wiring.Connect(s.Board().OnNoMoreMoves, "Shuffle", 30, [f](TComponent*) { f->Shuffle(); });
+    Form.Wiring.Connect(s.Board().OnNoMoreMoves, "Shuffle", 30, [f](TComponent*) { f->Level->Shuffle(); });
     s.OnShuffleFinished = [f](TComponent*) { f->AfterShuffle(); };
     // The button fills with every fruit the level session counts (its OnFruitCounted); a click
     // on the full button belongs to the fairy's part (she casts the shuffle).

@@ -2,6 +2,7 @@
 // tools flying to the wall, the hammer blow and the incentives; and the mouse routing of the
 // game scene: the fairy and the tools are offered a press before the board.
 #include "app/UMain.h"
+#include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
@@ -27,18 +28,6 @@ constexpr TPoint CountPlaces[3] = {{88, 206}, {88, 256}, {86, 306}};
 std::array<TWallTool*, 3> Tools(TFormMain& f) { return {f.MagicKey.get(), f.Broom.get(), f.Aerosol.get()}; }
 
 }  // namespace
-
-bool TFormMain::AnyToolHeld() const {
-    return (MagicKey && MagicKey->IsHeld()) || (Broom && Broom->IsHeld()) || (Aerosol && Aerosol->IsHeld());
-}
-
-void TFormMain::PutToolsBack() {
-    for (TWallTool* t : Tools(*this)) t->SendBack();
-}
-
-void TFormMain::WinTool(int prize) {
-    if (prize >= 1 && prize <= 3) Tools(*this)[static_cast<std::size_t>(prize - 1)]->AddOne();
-}
 
 FORM_PART(Tools, PartOrder::Play + 50) {
     TFormMain* f = &Form;
@@ -153,7 +142,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     session.OnHammerRequest = [f](TPoint cell) { f->HammerEffect->Start(cell); };
     Form.HammerEffect->OnHit = [f](TPoint cell) { f->BoardSession->HammerHitReported(cell); };
     Form.Wiring.Connect(session.IsInputBlockedExternally, "Tools", 10, [f](bool& blocked) {
-        if (f->AnyToolHeld() || f->HammerEffect->Running()) blocked = true;
+        if (f->Level->AnyToolHeld() || f->HammerEffect->Running()) blocked = true;
     });
 
     // ---- the level's life ----
@@ -187,11 +176,11 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         for (auto& ft : f->FlowingTools) ft->Update();
     });
     Form.Wiring.Connect(l.OnLevelCompleted, "Tools", 20, [f] {
-        f->PutToolsBack();
+        f->Level->PutToolsBack();
         f->IncentiveManager->MarkLevel(f->LevelSession->Island, f->LevelSession->Level);
         f->IncentiveManager->UpdateStage(f->LevelSession->Island, f->LevelSession->Level);
     });
-    Form.Wiring.Connect(l.OnRoundClearLeave, "Tools", 30, [f] { f->PutToolsBack(); });
+    Form.Wiring.Connect(l.OnRoundClearLeave, "Tools", 30, [f] { f->Level->PutToolsBack(); });
     Form.Wiring.Connect(l.OnPauseApplied, "Tools", 30, [f](bool p) {
         for (TWallTool* t : Tools(*f)) t->Enabled = !p;
     });
