@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "core/FatalError.h"
 #include "core/NavKeys.h"
@@ -404,7 +405,6 @@ int RunWindow(const TLaunchOptions& o, const std::string& contentRoot, const std
     config.ForceFullScreen = o.FullScreen;
     config.NoSound = o.NoSound;
     config.SaveFolderChecked = true;
-    StartDecodingLogos(config.Folders.LogoFolder);
     config.Backend = std::make_unique<TSdlCanvas>(TSdlCanvasMode::Window, "Quintavo");
     TFormMain form(std::move(config));
     form.FormCreate();
@@ -481,14 +481,33 @@ int RunGame(const TLaunchOptions& o) {
             throw TFatalError("Error", "A picture of the game is missing: " + picture + ". Please reinstall the game.");
         SetSaveFolders(probe, o.SaveDir);
         std::string folderError;
-        EnsureSaveFolders(probe, [&folderError](const std::string&, const std::string& t) {
-            if (folderError.empty()) folderError = t;
-        });
-        // The lock goes where the game will save: the folder itself or its numbered fallback.
-        // One check of the folder (each writes and flushes a file): the form takes the folder as
-        // chosen here.
         int saveError = 0;
-        probe.SaveFolder = ChooseWritableSaveFolder(probe.SaveFolder, &saveError);
+        auto checkSaveFolder = [&] {
+            EnsureSaveFolders(probe, [&folderError](const std::string&, const std::string& t) {
+                if (folderError.empty()) folderError = t;
+            });
+            // The lock goes where the game will save: the folder itself or its numbered
+            // fallback. One check of the folder (each writes and flushes a file): the form
+            // takes the folder as chosen here.
+            probe.SaveFolder = ChooseWritableSaveFolder(probe.SaveFolder, &saveError);
+        };
+        // A window game checks its save folder while SDL's video starts (the display
+        // connection), and decodes the first logos meanwhile.
+        std::unique_ptr<TWindowVideoHold> video;
+        if (o.Headless) {
+            checkSaveFolder();
+        } else {
+            video = std::make_unique<TWindowVideoHold>();
+            StartDecodingLogos(probe.LogoFolder);
+            std::thread check(checkSaveFolder);
+            try {
+                video->Start();
+            } catch (...) {
+                check.join();
+                throw;
+            }
+            check.join();
+        }
         const std::string problem = saveError ? SaveFolderProblem(probe.SaveFolder) : std::string();
         if (!problem.empty()) {
             ShowMessageBox("Error", folderError.empty() ? problem : folderError + "\n" + problem);

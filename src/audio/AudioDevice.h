@@ -29,9 +29,10 @@ public:
     virtual bool IsActive(int handle) = 0;
     // 0-100, applied at once.
     virtual void SetVolume(int handle, int volume) = 0;
-    // Effects may be decoded in the background: an effect played before it is ready is
-    // skipped. True once every effect opened so far is ready.
-    virtual bool EffectsReady() { return true; }
+    // The output may open and the streams decode in the background: an effect played before
+    // it is ready is skipped, a music asked for starts once it is ready. True once every stream
+    // opened so far is ready (or the output turned out unable to open).
+    virtual bool StreamsReady() { return true; }
 };
 
 // One thing the silent device was asked to play, in order.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,113 +20,175 @@
 
 namespace {
 
+// SDL_mixer and the decoders it pulls in (a few dozen libraries) are loaded on the audio
+// thread, not with the program: the window opens and shows its first frame meanwhile.
+struct TMixerApi {
+    decltype(&::Mix_Init) Init = nullptr;
+    decltype(&::Mix_Quit) Quit = nullptr;
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_VolumeMusic) VolumeMusic = nullptr;
+
+    // Kept loaded to the end of the program once loaded (the mixer's threads and callbacks
+    // may outlive a device).
+    bool Load() {
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return false;
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        get(Init, "Mix_Init");
+        get(Quit, "Mix_Quit");
+        get(OpenAudio, "Mix_OpenAudio");
+        get(CloseAudio, "Mix_CloseAudio");
+        get(AllocateChannels, "Mix_AllocateChannels");
+        get(LoadWAV_RW, "Mix_LoadWAV_RW");
+        get(LoadMUS, "Mix_LoadMUS");
+        get(FreeChunk, "Mix_FreeChunk");
+        get(FreeMusic, "Mix_FreeMusic");
+        get(PlayChannelTimed, "Mix_PlayChannelTimed");
+        get(PlayMusic, "Mix_PlayMusic");
+        get(HaltChannel, "Mix_HaltChannel");
+        get(HaltMusic, "Mix_HaltMusic");
+        get(Playing, "Mix_Playing");
+        get(PlayingMusic, "Mix_PlayingMusic");
+        get(Volume, "Mix_Volume");
+        get(VolumeMusic, "Mix_VolumeMusic");
+        return all;
+    }
+};
+
 class TMixerAudioDevice : public IAudioDevice {
 public:
     ~TMixerAudioDevice() override { Close(); }
 
+    // The output opens on the audio thread: until it is open, effects asked for are skipped
+    // and the music asked for starts once it is ready. An output that cannot open plays nothing.
     bool Init() override {
-        if (FTried) return FOpen;
+        if (FTried) return FAudioUp;
         FTried = true;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        FOpen = true;
+        FAudioUp = true;
+        FState = Opening;
+        FLoader = std::thread([this] { LoadLoop(); });
         return true;
     }
 
     void Close() override {
-        if (!FOpen) return;
+        if (!FAudioUp) return;
         StopLoader();
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        if (FReady) {
+            Mix.HaltChannel(-1);
+            Mix.HaltMusic();
+        }
         for (std::size_t i = 0; i < FStreams.size(); ++i) Release(FStreams[i]);
         FStreams.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        if (FState == Open) {
+            Mix.CloseAudio();
+            Mix.Quit();
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        FOpen = false;
+        FAudioUp = FReady = FFailed = false;
+        FState = Closed;
         FChannels = 0;
+        FCurrentMusic = 0;
     }
 
     int CreateStream(const std::string& path, TStreamKind kind, bool loop) override {
-        if (!FOpen) return 0;
+        if (!FAudioUp) return 0;
+        Collect();
+        if (FFailed) return 0;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return 0;
         TStream s;
         s.Kind = kind;
         s.Loop = loop;
+        s.Pending = true;
         if (kind == TStreamKind::Effect) {
-            // Effects are decoded on the loader thread, so that the first frames do not wait
-            // for them; one asked for before it is ready is skipped.
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(path, ec)) return 0;
-            s.Pending = true;
             s.Channel = FChannels++;
-            if (Mix_AllocateChannels(-1) < FChannels) Mix_AllocateChannels(std::max(80, FChannels * 2));
-        } else {
-            s.Music = Mix_LoadMUS(path.c_str());
-            if (!s.Music) return 0;
+            if (FReady && Mix.AllocateChannels(-1) < FChannels) Mix.AllocateChannels(std::max(80, FChannels * 2));
         }
         FStreams.push_back(s);
         const int handle = static_cast<int>(FStreams.size());
         SetVolume(handle, 100);
-        if (s.Pending) Queue(handle, path);
+        Queue(handle, path, kind);
         return handle;
     }
 
     void FreeStream(int handle) override {
         TStream* s = Find(handle);
         if (!s) return;
-        if (s->Kind == TStreamKind::Effect) Mix_HaltChannel(s->Channel);
-        else if (FCurrentMusic == handle) Mix_HaltMusic();
+        if (s->Kind == TStreamKind::Effect) {
+            if (FReady) Mix.HaltChannel(s->Channel);
+        } else if (FCurrentMusic == handle) {
+            if (FReady) Mix.HaltMusic();
+            FCurrentMusic = 0;
+        }
         Release(*s);
-        s->Pending = false;  // a chunk still being decoded is freed when it arrives
+        s->Pending = false;  // a stream still being decoded is freed when it arrives
     }
 
     void Play(int handle) override {
+        Collect();
         TStream* s = Find(handle);
         if (!s) return;
         if (s->Kind == TStreamKind::Effect) {
-            Collect();
-            if (s->Chunk) Mix_PlayChannel(s->Channel, s->Chunk, 0);
+            if (s->Chunk) Mix.PlayChannelTimed(s->Channel, s->Chunk, 0, -1);
         } else {
-            if (Mix_PlayMusic(s->Music, s->Loop ? -1 : 0) == 0) {
-                FCurrentMusic = handle;
-                Mix_VolumeMusic(ToMixer(s->Volume));
-            }
+            FCurrentMusic = handle;
+            if (s->Music) StartMusic(*s);
         }
     }
 
     void Stop(int handle) override {
         TStream* s = Find(handle);
         if (!s) return;
-        if (s->Kind == TStreamKind::Effect) Mix_HaltChannel(s->Channel);
-        else if (FCurrentMusic == handle) {
-            Mix_HaltMusic();
+        if (s->Kind == TStreamKind::Effect) {
+            if (FReady) Mix.HaltChannel(s->Channel);
+        } else if (FCurrentMusic == handle) {
+            if (FReady) Mix.HaltMusic();
             FCurrentMusic = 0;
         }
     }
 
-    bool EffectsReady() override {
+    bool StreamsReady() override {
         Collect();
-        return std::none_of(FStreams.begin(), FStreams.end(), [](const TStream& s) { return s.Pending; });
+        return FFailed || (FReady && std::none_of(FStreams.begin(), FStreams.end(),
+                                                  [](const TStream& s) { return s.Pending; }));
     }
 
     bool IsActive(int handle) override {
+        Collect();
         TStream* s = Find(handle);
         if (!s) return false;
-        if (s->Kind == TStreamKind::Effect) return Mix_Playing(s->Channel) != 0;
-        return FCurrentMusic == handle && Mix_PlayingMusic() != 0;
+        if (s->Kind == TStreamKind::Effect) return FReady && Mix.Playing(s->Channel) != 0;
+        // Music asked for plays from the moment it is ready.
+        if (FCurrentMusic != handle) return false;
+        return !s->Music || Mix.PlayingMusic() != 0;
     }
 
     void SetVolume(int handle, int volume) override {
+        Collect();
         TStream* s = Find(handle);
         if (!s) return;
         s->Volume = std::clamp(volume, 0, 100);
-        if (s->Kind == TStreamKind::Effect) Mix_Volume(s->Channel, ToMixer(s->Volume));
-        else if (FCurrentMusic == handle) Mix_VolumeMusic(ToMixer(s->Volume));
+        if (!FReady) return;  // applied when the output opens
+        if (s->Kind == TStreamKind::Effect) Mix.Volume(s->Channel, ToMixer(s->Volume));
+        else if (FCurrentMusic == handle && s->Music) Mix.VolumeMusic(ToMixer(s->Volume));
     }
 
 private:
@@ -135,8 +199,19 @@ private:
         Mix_Music* Music = nullptr;
         int Channel = -1;
         int Volume = 100;
-        bool Pending = false;  // an effect still being decoded
+        bool Pending = false;  // still being opened or decoded
     };
+    struct TJob {
+        int Handle = 0;
+        std::string Path;
+        TStreamKind Kind = TStreamKind::Effect;
+    };
+    struct TDone {
+        int Handle = 0;
+        Mix_Chunk* Chunk = nullptr;
+        Mix_Music* Music = nullptr;
+    };
+    enum TState { Closed, Opening, Open, Failed };
 
     static constexpr int LoaderNice = 10;
     static int ToMixer(int volume) { return (volume * MIX_MAX_VOLUME + 50) / 100; }
@@ -147,21 +222,42 @@ private:
         return (s.Chunk || s.Music || s.Pending) ? &s : nullptr;
     }
 
-    void Queue(int handle, const std::string& path) {
+    void StartMusic(TStream& s) {
+        if (Mix.PlayMusic(s.Music, s.Loop ? -1 : 0) == 0) Mix.VolumeMusic(ToMixer(s.Volume));
+        else FCurrentMusic = 0;
+    }
+
+    void Queue(int handle, const std::string& path, TStreamKind kind) {
         {
             std::lock_guard<std::mutex> lock(FMutex);
-            FJobs.emplace_back(handle, path);
+            FJobs.push_back({handle, path, kind});
         }
         FWake.notify_one();
-        if (!FLoader.joinable()) FLoader = std::thread([this] { LoadLoop(); });
+    }
+
+    // Opens the output (the library first), then opens the streams as they are asked for.
+    bool OpenOutput() {
+        if (!Mix.Load()) return false;
+        Mix.Init(MIX_INIT_OGG);
+        if (Mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Mix.Quit();
+            return false;
+        }
+        return true;
     }
 
     void LoadLoop() {
+        // The library loads at the game's own priority: the program's other threads wait for
+        // it when they load a library of their own meanwhile.
+        const bool open = OpenOutput();
+        FState = open ? Open : Failed;
+        FHasDone = true;
+        if (!open) return;
         // Decoding waits for the frames: on a busy machine the loader takes only the time that
-        // drawing leaves (an effect not decoded yet is skipped, never waited for).
+        // drawing leaves (a stream not ready yet is never waited for).
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), LoaderNice);
         for (;;) {
-            std::pair<int, std::string> job;
+            TJob job;
             {
                 std::unique_lock<std::mutex> lock(FMutex);
                 FWake.wait(lock, [this] { return FStopping || !FJobs.empty(); });
@@ -169,27 +265,50 @@ private:
                 job = std::move(FJobs.front());
                 FJobs.pop_front();
             }
-            Mix_Chunk* chunk = Mix_LoadWAV(job.second.c_str());
+            TDone done{job.Handle, nullptr, nullptr};
+            if (job.Kind == TStreamKind::Effect) done.Chunk = Mix.LoadWAV_RW(SDL_RWFromFile(job.Path.c_str(), "rb"), 1);
+            else done.Music = Mix.LoadMUS(job.Path.c_str());
             std::lock_guard<std::mutex> lock(FMutex);
-            FDone.emplace_back(job.first, chunk);
+            FDone.push_back(done);
             FHasDone = true;
         }
     }
 
-    // Takes over the effects decoded since the last look.
+    // Takes over the output once it is open and the streams opened since the last look.
     void Collect() {
         if (!FHasDone.load(std::memory_order_acquire)) return;
-        std::vector<std::pair<int, Mix_Chunk*>> done;
+        std::vector<TDone> done;
         {
             std::lock_guard<std::mutex> lock(FMutex);
             done.swap(FDone);
             FHasDone = false;
         }
-        for (auto& [handle, chunk] : done) {
-            TStream& s = FStreams[handle - 1];
-            if (s.Pending && chunk) s.Chunk = chunk;
-            else if (chunk) Mix_FreeChunk(chunk);
+        if (!FReady && !FFailed) {
+            const int state = FState.load();
+            if (state == Failed) {
+                FFailed = true;
+                for (TStream& s : FStreams) s.Pending = false;
+                FCurrentMusic = 0;
+                return;
+            }
+            if (state == Open) {
+                FReady = true;
+                if (Mix.AllocateChannels(-1) < FChannels) Mix.AllocateChannels(std::max(80, FChannels * 2));
+                for (TStream& s : FStreams)
+                    if (s.Kind == TStreamKind::Effect) Mix.Volume(s.Channel, ToMixer(s.Volume));
+            }
+        }
+        for (const TDone& d : done) {
+            TStream& s = FStreams[d.Handle - 1];
+            if (s.Pending) {
+                s.Chunk = d.Chunk;
+                s.Music = d.Music;
+            } else {
+                if (d.Chunk) Mix.FreeChunk(d.Chunk);
+                if (d.Music) Mix.FreeMusic(d.Music);
+            }
             s.Pending = false;
+            if (s.Music && FCurrentMusic == d.Handle) StartMusic(s);
         }
     }
 
@@ -209,22 +328,26 @@ private:
     }
 
     void Release(TStream& s) {
-        if (s.Chunk) Mix_FreeChunk(s.Chunk);
-        if (s.Music) Mix_FreeMusic(s.Music);
+        if (s.Chunk) Mix.FreeChunk(s.Chunk);
+        if (s.Music) Mix.FreeMusic(s.Music);
         s.Chunk = nullptr;
         s.Music = nullptr;
     }
 
+    TMixerApi Mix;
     std::vector<TStream> FStreams;  // handle h is FStreams[h - 1]
     bool FTried = false;
-    bool FOpen = false;
+    bool FAudioUp = false;  // SDL's audio is started (the output may still be opening)
+    bool FReady = false;    // the output is open, as the game's thread sees it
+    bool FFailed = false;   // the output could not open: nothing plays
     int FChannels = 0;
-    int FCurrentMusic = 0;
+    int FCurrentMusic = 0;  // the music asked for (playing, or starting once ready)
+    std::atomic<int> FState{Closed};
     std::thread FLoader;
     std::mutex FMutex;
     std::condition_variable FWake;
-    std::deque<std::pair<int, std::string>> FJobs;
-    std::vector<std::pair<int, Mix_Chunk*>> FDone;
+    std::deque<TJob> FJobs;
+    std::vector<TDone> FDone;
     std::atomic<bool> FHasDone{false};
     bool FStopping = false;
 };

@@ -27,18 +27,33 @@ void AcquireVideo() {
 void ReleaseVideo() {
     if (--GVideoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void ChooseVideoDriver(TSdlCanvasMode mode) {
+    if (GVideoUsers != 0) return;
+    // The desktop matches the window with the game's desktop entry by this name (the X11
+    // class, the Wayland application id); a name set in the environment wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", "io.github.quintavo.Quintavo", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "io.github.quintavo.Quintavo", 0);
+    // Offscreen needs no display at all, whatever the environment says.
+    if (mode == TSdlCanvasMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
 }  // namespace
 
+TWindowVideoHold::TWindowVideoHold() { ChooseVideoDriver(TSdlCanvasMode::Window); }
+
+void TWindowVideoHold::Start() {
+    if (FStarted) return;
+    AcquireVideo();
+    FStarted = true;
+}
+
+TWindowVideoHold::~TWindowVideoHold() {
+    if (FStarted) ReleaseVideo();
+}
+
 TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title, TPixelPath path) : FMode(mode) {
-    if (GVideoUsers == 0) {
-        // The desktop matches the window with the game's desktop entry by this name (the X11
-        // class, the Wayland application id); a name set in the environment wins.
-        setenv("SDL_VIDEO_X11_WMCLASS", "io.github.quintavo.Quintavo", 0);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", "io.github.quintavo.Quintavo", 0);
-        // Offscreen needs no display at all, whatever the environment says.
-        if (mode == TSdlCanvasMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
+    ChooseVideoDriver(mode);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering
     AcquireVideo();
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;

@@ -24,6 +24,22 @@ class TSoftRaster;
 // which the window takes when SDL offers no GPU renderer, and offscreen only when asked.
 enum class TPixelPath : std::uint8_t { Auto, Sdl, Own };
 
+// Starts SDL's video for windows ahead of the first one (the display connection and the input
+// method take a while, which other start-up work can use): the video stays up while a started
+// hold lives. The environment SDL reads is set when the hold is made, before other threads run.
+class TWindowVideoHold {
+public:
+    TWindowVideoHold();
+    ~TWindowVideoHold();
+    // Throws TFatalError when there is no screen.
+    void Start();
+    TWindowVideoHold(const TWindowVideoHold&) = delete;
+    TWindowVideoHold& operator=(const TWindowVideoHold&) = delete;
+
+private:
+    bool FStarted = false;
+};
+
 class TSdlCanvas : public ICanvasBackend {
 public:
     // Opens SDL's video and the window (hidden when offscreen). Throws TFatalError when no

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the tests that play the whole game through the driver.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,6 +50,23 @@ inline bool HandOverButton(TGameDriver& driver, const std::string& name) {
     if (!b) return false;
     driver.Move((b->Rect.Left + b->Rect.Right) / 2, (b->Rect.Top + b->Rect.Bottom) / 2);
     return HandCursorRequested();
+}
+
+// The visible, enabled buttons and check boxes (as last drawn) under whose middle the pointer does not turn into
+// the hand, by picture name, but those named in `others`; the pointer is moved off to the corner
+// between them.
+inline std::vector<std::string> ButtonsDeadToThePointer(TGameDriver& driver, const std::vector<std::string>& others = {}) {
+    std::vector<std::string> dead;
+    std::vector<TVisibleControl> buttons = driver.Form().LastVisibleControls.Buttons;
+    const std::vector<TVisibleControl>& boxes = driver.Form().LastVisibleControls.CheckBoxes;
+    buttons.insert(buttons.end(), boxes.begin(), boxes.end());
+    for (const TVisibleControl& b : buttons) {
+        if (!b.Enabled || std::find(others.begin(), others.end(), b.Name) != others.end()) continue;
+        driver.Move(0, 0);
+        driver.Move((b.Rect.Left + b.Rect.Right) / 2, (b.Rect.Top + b.Rect.Bottom) / 2);
+        if (!HandCursorRequested()) dead.push_back(b.Name);
+    }
+    return dead;
 }
 
 }  // namespace driver_test

@@ -553,3 +553,40 @@ TEST(FrontEnd, OptionsOfAWindowedGameDoNotAskForTheFullScreenItCannotEnter) {
     for (int i = 0; i < 40 && g.Scene() != S::gsConfirmWindow; ++i) d.Tick();
     EXPECT_TRUE(g.Confirm(TConfirmKind::ckFullScreenMenu, "WindowOKButton"));
 }
+
+// Every front-end screen hands the pointer on to its buttons and check boxes: each lights up
+// under it (the main menu, its windows and pages, the player list, the in-game menu).
+TEST(FrontEnd, EveryScreensButtonsLightUnderThePointer) {
+    struct Case {
+        const char* StartScene;  // "" for a level
+        std::vector<const char*> Clicks;
+        S Scene;
+        const char* Button;  // one of the buttons that must be there
+    };
+    const Case cases[] = {{"gsMenu", {}, S::gsMenu, "PlayButton"},
+                          {"gsMenu", {"HighScoresButton"}, S::gsHighScores, "WindowOKButton"},
+                          {"gsMenu", {"OptionsButton"}, S::gsOptions, "CreditsButton"},
+                          {"gsMenu", {"OptionsButton", "CreditsButton"}, S::gsCredits, "WindowDoneButton"},
+                          {"gsMenu", {"HelpButton"}, S::gsHelp, "HelpNextButton"},
+                          {"gsMenu", {"ExtrasButton"}, S::gsExtras, "ExtrasReadButton"},
+                          {"gsMenu", {"ChangePlayerLink"}, S::gsPlayerSelect, "NameListNewButton"},
+                          {"gsMenu", {"ChangePlayerLink", "NameListNewButton"}, S::gsAddPlayer, nullptr},
+                          {"", {"InGameMenuButton"}, S::gsInGameMenu, "InGameResumeButton"},
+                          {"", {"InGameMenuButton", "InGameOptionsButton"}, S::gsInGameOptions, nullptr}};
+    for (const Case& c : cases) {
+        FrontGame g;
+        const std::string start = c.StartScene;
+        TGameDriver& d = g.Start(start, start.empty());
+        if (start.empty()) {
+            ASSERT_TRUE(g.Reach(S::gsMainGame, 400));
+        }
+        for (const char* button : c.Clicks) ASSERT_TRUE(g.Button(button)) << button;
+        ASSERT_TRUE(g.Reach(c.Scene)) << GameSceneName(c.Scene);
+        d.Ticks(40);  // windows slide in
+        if (c.Button) {
+            EXPECT_NE(g.Visible(c.Button), nullptr) << c.Button;
+        }
+        EXPECT_FALSE(g.ButtonNames().empty()) << GameSceneName(c.Scene);
+        EXPECT_EQ(driver_test::ButtonsDeadToThePointer(d), std::vector<std::string>{}) << GameSceneName(c.Scene);
+    }
+}

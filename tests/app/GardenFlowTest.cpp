@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "SpineTestSupport.h"
+#include "app/DriverTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/garden/GardenController.h"
 #include "app/map/MapController.h"
@@ -162,6 +163,9 @@ TEST(GardenFlow, FirstClearUnlocksTheFoundationAndOffersAVisit) {
     for (; i < 2000 && f.CurrentScene() != S::gsStageResult; ++i) d.Tick();
     ASSERT_EQ(f.CurrentScene(), S::gsStageResult);
     d.Ticks(40);
+    // The result window's buttons and the visit question's light under the pointer.
+    EXPECT_NE(f.LastVisibleControls.FindEnabledButton("GardenVisitButton"), nullptr);
+    EXPECT_EQ(driver_test::ButtonsDeadToThePointer(d), std::vector<std::string>{});
     ASSERT_TRUE(d.ClickButton("GardenVisitButton"));
     for (i = 0; i < 200 && f.CurrentScene() != S::gsDidozIsland; ++i) d.Tick();
     EXPECT_EQ(f.CurrentScene(), S::gsDidozIsland);
@@ -222,4 +226,43 @@ TEST(GardenFlow, APurchaseRefreshesThePlayersGardenPicture) {
     d.Ticks(60);
     EXPECT_TRUE(std::filesystem::exists(picture));
     EXPECT_TRUE(d.State().Find("garden")->Find("picture_valid")->AsBool());
+}
+
+// The garden's screens hand the pointer on to their buttons: each lights up under it, in the
+// garden, the shop, the trophy cabinet, a new trophy's news and on the map's way in.
+TEST(GardenFlow, TheButtonsOfTheGardensScreensLightUnderThePointer) {
+    struct Case {
+        const char* StartScene;
+        const char* OpenWith;  // a button clicked first, or null
+        S Scene;
+        const char* Button;  // one of the buttons that must be there
+    };
+    const Case cases[] = {{"garden", nullptr, S::gsDidozIsland, "GardenShopButton"},
+                          {"garden-test", "GardenShopButton", S::gsShopItems, "ShopBuyButton"},
+                          {"trophies", nullptr, S::gsTrophies, nullptr},
+                          {"fruit-feed", nullptr, S::gsNewTrophy, "WindowOKButton"},
+                          {"map", nullptr, S::gsMap, "MapGardenButton"}};
+    for (const Case& c : cases) {
+        spine_test::TempDir save;
+        GardenRun r(save.Str(), c.StartScene);
+        r.Driver->Ticks(40);
+        if (c.OpenWith) {
+            ASSERT_TRUE(r.Driver->ClickButton(c.OpenWith)) << c.StartScene;
+            r.Driver->Ticks(40);
+        }
+        ASSERT_EQ(r.Form().CurrentScene(), c.Scene) << c.StartScene;
+        ASSERT_FALSE(r.Form().LastVisibleControls.Buttons.empty()) << c.StartScene;
+        if (c.Button) {
+            EXPECT_NE(r.Form().LastVisibleControls.FindEnabledButton(c.Button), nullptr) << c.Button;
+        }
+        // The shop's tabs light as tabs, without the hand.
+        const std::vector<std::string> tabs = {"ShopTab1", "ShopTab2", "ShopTab3", "ShopTab4"};
+        EXPECT_EQ(driver_test::ButtonsDeadToThePointer(*r.Driver, tabs), std::vector<std::string>{}) << c.StartScene;
+        if (c.Scene == S::gsShopItems) {
+            const TVisibleControl* tab = r.Form().LastVisibleControls.FindEnabledButton("ShopTab2");
+            ASSERT_NE(tab, nullptr);
+            r.Driver->Move((tab->Rect.Left + tab->Rect.Right) / 2, (tab->Rect.Top + tab->Rect.Bottom) / 2);
+            EXPECT_EQ(r.Form().Garden->HoveredTab, 2);
+        }
+    }
 }

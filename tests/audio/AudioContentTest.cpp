@@ -138,9 +138,10 @@ TEST(AudioContent, TheMixerOutputPlaysGeneratedFiles) {
         sfx.Path = (ContentDir / "Sounds").string() + "/";
         sfx.LoadSounds();
         EXPECT_EQ(sfx.Slots().size(), 78u);
-        // The effects decode in the background; the game goes on meanwhile.
-        for (int i = 0; i < 1000 && !dev->EffectsReady(); ++i) SDL_Delay(10);
-        ASSERT_TRUE(dev->EffectsReady());
+        // The output opens and the effects decode in the background; the game goes on
+        // meanwhile.
+        for (int i = 0; i < 1000 && !dev->StreamsReady(); ++i) SDL_Delay(10);
+        ASSERT_TRUE(dev->StreamsReady());
         sfx.SetVolume(100);
         for (int i = 0; i < 6; ++i) sfx.Play("FruitMatch");
         int playing = 0;
@@ -154,8 +155,11 @@ TEST(AudioContent, TheMixerOutputPlaysGeneratedFiles) {
         box.LoadTracks();
         for (int i = 0; i < TMusicBox::TrackCount; ++i) EXPECT_NE(box.TrackHandle(i), 0) << i;
         box.SetVolume(100);
+        // Asked for while it is still being opened, the track starts once it is ready.
         box.RequestTrack(0);
         for (int i = 0; i < 3; ++i) box.Tick();
+        for (int i = 0; i < 1000 && !dev->StreamsReady(); ++i) SDL_Delay(10);
+        ASSERT_TRUE(dev->StreamsReady());
         EXPECT_TRUE(dev->IsActive(box.TrackHandle(0)));
         box.PlayTrack(2);
         EXPECT_FALSE(dev->IsActive(box.TrackHandle(0)));
