@@ -10,6 +10,7 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
 #include "app/garden/GardenController.h"
+#include "app/bonus/BonusStageController.h"
 #include "app/bonus/BossController.h"
 #include "app/level/LevelController.h"
 #include "app/map/MapController.h"

@@ -43,6 +43,7 @@ class TAudioRoute;
 class TBasketball;
 class TBoardSession;
 class TBonusAnimals;
+class TBonusStageController;
 class TBonusStageManager;
 class TBonusStageTimer;
 class TBossController;
@@ -492,6 +493,8 @@ public:
     std::unique_ptr<TMonsterAura> MonsterAura;
     std::unique_ptr<TAbsorbedEnergy> AbsorbedEnergy;
     std::unique_ptr<TKOStars> KOStars;
+    // A goBonusStage level as the rest of the game meets it (bonus/BonusStageController.h).
+    std::unique_ptr<TBonusStageController> BonusStage;
     // The island's boss on a boss level (bonus/BossController.h).
     std::unique_ptr<TBossController> Boss;
     // ---- spiders, worms and the fairy (level/Enemies.cpp) ------------------------------------------

@@ -98,7 +98,7 @@ TEST(BonusStageFlow, AStagePlayedToItsEndPaysItsHitsAndShowsItsResult) {
     EXPECT_EQ(s.Find("bonus")->Find("phase")->AsString(), "scoring");
 }
 
-TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
+TEST(BossFlow, TheBossWalksHidesInAPauseStealsTimeAndItsDefeatWinsTheLevel) {
     spine_test::TempDir save;
     TGameDriver d(LevelSetup(save, 1, 21));
     std::string error;
@@ -110,6 +110,14 @@ TEST(BossFlow, TheBossWalksStealsTimeAndItsDefeatWinsTheLevel) {
     EXPECT_TRUE(boss.Visible);
     EXPECT_TRUE(f.LoadedImageList->IsLoaded(8));
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(f.Bosses[static_cast<std::size_t>(i)]->Visible);
+    // SPACE hides the boss and its aura with the board; SPACE again shows them.
+    d.Key("SPACE");
+    ASSERT_TRUE(f.LevelSession->Paused);
+    EXPECT_FALSE(boss.Visible);
+    EXPECT_FALSE(f.MonsterAura->Visible);
+    d.Key("SPACE");
+    EXPECT_TRUE(boss.Visible);
+    EXPECT_TRUE(f.MonsterAura->Visible);
     // The start comment ends, the attacks begin: within 21 s the first absorption steals the
     // seconds the level gives it from the tube.
     const int stolen = f.LevelSession->Record.BossValues[3];
@@ -185,4 +193,36 @@ TEST(BonusStageFlow, AStageStartedFromTheMapIsBookedAsClearedWithItsLength) {
     const TLevelDot& dot = f.LevelDots->Dot(2, 11);
     EXPECT_EQ(dot.BestTime, 61);
     EXPECT_EQ(dot.Medal, TMedalKind::mdGold);
+}
+
+// The bonus field's pictures are in under the objective panel already; in play SPACE pauses the
+// stage (its clock stops, the animals hide) and SPACE goes on; the menu button lights under the
+// pointer and opens the in-game menu.
+TEST(BonusStageFlow, TheFieldShowsUnderThePanelAndPauseAndTheMenuButtonWorkInPlay) {
+    spine_test::TempDir save;
+    TGameDriver d(LevelSetup(save, 2, 11));
+    std::string error;
+    ASSERT_TRUE(d.Start(error)) << error;
+    TFormMain& f = d.Form();
+    ASSERT_TRUE(RunUntil(d, S::gsObjectiveInfo, 200));
+    EXPECT_TRUE(f.LoadedImageList->IsLoaded(11)) << "the panel shows over an empty field";
+    ASSERT_TRUE(RunUntil(d, S::gsBonusStage, 600));
+    d.Ticks(60);
+    d.Key("SPACE");
+    ASSERT_TRUE(f.LevelSession->Paused);
+    EXPECT_FALSE(f.BonusAnimals->Visible);
+    const int left = f.BonusStageTimer->TimeLeftMs();
+    d.Ticks(30);
+    EXPECT_EQ(f.BonusStageTimer->TimeLeftMs(), left) << "the clock ran on in the pause";
+    d.Key("SPACE");
+    EXPECT_TRUE(f.BonusAnimals->Visible);
+    d.Ticks(30);
+    EXPECT_LT(f.BonusStageTimer->TimeLeftMs(), left);
+    d.Move(0, 0);
+    const TVisibleControl* menu = f.LastVisibleControls.FindEnabledButton("InGameMenuButton");
+    ASSERT_NE(menu, nullptr);
+    d.Move((menu->Rect.Left + menu->Rect.Right) / 2, (menu->Rect.Top + menu->Rect.Bottom) / 2);
+    EXPECT_TRUE(f.LevelSession->MenuButton.Hovered());
+    ASSERT_TRUE(d.ClickButton("InGameMenuButton"));
+    EXPECT_EQ(f.CurrentScene(), S::gsInGameMenu);
 }

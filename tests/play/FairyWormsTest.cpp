@@ -11,9 +11,12 @@
 #include "board/ShuffleButtonClass.h"
 #include "core/RandomSource.h"
 #include "play/FairyClass.h"
+#include "play/AerosolClass.h"
+#include "play/BroomClass.h"
 #include "play/CrawlingSpidersClass.h"
 #include "play/FruitWormsClass.h"
 #include "play/LevelSessionClass.h"
+#include "play/MagicKeyClass.h"
 #include "play/WebEffectClass.h"
 
 namespace fs = std::filesystem;
@@ -178,9 +181,9 @@ TEST(FairyScenario, OnABossLevelOfTheFirstIslandsNoFairyAndTheFullShuffleButtonS
 }
 
 // Once the lockers are in the fairy flies in; SPACE pauses and hides her with the worms, the
-// spiders and their webs (the board is hidden too), and SPACE again shows them all. The state
-// file tells where she is.
-TEST(FairyScenario, SheEntersOnceTheLockersAreInAndAPauseHidesHerWithTheWormsAndSpiders) {
+// spiders and their webs (the board is hidden too) and takes the tools out of reach, and SPACE
+// again gives them all back. The state file tells where she is.
+TEST(FairyScenario, SheEntersOnceTheLockersAreInAndAPauseHidesHerWithThePestsAndTheTools) {
     LevelGame g(9, 11);
     TFormMain& f = g.Form();
     for (int i = 0; i < 600 && f.CurrentScene() != S::gsMainGame; ++i) g.Driver->Tick();
@@ -188,19 +191,20 @@ TEST(FairyScenario, SheEntersOnceTheLockersAreInAndAPauseHidesHerWithTheWormsAnd
     for (int i = 0; i < 300 && f.Fairy->Activity() == FA::faAbsent; ++i) g.Driver->Tick();
     ASSERT_NE(f.Fairy->Activity(), FA::faAbsent) << "the fairy never came";
     auto shown = [&f] {
-        return std::vector<bool>{f.Fairy->Visible, f.FruitWorms->Visible, f.CrawlingSpiders->Visible,
-                                 f.WebEffect->Visible};
+        return std::vector<bool>{f.Fairy->Visible,     f.FruitWorms->Visible, f.CrawlingSpiders->Visible,
+                                 f.WebEffect->Visible, f.MagicKey->Enabled,   f.Broom->Enabled,
+                                 f.Aerosol->Enabled};
     };
     ASSERT_NE(g.Driver->State().Find("fairy"), nullptr);
     auto stated = [&g] { return g.Driver->State().Find("fairy")->Find("visible")->AsBool(); };
-    EXPECT_EQ(shown(), std::vector<bool>(4, true));
+    EXPECT_EQ(shown(), std::vector<bool>(7, true));
     EXPECT_TRUE(stated());
     EXPECT_NE(g.Driver->State().Find("fairy")->Find("activity")->AsString(), "absent");
     g.Driver->Key("SPACE");
     ASSERT_TRUE(f.LevelSession->Paused);
-    EXPECT_EQ(shown(), std::vector<bool>(4, false));
+    EXPECT_EQ(shown(), std::vector<bool>(7, false));
     EXPECT_FALSE(stated());
     g.Driver->Key("SPACE");
     ASSERT_FALSE(f.LevelSession->Paused);
-    EXPECT_EQ(shown(), std::vector<bool>(4, true));
+    EXPECT_EQ(shown(), std::vector<bool>(7, true));
 }

@@ -552,7 +552,8 @@ TEST(LevelSession, ABoardWithoutAMoveSaysSoAndShuffles) {
 }
 
 // The level scene's own neighbours: "GO!" sends the shine over the board, every landed fruit
-// charges the shuffle button, and the pointer lights the shuffle and menu buttons.
+// charges the shuffle button and counts for the fruit trophies, and the pointer lights the
+// shuffle and menu buttons.
 TEST(LevelSession, GoShinesLandedFruitsChargeTheShuffleButtonAndThePointerLightsTheButtons) {
     LevelGame g(TestLevel("9-01"), 1, 3);
     TGameDriver& d = *g.Driver;
@@ -564,12 +565,15 @@ TEST(LevelSession, GoShinesLandedFruitsChargeTheShuffleButtonAndThePointerLights
         swept = f.GlobalShine->Sweeping();
     }
     EXPECT_TRUE(swept) << "no shine after \"GO!\"";
+    auto fruitTrophyCount = [&g] { return g.State().Find("trophies")->Find("counters")->At(0).AsNumber(); };
     const int before = f.ShuffleButton->FruitsCounter;
+    const double counted = fruitTrophyCount();
     for (int i = 0; i < 600 && f.ShuffleButton->FruitsCounter == before; ++i) {
         PlayOneMove(d);
         d.Tick();
     }
     EXPECT_GT(f.ShuffleButton->FruitsCounter, before) << "the landed fruits left the shuffle button empty";
+    EXPECT_GT(fruitTrophyCount(), counted) << "the fruit trophies never heard of them";
     const TShuffleButton& shuffle = *f.ShuffleButton;
     d.Move(0, 0);
     EXPECT_FALSE(HandCursorRequested());

@@ -3,12 +3,15 @@
 // and the profile keeping what was shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "SpineTestSupport.h"
 #include "app/GameDriver.h"
 #include "app/story/TutorialController.h"
+#include "audio/AudioRouteClass.h"
+#include "board/ShuffleButtonClass.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
@@ -355,5 +358,52 @@ TEST(TutorialFlow, EachStepOffersItsLevelsMessageAndGivesBackTheRaisedChance) {
         if (c.Raised.Now) {
             EXPECT_EQ(c.Raised.Now(f), c.Raised.Own(rec)) << "step " << c.Step;
         }
+    }
+}
+
+// The level's own moments offer their lessons on the first island: "GO!" having waved (level 3),
+// a landed fruit (level 6, the magic key) and a full shuffle button (level 2, which also rings
+// and shines); a cleared level puts the lesson and the pointer away.
+TEST(TutorialFlow, TheLevelsMomentsOfferTheirLessonsAndTheClearPutsThemAway) {
+    struct Case {
+        int Level;
+        bool Play, FillShuffle;
+        int Message;
+    };
+    for (const Case& c : {Case{3, false, false, 20}, Case{6, true, false, 6}, Case{2, false, true, 4}}) {
+        spine_test::TempDir save;
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string();
+        setup.SaveDir = save.Str();
+        setup.Seed = 3;
+        setup.HasStartLevel = true;
+        setup.StartIsland = 1;
+        setup.StartLevel = c.Level;
+        TGameDriver d(setup);
+        std::string error;
+        ASSERT_TRUE(d.Start(error)) << error;
+        TFormMain& f = d.Form();
+        for (int i = 0; i < 600 && f.CurrentScene() != S::gsMainGame; ++i) d.Tick();
+        ASSERT_EQ(f.CurrentScene(), S::gsMainGame);
+        if (c.FillShuffle) f.ShuffleButton->FruitsCounter = f.ShuffleButton->FullRequiredFruits;
+        bool rang = false;
+        for (int i = 0; i < 900 && f.LunaTutorial->CurrentMessage() != c.Message; ++i) {
+            if (c.Play && i % 20 == 0) {
+                TPoint a, b;
+                if (f.BoardSession->IsSettled() && f.BoardSession->Board().FindMove(a, b)) {
+                    d.Click(CellLeft(a.X) + 23, CellTop(a.Y) + 23);
+                    d.Click(CellLeft(b.X) + 23, CellTop(b.Y) + 23);
+                }
+            }
+            d.Tick();
+            const auto& sounds = f.AudioRoute->Sounds();
+            rang = rang || std::find(sounds.begin(), sounds.end(), "ShuffleNotify") != sounds.end();
+        }
+        EXPECT_EQ(f.LunaTutorial->CurrentMessage(), c.Message) << "level " << c.Level;
+        if (c.FillShuffle) {
+            EXPECT_TRUE(rang) << "the full shuffle button did not ring";
+        }
+        f.LevelSession->CompleteLevel();
+        EXPECT_EQ(f.LunaTutorial->TargetAlpha(), 0) << "level " << c.Level;
     }
 }

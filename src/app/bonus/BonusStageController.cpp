@@ -1,6 +1,8 @@
-// The main form's part for the bonus stage: it composes the stage's components, plays a
-// goBonusStage level between the level session's objective panel and its result window, and
-// adds the stage to the state.
+// The bonus stage (see BonusStageController.h) and the main form's part for it: it composes the
+// stage's components, plays a goBonusStage level between the level session's objective panel
+// and its result window, and adds the stage to the state.
+#include "app/bonus/BonusStageController.h"
+
 #include "app/UMain.h"
 #include "app/level/LevelController.h"
 #include "board/BoardSessionClass.h"
@@ -30,51 +32,63 @@ constexpr TPoint MoneyIconTarget{722, 16};
 // The tools' places on the left panel (magic key, broom, aerosol).
 constexpr TPoint ToolPlaces[3] = {{32, 192}, {27, 227}, {26, 278}};
 
-int ToolSlot(TBonusKind k);
-// The stock of a tool slot 0..2 (magic key, broom, aerosol).
-int StockOf(const TFormMain& f, int slot) { return f.ToolStock.Get ? f.ToolStock.Get(slot + 1) : 0; }
+}  // namespace
 
-int ToolSlot(TBonusKind k) {
+TBonusStageController::TBonusStageController(TServices services)
+    : Svc(std::move(services)), FWords(std::make_unique<TSpriteTextEffect>(Svc.Owner)) {
+    FWords->OmgImgList = &Svc.Images;
+}
+
+TBonusStageController::~TBonusStageController() = default;
+
+int TBonusStageController::ToolSlot(TBonusKind k) {
     return k == TBonusKind::boMagicKey ? 0 : k == TBonusKind::boBroom ? 1 : k == TBonusKind::boAerosol ? 2 : -1;
 }
 
-bool IsBonusLevel(const TFormMain& f) { return f.LevelSession->CurrentObjective == TGameObjective::goBonusStage; }
+int TBonusStageController::StockOf(int slot) const { return Svc.ToolStock.Get ? Svc.ToolStock.Get(slot + 1) : 0; }
 
-// Level start: the stage's parts go back to their start (every level, like the session's own).
-void ResetBonusStage(TFormMain& f) {
-    f.BonusAnimals->MaxToolKind = TToolKind::toAerosol;
-    f.BonusAnimals->Visible = true;
-    // (The letter pool is shuffled only for a stage, so that other levels play as they would.)
-    if (f.LevelSession->Record.Objective == TGameObjective::goBonusStage) {
-        // The level's record sets the stage's length, crowd, tool chances and pace.
-        ApplyBonusStageSetup(BonusStageSetupOf(f.LevelSession->Record), *f.BonusAnimals, *f.BonusStageTimer);
-        f.BonusAnimals->Reset();
-    } else {
-        f.BonusAnimals->Stop();
-    }
-    f.BonusStageTimer->Reset();
-    f.AcquiredBonusLetters->Reset();
-    f.FlowingBonusLetters->Reset();
-    f.FlowingMoneyIcon->Reset();
-    f.BonusStageManager->Scene = TBonusStageScene::bsInitialInfo;
+bool TBonusStageController::IsBonusLevel() const { return Svc.Level.CurrentObjective == TGameObjective::goBonusStage; }
+
+bool TBonusStageController::MayAddTool(TBonusKind k) const {
+    const int slot = ToolSlot(k);
+    return slot < 0 || StockOf(slot) <= 8;
 }
 
-// The objective panel has hidden: the shooting begins.
-void BeginBonusPlay(TFormMain& f) {
-    f.SetScene(S::gsBonusStage);
-    f.BonusStageManager->Scene = TBonusStageScene::bsPlaying;
-    f.BonusAnimals->Start();
-    f.BonusStageTimer->Reset();
-    f.BonusStageTimer->Start();
+void TBonusStageController::Reset() {
+    Svc.Animals.MaxToolKind = TToolKind::toAerosol;
+    Svc.Animals.Visible = true;
+    // (The letter pool is shuffled only for a stage, so that other levels play as they would.)
+    if (Svc.Level.Record.Objective == TGameObjective::goBonusStage) {
+        // The level's record sets the stage's length, crowd, tool chances and pace.
+        ApplyBonusStageSetup(BonusStageSetupOf(Svc.Level.Record), Svc.Animals, Svc.Timer);
+        Svc.Animals.Reset();
+    } else {
+        Svc.Animals.Stop();
+    }
+    Svc.Timer.Reset();
+    Svc.Letters.Reset();
+    Svc.FlowingLetters.Reset();
+    Svc.MoneyIcon.Reset();
+    Svc.Manager.Scene = TBonusStageScene::bsInitialInfo;
+    FWords->Clear();
+}
+
+void TBonusStageController::Begin() {
+    LoadPictures();
+    Svc.Shell.SetScene(S::gsBonusStage);
+    Svc.Manager.Scene = TBonusStageScene::bsPlaying;
+    Svc.Animals.Start();
+    Svc.Timer.Reset();
+    Svc.Timer.Start();
     // The music goes on: the game's track that the level started plays through the stage.
 }
 
-void BonusHit(TFormMain& f, TSpriteTextEffect& words, TPoint p, TBonusKind kind, int amount, char letter) {
-    TLevelSession& l = *f.LevelSession;
-    TBonusAnimals& a = *f.BonusAnimals;
-    f.BoardSession->Stars().AddStarsAtPoint({p.X + 15, p.Y + 15});
-    if (f.AnimalShine) f.AnimalShine->Start(p.X + 15, p.Y + 15);
-    words.StartRandom(p.X + 25, p.Y - 6);  // "Gotcha!" or "Bonk!" over the animal
+void TBonusStageController::Hit(TPoint p, TBonusKind kind, int amount, char letter) {
+    TLevelSession& l = Svc.Level;
+    TBonusAnimals& a = Svc.Animals;
+    Svc.Board.Stars().AddStarsAtPoint({p.X + 15, p.Y + 15});
+    if (Svc.AnimalShine) Svc.AnimalShine->Start(p.X + 15, p.Y + 15);
+    FWords->StartRandom(p.X + 25, p.Y - 6);  // "Gotcha!" or "Bonk!" over the animal
     l.Score.AddAtOnce(Score::PerAnimal);
     l.LevelScore += Score::PerAnimal;
     l.Money.AddAtOnce(a.MoneyPerAnimal);
@@ -82,74 +96,89 @@ void BonusHit(TFormMain& f, TSpriteTextEffect& words, TPoint p, TBonusKind kind,
     switch (kind) {
     case TBonusKind::boMoney:
         l.MoneyFx.Add(p.X, p.Y + 30, amount);
-        f.FlowingMoneyIcon->Start(kind, amount, {p.X + 25, p.Y + 40}, MoneyIconTarget);
+        Svc.MoneyIcon.Start(kind, amount, {p.X + 25, p.Y + 40}, MoneyIconTarget);
         break;
     case TBonusKind::boMagicKey:
     case TBonusKind::boBroom:
     case TBonusKind::boAerosol: {
         const TPoint to = ToolPlaces[ToolSlot(kind)];
-        f.FlowingMoneyIcon->Start(kind, 1, {p.X + 25, p.Y + 40}, {to.X + 20, to.Y + 18});
+        Svc.MoneyIcon.Start(kind, 1, {p.X + 25, p.Y + 40}, {to.X + 20, to.Y + 18});
         break;
     }
     case TBonusKind::boLetter:
-        f.FlowingBonusLetters->Start(letter, {p.X + 8, p.Y - 14}, TAcquiredBonusLetters::SlotOf(letter));
+        Svc.FlowingLetters.Start(letter, {p.X + 8, p.Y - 14}, TAcquiredBonusLetters::SlotOf(letter));
         break;
     case TBonusKind::boScore: break;
     }
 }
 
-// The end comment has waved: the stage is booked and its result shows.
-void FinishBonusStage(TFormMain& f) {
-    TLevelSession& l = *f.LevelSession;
-    if (f.BonusStageManager->Scene != TBonusStageScene::bsPlaying) return;
+void TBonusStageController::Finish() {
+    TLevelSession& l = Svc.Level;
+    if (Svc.Manager.Scene != TBonusStageScene::bsPlaying) return;
     l.HideObjectiveDisplay();
-    if (f.Audio.RequestMusic) f.Audio.RequestMusic(5);
-    f.BonusStageTimer->FadeOut();
-    const TBonusStageOutcome out = BonusStageOutcome(*f.BonusAnimals, *f.AcquiredBonusLetters);
+    if (Svc.Audio.RequestMusic) Svc.Audio.RequestMusic(5);
+    Svc.Timer.FadeOut();
+    const TBonusStageOutcome out = BonusStageOutcome(Svc.Animals, Svc.Letters);
     if (out.BONUSMoney > 0) {
         l.Money.AddTail(out.BONUSMoney, 90, 1);
         l.Money.RoundToTen();
     }
-    f.BonusStageManager->Scene = TBonusStageScene::bsScoring;
+    Svc.Manager.Scene = TBonusStageScene::bsScoring;
     FillBonusResultStats(l.Result.BonusStats, out);
     // Played to its end: the stage counts as cleared, its length as its time.
-    l.CompleteBonusStage(f.BonusStageTimer->Time);
+    l.CompleteBonusStage(Svc.Timer.Time);
     l.ShowStageResult();
 }
 
-void DrawBack(TFormMain& f) {
-    TOmegaImageList* images = f.OmegaImageList1.get();
+void TBonusStageController::ApplyPause(bool p) {
+    Svc.Timer.SetPaused(p || !Svc.Manager.Playing());
+    Svc.Animals.Visible = !p;
+    FWords->Visible = !p;
+}
+
+void TBonusStageController::LoadPictures() {
+    if (!Svc.Loaded.IsLoaded(BonusGroup)) Svc.LoadGroupPngs(BonusGroup);
+}
+
+void TBonusStageController::ReleasePictures() {
+    if (Svc.Loaded.IsLoaded(BonusGroup)) Svc.Loaded.RemoveGroup(BonusGroup, Svc.Images);
+}
+
+void TBonusStageController::DrawBack() {
+    TOmegaImageList* images = &Svc.Images;
     DrawImage(images, "BonusStageField", 0, 0, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
-    f.AcquiredBonusLetters->Draw();
-    f.BonusAnimals->Update();
-    f.BoardSession->Dust().Advance();
-    f.BoardSession->Dust().Draw();
+    Svc.Letters.Draw();
+    Svc.Animals.Update();
+    Svc.Board.Dust().Advance();
+    Svc.Board.Dust().Draw();
     if (!ReducedEffects) {
-        f.BoardSession->Stars().Advance();
-        f.BoardSession->Stars().Draw();
+        Svc.Board.Stars().Advance();
+        Svc.Board.Stars().Draw();
     }
-    if (f.AnimalShine) {
-        f.AnimalShine->Advance();
-        f.AnimalShine->Draw();
+    if (Svc.AnimalShine) {
+        Svc.AnimalShine->Advance();
+        Svc.AnimalShine->Draw();
     }
 }
 
-void DrawFront(TFormMain& f) {
+void TBonusStageController::DrawFront() {
+    FWords->Advance();
+    FWords->Draw();
     // (The tools on the left panel draw themselves in the session's tools layer.)
-    f.FlowingBonusLetters->Update();
-    f.FlowingMoneyIcon->Update();
-    f.BonusStageTimer->Update();
+    Svc.FlowingLetters.Update();
+    Svc.MoneyIcon.Update();
+    Svc.Timer.Update();
 }
 
-TJson BonusJson(TFormMain& f, const TSpriteTextEffect& words) {
-    if (!IsBonusLevel(f)) return nullptr;
+TJson TBonusStageController::State() const {
+    if (!IsBonusLevel()) return nullptr;
     TJson j = TJson::Object();
     static const char* phases[] = {"initial_info", "playing", "scoring"};
-    j["phase"] = phases[static_cast<int>(f.BonusStageManager->Scene)];
-    j["time_left_ms"] = f.BonusStageTimer->TimeLeftMs();
-    j["timer_angle"] = f.BonusStageTimer->Angle();
+    j["phase"] = phases[static_cast<int>(Svc.Manager.Scene)];
+    j["time_left_ms"] = Svc.Timer.TimeLeftMs();
+    j["timer_angle"] = Svc.Timer.Angle();
     TJson animals = TJson::Array();
-    const TBonusAnimals& a = *f.BonusAnimals;
+    const TBonusAnimals& a = Svc.Animals;
     for (const TBonusAnimal& an : a.Animals()) {
         if (an.State == TBonusAnimalState::Free) continue;
         TJson o = TJson::Object();
@@ -167,21 +196,21 @@ TJson BonusJson(TFormMain& f, const TSpriteTextEffect& words) {
         animals.Push(o);
     }
     j["animals"] = animals;
-    j["hit_words"] = words.ActiveCount();
+    j["hit_words"] = FWords->ActiveCount();
     std::string letters;
     for (const char* c = TAcquiredBonusLetters::Word; *c; ++c)
-        if (f.AcquiredBonusLetters->Acquired(*c)) letters += *c;
+        if (Svc.Letters.Acquired(*c)) letters += *c;
     j["letters"] = letters;
-    j["letters_flying"] = f.FlowingBonusLetters->Count();
+    j["letters_flying"] = Svc.FlowingLetters.Count();
     j["shots"] = a.Shots();
     j["hitting_shots"] = a.HittingShots();
     j["hits"] = a.AnimalsHit();
     j["accuracy"] = a.Accuracy();
     j["money"] = a.MoneyTotal();
     TJson tools = TJson::Array();
-    for (int i = 0; i < 3; ++i) tools.Push(StockOf(f, i));
+    for (int i = 0; i < 3; ++i) tools.Push(StockOf(i));
     j["tool_stock"] = tools;
-    const TBonusResultStats& r = f.LevelSession->Result.BonusStats;
+    const TBonusResultStats& r = Svc.Level.Result.BonusStats;
     TJson res = TJson::Object();
     res["animals_hit"] = r.AnimalsHit;
     res["accuracy"] = r.Accuracy;
@@ -190,8 +219,6 @@ TJson BonusJson(TFormMain& f, const TSpriteTextEffect& words) {
     j["result"] = res;
     return j;
 }
-
-}  // namespace
 
 FORM_PART(BonusStage, PartOrder::Play + 700) {
     TFormMain* f = &Form;
@@ -226,16 +253,27 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     Form.FlowingBonusLetters->OmgImgList = images;
     Form.FlowingMoneyIcon->OmgImgList = images;
 
-    // The word over a hit animal, drawn with the money effects.
-    auto words = std::make_shared<TSpriteTextEffect>(&Form);
-    words->OmgImgList = images;
-    a.OnHit = [f, words](TComponent*, TPoint p, TBonusKind k, int amount, char letter) {
-        BonusHit(*f, *words, p, k, amount, letter);
-    };
-    a.OnMayAddToolQuestion = [f](TComponent*, TBonusKind k, bool& mayAdd) {
-        const int slot = ToolSlot(k);
-        mayAdd = slot < 0 || StockOf(*f, slot) <= 8;
-    };
+    Form.BonusStage = std::make_unique<TBonusStageController>(TBonusStageController::TServices{
+        Form,
+        l,
+        *Form.BoardSession,
+        *Form.BonusStageManager,
+        timer,
+        a,
+        *Form.AcquiredBonusLetters,
+        *Form.FlowingBonusLetters,
+        *Form.FlowingMoneyIcon,
+        Form.AnimalShine.get(),
+        *images,
+        *Form.LoadedImageList,
+        [f](int group) { f->LoadGroupPngs(group); },
+        Form.Audio,
+        Form.ToolStock,
+        &Form,
+    });
+    TBonusStageController* c = Form.BonusStage.get();
+    a.OnHit = [c](TComponent*, TPoint p, TBonusKind k, int amount, char letter) { c->Hit(p, k, amount, letter); };
+    a.OnMayAddToolQuestion = [c](TComponent*, TBonusKind k, bool& mayAdd) { mayAdd = c->MayAddTool(k); };
     a.OnFallingPosUpdate = [f](TComponent*, TPoint p) { f->BoardSession->Dust().Burst(p.X + 42, p.Y, 1); };
     timer.OnTimeUp = [f](TComponent*) {
         f->BonusAnimals->Stop();
@@ -249,7 +287,7 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     Form.AcquiredBonusLetters->OnComplete = [](TComponent*) { PlaySound("ShuffleNotify"); };
     Form.FlowingMoneyIcon->OnArrive = [f](TComponent*, TBonusKind k, int amount) {
         PlaySound("ToolAcquired");
-        const int slot = ToolSlot(k);
+        const int slot = TBonusStageController::ToolSlot(k);
         if (slot >= 0) {
             f->Level->WinTool(slot + 1);  // one more in stock, not above 9
         } else {
@@ -259,42 +297,27 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
 
     // The level session: the stage starts when the objective panel has hidden, ends with its
     // own comment, and its result shows the letters' sparkle.
-    l.ResetHooks.push_back([f, words] {
-        ResetBonusStage(*f);
-        words->Clear();
-    });
-    l.OnBonusStageStart = [f](TGameObjective) {
-        if (!f->LoadedImageList->IsLoaded(BonusGroup)) f->LoadGroupPngs(BonusGroup);
-        BeginBonusPlay(*f);
-    };
-    l.BonusStageBack.push_back([f] { DrawBack(*f); });
-    l.BonusStageFront.push_back([f, words] {
-        words->Advance();
-        words->Draw();
-        DrawFront(*f);
-    });
+    l.ResetHooks.push_back([c] { c->Reset(); });
+    l.OnBonusStageStart = [c](TGameObjective) { c->Begin(); };
+    l.BonusStageBack.push_back([c] { c->DrawBack(); });
+    l.BonusStageFront.push_back([c] { c->DrawFront(); });
     l.BonusStagePlaying = [f] { return f->BonusStageManager->Playing(); };
-    Form.Wiring.Connect(l.Comment.OnWavingFinished, "BonusStage", 10, [f](TComponent*, TGameCommentType kind) {
-        if (kind == TGameCommentType::coBonusRoundClear && IsBonusLevel(*f)) FinishBonusStage(*f);
+    Form.Wiring.Connect(l.Comment.OnWavingFinished, "BonusStage", 10, [c](TComponent*, TGameCommentType kind) {
+        if (kind == TGameCommentType::coBonusRoundClear && c->IsBonusLevel()) c->Finish();
     });
     l.AllBonusLettersCaught = [f] { return f->AcquiredBonusLetters->AllAcquired(); };
-    Form.Wiring.Connect(l.OnPauseApplied, "BonusStage", 40, [f, words](bool p) {
-        f->BonusStageTimer->SetPaused(p || !f->BonusStageManager->Playing());
-        f->BonusAnimals->Visible = !p;
-        words->Visible = !p;
-    });
+    Form.Wiring.Connect(l.OnPauseApplied, "BonusStage", 40, [c](bool p) { c->ApplyPause(p); });
     // The bonus pictures load when a stage begins (the objective panel shows the field
     // already: after the level session has started it, 0) and go when the level is left.
-    Form.Wiring.Connect(Form.StartLevel, "BonusStage", 10, [f](int, int) {
-        if (IsBonusLevel(*f) && !f->LoadedImageList->IsLoaded(BonusGroup)) f->LoadGroupPngs(BonusGroup);
+    Form.Wiring.Connect(Form.StartLevel, "BonusStage", 10, [c](int, int) {
+        if (c->IsBonusLevel()) c->LoadPictures();
     });
     for (S sc : {S::gsBonusStage, S::gsStageResult, S::gsObjectiveInfo})
-        Form.Scene(sc).OnLeave.push_back([f](S next) {
+        Form.Scene(sc).OnLeave.push_back([c](S next) {
             if (next == S::gsBonusStage || next == S::gsStageResult || next == S::gsObjectiveInfo ||
                 next == S::gsInGameMenu || next == S::gsInGameOptions || next == S::gsConfirmWindow)
                 return;
-            if (f->LoadedImageList->IsLoaded(BonusGroup))
-                f->LoadedImageList->RemoveGroup(BonusGroup, *f->OmegaImageList1);
+            c->ReleasePictures();
         });
 
     TSceneHandlers& scene = Form.Scene(S::gsBonusStage);
@@ -309,7 +332,5 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
     Form.Wiring.Connect(scene.MouseUp, "BonusStage", 0, [f](int x, int y, TMouseButton) { f->LevelSession->MenuButton.MouseUp(x, y); });
     // Keys work as in the game scene (pause, the menu).
     Form.Wiring.Connect(scene.KeyPress, "BonusStage", 0, [f](char key) { f->Scene(S::gsMainGame).KeyPress(key); });
-    Form.Wiring.Connect(Form.WriteState, "BonusStage", 150, [f, words](TJson& state) {
-        state["bonus"] = BonusJson(*f, *words);
-    });
+    Form.Wiring.Connect(Form.WriteState, "BonusStage", 150, [c](TJson& state) { state["bonus"] = c->State(); });
 }
