@@ -431,6 +431,7 @@ void TFormMain::FrameTick() {
     OmegaScreen1->EndScene();
     OmegaScreen1->Present();
     LastVisibleControls = VisibleControls;
+    if (AudioDevice) AudioDevice->Begin();
 }
 
 void TFormMain::ApplyCursor() {
