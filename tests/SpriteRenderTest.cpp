@@ -320,8 +320,9 @@ TEST(SpriteTileCount, CatalogueOrderAndLookups) {
 }
 
 // The own raster against SDL's renderer on calls of every kind: scaled, turned, flipped,
-// tinted, each blend, cut by the frame's edges, and a glow blown up and turned like the menu's
-// spiral. The two differ only in rounding.
+// tinted, each blend, cut by the frame's edges, a glow blown up and turned like the menu's
+// spiral, and pictures of one colour (put down without sampling). The two differ only in
+// rounding.
 TEST(OwnRaster, DrawsWhatSdlDraws) {
     TPicture ball;
     ball.Resize(64, 48);
@@ -339,10 +340,20 @@ TEST(OwnRaster, DrawsWhatSdlDraws) {
             std::uint8_t* p = back.At(x, y);
             p[0] = static_cast<std::uint8_t>(x / 4), p[1] = static_cast<std::uint8_t>(y / 3), p[2] = 90, p[3] = 255;
         }
+    // Two pictures of one colour: opaque, and half clear.
+    TPicture flat, veil;
+    flat.Resize(40, 30);
+    veil.Resize(40, 30);
+    for (std::size_t i = 0; i < flat.Pixels.size(); i += 4) {
+        flat.Pixels[i] = 200, flat.Pixels[i + 1] = 120, flat.Pixels[i + 2] = 40, flat.Pixels[i + 3] = 255;
+        veil.Pixels[i] = 30, veil.Pixels[i + 1] = 160, veil.Pixels[i + 2] = 220, veil.Pixels[i + 3] = 128;
+    }
+    enum { Ball, Flat, Veil };
     struct Case {
         double X, Y;
         int Blend, R, G, B, A;
         double ScaleX, ScaleY, CentreX, CentreY, Angle;
+        int Picture = Ball;
     };
     const Case cases[] = {
         {40, 40, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0},            // plain
@@ -354,6 +365,12 @@ TEST(OwnRaster, DrawsWhatSdlDraws) {
         {770, 300, 0, 255, 255, 255, 255, 1.7, 1.7, 0, 0, 15},    // cut by the right edge
         {-20, 560, 2, 255, 255, 255, 255, 1, 1, 0, 0, 0},         // cut by two edges
         {300, 300, 2, 255, 255, 255, 60, 7, 7, 0.5, 0.5, 21.3},   // a glow over most of the frame
+        {420, 380, 0, 255, 255, 255, 255, 2, 2, 0, 0, 0, Flat},     // a colour field blown up
+        {560, 420, 0, 255, 255, 255, 255, 1.5, 2.5, 0.5, 0.5, 25, Flat}, // turned
+        {100, 420, 0, 255, 200, 255, 160, 3.3, 1.7, 0, 0, 0, Veil},   // half clear, tinted, faded
+        {650, 150, 2, 255, 255, 255, 200, 2.2, 2.2, 0, 0, 0, Veil},    // added
+        {250, 500, 1, 255, 255, 255, 255, 1.6, 1.6, 0, 0, 0, Flat},   // one plus one
+        {785, 590, 0, 255, 255, 255, 255, 2, 2, 0, 0, 0, Flat},     // cut by two edges
     };
     TPicture frames[2];
     const TPixelPath paths[2] = {TPixelPath::Sdl, TPixelPath::Own};
@@ -364,12 +381,13 @@ TEST(OwnRaster, DrawsWhatSdlDraws) {
         ASSERT_TRUE(screen.IsReady());
         TOmegaImageList images;
         images.Screen = &screen;
-        TImageListItem* item = images.Add("Ball", ball, 0, 0);
+        TImageListItem* items[] = {images.Add("Ball", ball, 0, 0), images.Add("Flat", flat, 0, 0),
+                                   images.Add("Veil", veil, 0, 0)};
         screen.Clear();
         images.DrawFrame(images.Add("Back", back, 0, 0), 0, 0, 0);
         for (const Case& c : cases)
-            images.DrawFrameEx(item, c.X, c.Y, 0, c.Blend, c.R, c.G, c.B, c.A, c.ScaleX, c.ScaleY, c.CentreX,
-                               c.CentreY, c.Angle);
+            images.DrawFrameEx(items[c.Picture], c.X, c.Y, 0, c.Blend, c.R, c.G, c.B, c.A, c.ScaleX, c.ScaleY,
+                               c.CentreX, c.CentreY, c.Angle);
         ASSERT_TRUE(screen.ReadCanvas(frames[k]));
     }
     double sum = 0;

@@ -2,10 +2,13 @@
 // dispatch, screen modes, focus changes and the orderly end.
 #include "app/UMain.h"
 // The form owns every component: its constructor and destructor see them all.
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/frontend/PlayersController.h"
 #include "app/KeyboardPlay.h"
 #include "app/garden/GardenScreens.h"
 #include "app/map/MapScreen.h"
+#include "app/story/StoryController.h"
 #include "app/story/StoryScreen.h"
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
@@ -84,7 +87,6 @@ TFormMain::TFormMain(TFormConfig config) : TComponent(nullptr), Config(std::move
     OmegaImageList1->Screen = OmegaScreen1.get();
     for (std::size_t i = 0; i < Scenes.size(); ++i)
         Scenes[i].SetNames(GameSceneName(static_cast<TGameSceneValues>(i)));
-    InstallDefaultSeams();
 }
 
 TFormMain::~TFormMain() {
@@ -94,23 +96,6 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::Message(const std::string& caption, const std::string& text) { Config.Message(caption, text); }
-
-void TFormMain::InstallDefaultSeams() {
-    // A plain list of players in memory, until the profiles replace it.
-    Players.Names = [this] { return FFallbackPlayers; };
-    Players.Add = [this](const std::string& name) {
-        if (name.empty() || FFallbackPlayers.size() >= 6) return false;
-        FFallbackPlayers.push_back(name);
-        FFallbackSelected = static_cast<int>(FFallbackPlayers.size());
-        return true;
-    };
-    Players.Select = [this](int slot) { FFallbackSelected = slot; };
-    Players.CurrentName = [this]() -> std::string {
-        if (FFallbackSelected >= 1 && FFallbackSelected <= static_cast<int>(FFallbackPlayers.size()))
-            return FFallbackPlayers[static_cast<std::size_t>(FFallbackSelected - 1)];
-        return FFallbackPlayers.empty() ? std::string() : FFallbackPlayers.front();
-    };
-}
 
 // ---- start-up ---------------------------------------------------------------------------------
 
@@ -446,6 +431,7 @@ void TFormMain::FrameTick() {
     OmegaScreen1->EndScene();
     OmegaScreen1->Present();
     LastVisibleControls = VisibleControls;
+    if (AudioDevice) AudioDevice->Begin();
 }
 
 void TFormMain::ApplyCursor() {

@@ -58,6 +58,7 @@ class TFlowingBonusLetters;
 class TFlowingMoneyIcon;
 class TFlowingTool;
 class TFruitWorms;
+class TFrontEndController;
 class TGameButton;
 class TGardenController;
 class TGameConfirmWindow;
@@ -88,6 +89,7 @@ class TNameInput;
 class TNameList;
 class TOmegaImageList;
 class TOmegaScreen;
+class TPlayersController;
 class TPrizePopper;
 class TRoulette;
 class TSFXPlayer;
@@ -100,6 +102,7 @@ class TSplashBlinks;
 class TSplashLogo;
 class TSpriteTileCount;
 class TTextStrings;
+class TStoryController;
 class TTutorialClickHere;
 class TTutorialController;
 class TURL;
@@ -222,6 +225,9 @@ public:
     TGameSceneValues CurrentScene() const override { return GameScene->Value(); }
     void SetScene(TGameSceneValues scene) override { GameScene->SetValue(scene); }  // direct change
     void StartTransition(TGameSceneValues newScene) override { SceneTransition->Start(CurrentScene(), newScene); }
+    bool TransitionTowards(TGameSceneValues target) const override {
+        return SceneTransition->Active() && SceneTransition->Target() == target;
+    }
     TSceneHandlers& Scene(TGameSceneValues scene) { return Scenes[static_cast<std::size_t>(scene)]; }
     void SceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene);
     void TransitionStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newScene);
@@ -237,7 +243,7 @@ public:
     void AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, const TPicture& picture);
     void LoadGroupJpegs(int group);
     void LoadGroupPngs(int group);
-    void DrawLateImage(const std::string& name, int x, int y, bool isJpeg);
+    void DrawLateImage(const std::string& name, int x, int y, bool isJpeg) override;
     void RemoveImage(const std::string& name) override;
     int CountMainImages() const;
     void PrepareAfterLoading();
@@ -391,18 +397,11 @@ public:
     TRelaxedMode RelaxedMode = TRelaxedMode::rmNo;  // what the level timer plays with
     TEvent<const TSavedProgress&> ProgressRead{"Form.ProgressRead"};
     TEvent<TSavedProgress&> ProgressCapture{"Form.ProgressCapture"};
-    // Reads the selected player's file into Progress (the defaults when missing or broken)
-    // and hands the fields to their owners.
-    void LoadProgress();
-    // Progress with every owner's fields put in.
-    void CaptureProgress(TSavedProgress& record);
+    // Reading the progress, the score offered, the saves after a clear, the player list and
+    // the name entry (frontend/PlayersController.h).
+    std::unique_ptr<TPlayersController> Profiles;
     // Captures and writes the current player's file (through a temporary file).
     bool SaveProgress();
-    // The current player's total score goes to the high-score table.
-    void SubmitPlayerScore();
-    // The level session calls this after every cleared level, once its results are in
-    // Progress (or in its ProgressCapture answer): the score is offered and the profile saved.
-    void LevelResultsBooked();
     // ---- saves and damaged files (UMainSaves.cpp) -------------------------------------------
     // Every save goes through the guard: a failure keeps the data in memory, is told to the
     // player with its reason and folder, and is tried again at the next save of any file.
@@ -448,11 +447,9 @@ public:
     // Play on the menu, after the profile checks: the first time the opening story, then the
     // map. The map and the story replace it when they need more.
     std::function<void()> EnterMap;
-    // The in-game menu over gsMainGame or gsBonusStage (the menu button, Escape).
-    void OpenInGameMenu();
-    // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
-    // slide over; with `interactive` false its buttons are not offered to the harness.
-    void DrawMenuPicture(bool interactive);
+    // Play, the in-game menu, the options window and the pictures behind the front-end
+    // windows (frontend/FrontEndController.h).
+    std::unique_ptr<TFrontEndController> Menus;
     // Decorations of the menu scenes, drawn where their place in the frame is: the Play
     // button's shine (main menu) and the screen dust (main menu and help).
     TEvent<> DrawMenuShine{"Form.DrawMenuShine"};
@@ -460,12 +457,6 @@ public:
     // The level is given up for the map from the in-game menu (its question answered OK), after
     // the score was offered and before the transition starts: the level session stops here.
     TEvent<> LeaveLevel{"Form.LeaveLevel"};
-    void PlayClicked();
-    void ChangePlayerClicked();
-    void OpenPlayerList();
-    void OpenNameEntry(bool initial);
-    void OpenOptions(bool inGame);
-    void ApplyVolumesNow();
     // ---- board and its effects -------------------------------------------------------
     std::unique_ptr<TBoardSession> BoardSession;  // level/Board.cpp
     // The shuffle button (level/Shuffle.cpp).
@@ -540,6 +531,7 @@ public:
     // ---- story, tutorial, help, comments ------------------------------------------------
     // The opening story page and the final ending (story/StoryController.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;
+    std::unique_ptr<TStoryController> Story;
     // Luna's tutorial balloon and the first level's click-here pointer (story/TutorialController.cpp).
     std::unique_ptr<TLunaTutorial> LunaTutorial;
     std::unique_ptr<TTutorialClickHere> TutorialClickHere;
@@ -583,11 +575,8 @@ public:
     void PointerMovedByHand();
 
 private:
-    void InstallDefaultSeams();
     void CheckStartupPictures();
     void ApplyCursor();
     bool FTerminated = false;
     bool FClosed = false;
-    std::vector<std::string> FFallbackPlayers;
-    int FFallbackSelected = 0;
 };

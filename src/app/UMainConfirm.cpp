@@ -36,7 +36,6 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
     Form.Wiring.Connect(scene.MouseDown, "ConfirmWindow", 0, [&Form](int x, int y, TMouseButton b) { Form.ConfirmWindow->MouseDown(x, y, b); });
     Form.Wiring.Connect(scene.MouseUp, "ConfirmWindow", 0, [&Form](int x, int y, TMouseButton) { Form.ConfirmWindow->MouseUp(x, y); });
 
-    Form.AskQuit = [&Form] { Form.AskConfirm(TConfirmKind::ckCloseInLevel); };
     Form.ScreenModeQuestionOpen = [&Form] {
         const auto k = static_cast<TConfirmKind>(Form.ConfirmWindow->Kind());
         return Form.CurrentScene() == TGameSceneValues::gsConfirmWindow &&
@@ -44,14 +43,10 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
     };
 
     // The answers whose targets the shell already has. The player list, the name entry, the
-    // level session and the relaxed-mode choice set their kinds' actions when they arrive.
+    // front end, the options and the save reports wire their own kinds' answers.
     using K = TConfirmKind;
     using S = TGameSceneValues;
     auto toScene = [&Form](S target) { return [&Form, target] { Form.SetScene(target); }; };
-    auto toPlayerList = [&Form] {
-        Form.SetScene(S::gsPlayerSelect);
-        Form.ScreenDarkener->DarkNow();  // the player list stays open behind
-    };
     auto screenMode = [&Form](bool keep, S back) {
         return [&Form, keep, back] {
             if (keep) Form.SetScreenMode(Form.GameOptions->FullScreen, true);
@@ -60,15 +55,7 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
         };
     };
     Form.ConfirmAnswers.SetActions(K::ckExitGame, [&Form] { Form.QuitAfterSaving(S::gsMenu); }, toScene(S::gsMenu));
-    Form.ConfirmAnswers.SetActions(K::ckDeletePlayer, toPlayerList, toPlayerList);
-    Form.ConfirmAnswers.SetActions(K::ckNameEntry, nullptr, toPlayerList);
     Form.ConfirmAnswers.SetActions(K::ckFullScreenMenu, screenMode(true, S::gsMenu), screenMode(false, S::gsMenu));
-    Form.ConfirmAnswers.SetActions(K::ckFullScreenInGame, [screenMode, &Form] { screenMode(true, Form.InGameMenuFrom)(); },
-                                   [screenMode, &Form] { screenMode(false, Form.InGameMenuFrom)(); });
-    Form.ConfirmAnswers.SetActions(K::ckLeaveLevel, nullptr, toScene(S::gsMainGame));
-    Form.ConfirmAnswers.SetActions(K::ckCloseInLevel, [&Form] { Form.QuitAfterSaving(S::gsMainGame); },
-                                   toScene(S::gsMainGame));
-    Form.ConfirmAnswers.SetActions(K::ckProfileCorrupted, nullptr, toScene(S::gsMenu));
 }
 
 FORM_PART(ScreenDarkener, PartOrder::LoadedImages) {

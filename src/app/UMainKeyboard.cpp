@@ -451,7 +451,8 @@ void DrawOverlay(TFormMain& f) {
     const S scene = f.CurrentScene();
     if (k.Focus.Shown && !f.SceneTransition->Active()) {
         if (BoardScene(scene) && !k.OnWidgets) {
-            if (k.CursorShown) {
+            // (Paused, the board hides its lockers: the cursor goes with them.)
+            if (k.CursorShown && !f.LevelSession->Paused) {
                 const TPoint c = k.Cursor;
                 const TGameBoard& board = f.BoardSession->Board();
                 const bool picked = board.Selected() && board.SelectedPos() == c;

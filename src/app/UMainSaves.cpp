@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "app/UMain.h"
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/frontend/PlayersController.h"
 #include "app/level/LevelController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
@@ -91,7 +93,7 @@ void RetryOthers(TFormMain& f, TSaveKind except) {
 }  // namespace
 
 bool TFormMain::SaveProgress() {
-    CaptureProgress(Progress);
+    ProgressCapture(Progress);
     if (!TNameList::IsSafeName(LoadedPlayerName)) return false;
     const std::string path = GetSaveFileName(LoadedPlayerName);
     int error = 0;
@@ -139,7 +141,7 @@ bool TFormMain::SaveHighScores() {
 }
 
 bool TFormMain::SaveEverything() {
-    SubmitPlayerScore();
+    if (Profiles) Profiles->SubmitScore();
     if (ProgressLoaded) SaveProgress();
     SaveNames();
     SaveHighScores();

@@ -17,6 +17,9 @@ public:
     // Opens the output (44100 Hz). A second call does nothing and returns the first result;
     // a device that cannot open stays silent: every stream then fails to open.
     virtual bool Init() = 0;
+    // The game calls this once its first frame is shown: an output that opens in the background
+    // begins from here (or at the first play or readiness check), not while that frame is drawn.
+    virtual void Begin() {}
     // Closes the output; streams still open are freed.
     virtual void Close() = 0;
 

@@ -84,8 +84,11 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         FAudioUp = true;
         FState = Opening;
-        FLoader = std::thread([this] { LoadLoop(); });
         return true;
+    }
+
+    void Begin() override {
+        if (FAudioUp && !FLoader.joinable() && FState == Opening) FLoader = std::thread([this] { LoadLoop(); });
     }
 
     void Close() override {
@@ -143,6 +146,7 @@ public:
     }
 
     void Play(int handle) override {
+        Begin();
         Collect();
         TStream* s = Find(handle);
         if (!s) return;
@@ -166,6 +170,7 @@ public:
     }
 
     bool StreamsReady() override {
+        Begin();
         Collect();
         return FFailed || (FReady && std::none_of(FStreams.begin(), FStreams.end(),
                                                   [](const TStream& s) { return s.Pending; }));

@@ -174,9 +174,12 @@ TTextureId TSoftRaster::CreateTexture(const TPicture& picture) {
     t.Pixels.resize(static_cast<std::size_t>(t.W) * t.H);
     const std::uint8_t* p = picture.Pixels.data();
     t.Opaque = true;
+    t.Uniform = true;
+    const U32 first = U32(p[3]) << 24 | U32(p[0]) << 16 | U32(p[1]) << 8 | p[2];
     for (U32& px : t.Pixels) {
         px = U32(p[3]) << 24 | U32(p[0]) << 16 | U32(p[1]) << 8 | p[2];
         t.Opaque = t.Opaque && p[3] == 255;
+        t.Uniform = t.Uniform && px == first;
         p += 4;
     }
     FTextures.push_back(std::move(t));
@@ -268,9 +271,10 @@ struct TSurface {
 };
 
 // Samples the call's picture linearly for every pixel centre of `to` that the turned, scaled
-// and flipped rectangle covers, and blends it there.
+// and flipped rectangle covers, and blends it there. A picture of one colour (`flat`, else
+// nullptr) mixes to that colour everywhere: it is put down without sampling.
 template <int Blend>
-void Sample(const U32* tex, int texW, const TDrawCall& call, const TMod& mod, const TSurface& to) {
+void Sample(const U32* tex, int texW, const TDrawCall& call, const TMod& mod, const TSurface& to, const U32* flat) {
     const double rad = call.Angle * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
     const double cx = call.DstX + call.PivotX, cy = call.DstY + call.PivotY;
     // A point (x, y) of `to` lies in the picture's own rectangle at
@@ -305,6 +309,12 @@ void Sample(const U32* tex, int texW, const TDrawCall& call, const TMod& mod, co
         int u = static_cast<int>(std::lround((u0 + (ax + c * t0) * ku - 0.5) * Fix));
         int v = static_cast<int>(std::lround((v0 + (ay - s * t0) * kv - 0.5) * Fix));
         U32* d = to.Pixels + static_cast<std::size_t>(y) * to.Pitch;
+        if (flat) {
+            if (Blend == 0 && mod.Plain && (*flat >> 24) == 255) std::fill(d + xa, d + xb, *flat);
+            else
+                for (int x = xa; x < xb; ++x) mod.Put<Blend>(d + x, *flat);
+            continue;
+        }
         for (int x = xa; x < xb; ++x, u += du, v += dv) {
             const int iu = u >> 16, iv = v >> 16;
             U32 fu = (static_cast<U32>(u) >> 8) & 0xff;
@@ -325,9 +335,10 @@ void TSoftRaster::DrawSampled(const Tex& t, const TDrawCall& call) {
     const TMod mod(call);
     if (call.Blend == 2 && DrawGlow(t, call)) return;
     const TSurface frame{FPixels, FPitch, FW, FH};
-    if (call.Blend == 0) Sample<0>(t.Pixels.data(), t.W, call, mod, frame);
-    else if (call.Blend == 1) Sample<1>(t.Pixels.data(), t.W, call, mod, frame);
-    else Sample<2>(t.Pixels.data(), t.W, call, mod, frame);
+    const U32* flat = t.Uniform ? t.Pixels.data() : nullptr;
+    if (call.Blend == 0) Sample<0>(t.Pixels.data(), t.W, call, mod, frame, flat);
+    else if (call.Blend == 1) Sample<1>(t.Pixels.data(), t.W, call, mod, frame, flat);
+    else Sample<2>(t.Pixels.data(), t.W, call, mod, frame, flat);
 }
 
 bool TSoftRaster::DrawGlow(const Tex& t, const TDrawCall& call) {
@@ -355,7 +366,7 @@ bool TSoftRaster::DrawGlow(const Tex& t, const TDrawCall& call) {
     small.DstX = (call.DstX - ox) / k, small.DstY = (call.DstY - oy) / k;
     small.DstW = call.SrcW, small.DstH = call.SrcH;
     small.PivotX = call.PivotX / k, small.PivotY = call.PivotY / k;
-    Sample<2>(t.Pixels.data(), t.W, small, mod, TSurface{FLayer.data(), lw, lw, lh});
+    Sample<2>(t.Pixels.data(), t.W, small, mod, TSurface{FLayer.data(), lw, lw, lh}, nullptr);
     // Scaled up: a layer pixel covers k x k frame pixels. Each layer row is first widened to
     // the frame's columns, then each frame row mixes two widened rows and adds them.
     const int fx0 = static_cast<int>(std::floor(x0)), fx1 = static_cast<int>(std::ceil(x1));

@@ -35,7 +35,8 @@ private:
     struct Tex {
         int W = 0, H = 0;  // W 0: destroyed
         std::vector<std::uint32_t> Pixels;
-        bool Opaque = false;  // every texel has alpha 255
+        bool Opaque = false;   // every texel has alpha 255
+        bool Uniform = false;  // every texel is the same (a plain colour field)
     };
     const Tex* Live(TTextureId t) const {
         return t > 0 && t <= FTextures.size() && FTextures[t - 1].W > 0 ? &FTextures[t - 1] : nullptr;

@@ -26,7 +26,7 @@ constexpr int ConfirmKindCount = 13;
 
 // The answers of every kind, wired by the form: the window's OnHidingComplete hands the answer
 // to Deliver, which runs exactly one of the kind's two actions. Kinds without an action yet do
-// nothing.
+// nothing; a kind's actions are set once (a second SetActions of a kind throws).
 class TConfirmAnswers {
 public:
     using TAction = std::function<void()>;

@@ -1,6 +1,8 @@
 #include "ui/GameConfirmWindowClass.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
@@ -242,6 +244,9 @@ void TGameConfirmWindow::Draw() {
 
 void TConfirmAnswers::SetActions(TConfirmKind kind, TAction positive, TAction negative) {
     const auto i = static_cast<std::size_t>(kind);
+    // One part answers each question: a second one would silently take the first one's place.
+    if (FPositive[i] || FNegative[i])
+        throw std::logic_error("the answers of question " + std::to_string(i) + " are wired twice");
     FPositive[i] = std::move(positive);
     FNegative[i] = std::move(negative);
 }

@@ -24,6 +24,8 @@
 #include "play/MonsterBossClass.h"
 #include "play/WallToolClass.h"
 #include "render/LoadingBarClass.h"
+#include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
 #include "ui/VolumeBarClass.h"
 
@@ -466,6 +468,37 @@ TEST(KeyboardPlay, TheBoardCursorSwapsAsTheMouseDoes) {
     // refilled from the game's random source), and not the board of before.
     EXPECT_EQ(keys, mouse);
     EXPECT_NE(keys, before) << "the swap changed nothing";
+}
+
+// Paused, the board hides its lockers, and the board cursor is not left standing over the
+// "Paused" sign; it comes back with the lockers.
+TEST(KeyboardPlay, TheBoardCursorHidesWhileTheGameIsPaused) {
+    TKeyGame g(TDevice::Keys, "", 1, 2);
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 1500));
+    g.Driver->Ticks(150);
+    g.Press("RIGHT");
+    g.Driver->Tick();
+    ASSERT_TRUE(g.Form().Keyboard->CursorShown);
+    auto* canvas = dynamic_cast<TNullCanvas*>(g.Form().OmegaScreen1->Backend());
+    ASSERT_NE(canvas, nullptr);
+    const TImageListItem* frame = g.Form().OmegaImageList1->Find("FocusFrame");
+    ASSERT_NE(frame, nullptr);
+    const auto cursorDrawn = [&] {
+        canvas->RecordCalls = true;
+        g.Driver->Tick();
+        canvas->RecordCalls = false;
+        return std::any_of(canvas->Calls.begin(), canvas->Calls.end(),
+                           [&](const TDrawCall& c) { return c.Texture == frame->Texture; });
+    };
+    EXPECT_TRUE(cursorDrawn());
+    g.Driver->Key("P");
+    g.Driver->Ticks(5);
+    ASSERT_TRUE(g.Form().LevelSession->Paused);
+    EXPECT_FALSE(cursorDrawn()) << "the cursor stands over the paused board";
+    g.Driver->Key("P");
+    g.Driver->Ticks(5);
+    ASSERT_FALSE(g.Form().LevelSession->Paused);
+    EXPECT_TRUE(cursorDrawn());
 }
 
 TEST(KeyboardPlay, AToolIsTakenByItsKeyAimedWithTheCursorAndUsed) {

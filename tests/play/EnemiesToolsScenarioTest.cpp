@@ -19,6 +19,7 @@
 #include "play/LevelSessionClass.h"
 #include "play/MagicKeyClass.h"
 #include "play/WallToolClass.h"
+#include "progress/TrophyManagerClass.h"
 #include "render/CanvasBackend.h"
 #include "render/OmegaScreenClass.h"
 
@@ -211,7 +212,7 @@ TEST(EnemiesScenario, ToolsFromTheWallKeyBroomAndAerosol) {
     EXPECT_EQ(s.Find("tools")->Find("aerosol")->Find("stock")->AsNumber(), 1);
     // The stocks are the profile's.
     TSavedProgress record = f.Progress;
-    f.CaptureProgress(record);
+    f.ProgressCapture(record);
     EXPECT_EQ(record.MagicKeys, f.MagicKey->Stock());
     EXPECT_EQ(record.Aerosols, 1);
     record.Brooms = 7;
@@ -283,4 +284,39 @@ TEST(EnemiesScenario, AShuffleKnocksTheSpidersOffAndAHuntStartsOverOnTheShuffled
     EXPECT_TRUE(sp.HuntMode());
     EXPECT_EQ(sp.WebsSpun(), 0);
     EXPECT_EQ(sp.WebsAllowed(), sp.MaxWebs);
+}
+
+// The aerosol's cloud over a worm eating a fruit drives it off the board, and the trophies
+// count it.
+TEST(EnemiesScenario, TheAerosolsCloudDrivesOffAnEatingWormAndTheTrophiesCountIt) {
+    Game g(9, 11, 9);
+    ASSERT_TRUE(g.ReachPlay());
+    TFormMain& f = g.Form();
+    TGameBoard& board = g.Board();
+    // Play until the board is at rest with a plain fruit on it; a worm starts eating it.
+    TPoint cell{0, 0};
+    for (int i = 0; i < 6000 && cell.X == 0; ++i) {
+        if (i % 20 == 0) g.Move();
+        g.Driver->Tick();
+        if (!f.BoardSession->IsSettled()) continue;
+        for (int x = 1; x <= 10 && cell.X == 0; ++x)
+            for (int y = 1; y <= 10 && cell.X == 0; ++y)
+                if (board.StartWormEating({x, y})) cell = {x, y};
+    }
+    ASSERT_NE(cell.X, 0) << "no fruit for the worm";
+    const int counted = f.TrophyScreen->Manager.Counters[tcWorms];
+    f.Aerosol->SetStock(1);
+    g.Driver->Ticks(30);
+    g.Driver->Move(55, 300);
+    g.Driver->Click(55, 300);
+    ASSERT_EQ(f.Aerosol->Phase(), TToolPhase::tpCarried);
+    const int cx = BoardOriginX + 46 * cell.X - 23, cy = BoardOriginY + 46 * cell.Y - 23;
+    for (int i = 0; i < 20; ++i) {
+        g.Driver->Move(cx, cy);
+        g.Driver->Tick();
+    }
+    g.Driver->Click(cx, cy);
+    for (int i = 0; i < 60 && board.BoardData()[cell].WormState != 0; ++i) g.Driver->Tick();
+    EXPECT_EQ(board.BoardData()[cell].WormState, 0) << "the worm is still eating";
+    EXPECT_EQ(f.TrophyScreen->Manager.Counters[tcWorms] - counted, 1);
 }

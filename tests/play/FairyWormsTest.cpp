@@ -1,5 +1,6 @@
 // The fairy and the worms: her orders, clicks and idle moves on their own, and through the
-// game the restored fruit and the boss level without her.
+// game the restored fruit, the boss level without her, and the shuffle button at a level
+// start.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -207,4 +208,21 @@ TEST(FairyScenario, SheEntersOnceTheLockersAreInAndAPauseHidesHerWithThePestsAnd
     g.Driver->Key("SPACE");
     ASSERT_FALSE(f.LevelSession->Paused);
     EXPECT_EQ(shown(), std::vector<bool>(7, true));
+}
+
+// A level started again (the in-game menu's restart) empties the shuffle button and takes the
+// level's fill count.
+TEST(FairyScenario, ALevelStartEmptiesTheShuffleButtonAndTakesTheLevelsFillCount) {
+    LevelGame g(9, 11);
+    TFormMain& f = g.Form();
+    for (int i = 0; i < 600 && f.CurrentScene() != S::gsMainGame; ++i) g.Driver->Tick();
+    TShuffleButton& b = *f.ShuffleButton;
+    b.FullRequiredFruits = 3;
+    for (int i = 0; i < 5; ++i) b.FruitLanded();
+    b.Enabled = false;
+    f.StartLevel(9, 11);
+    EXPECT_EQ(b.FruitsCounter, 0);
+    EXPECT_EQ(b.FullRequiredFruits, f.LevelSession->Record.ShuffleFillCount);
+    EXPECT_NE(b.FullRequiredFruits, 3);
+    EXPECT_TRUE(b.Enabled);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "UiTestSupport.h"
 #include "core/GlobalGameTextClass.h"
@@ -295,6 +296,20 @@ TEST(GameConfirmWindow, AnswerReachesItsActionOnceEvenWhenClickedTwice) {
         EXPECT_EQ(r.Log, (std::vector<std::string>{p, g, a}));
         EXPECT_TRUE(r.Confirm.Window()->IsHidden());
     }
+}
+
+TEST(ConfirmAnswers, AQuestionIsAnsweredByOnePartOnly) {
+    // A second part wiring the same question would silently replace the first one's answers.
+    TConfirmAnswers answers;
+    std::string log;
+    answers.SetActions(TConfirmKind::ckExitGame, [&] { log += "quit"; }, nullptr);
+    EXPECT_THROW(answers.SetActions(TConfirmKind::ckExitGame, [&] { log += "other"; }, nullptr), std::logic_error);
+    EXPECT_THROW(answers.SetActions(TConfirmKind::ckExitGame, nullptr, [&] { log += "other"; }), std::logic_error);
+    answers.SetActions(TConfirmKind::ckNameEntry, nullptr, [&] { log += "back"; });
+    answers.Deliver(static_cast<std::uint8_t>(TConfirmKind::ckExitGame), true);
+    answers.Deliver(static_cast<std::uint8_t>(TConfirmKind::ckNameEntry), false);
+    answers.Deliver(static_cast<std::uint8_t>(TConfirmKind::ckNameEntry), true);  // no action: nothing
+    EXPECT_EQ(log, "quitback");
 }
 
 TEST(GameConfirmWindow, ButtonsRideWithTheWindow) {

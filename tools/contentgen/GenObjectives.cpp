@@ -302,27 +302,6 @@ void Coin(cairo_t* c, double x, double y, double r) {
     cairo_stroke(c);
 }
 
-void Ladybug(cairo_t* c, double x, double y, double s) {
-    EllipsePath(c, x, y - s * 0.75, s * 0.45, s * 0.35);
-    SetRGB(c, Look::Outline);
-    cairo_fill(c);
-    EllipsePath(c, x, y, s, s * 0.9);
-    FillLitRadial(c, Look::Locker[0], x, y, s);
-    StrokeOutline(c, Line);
-    cairo_new_path(c);
-    cairo_move_to(c, x, y - s * 0.9);
-    cairo_line_to(c, x, y + s * 0.9);
-    SetRGB(c, Look::Outline);
-    cairo_set_line_width(c, Line);
-    cairo_stroke(c);
-    const double spots[5][2] = {{-0.45, -0.35}, {0.45, -0.35}, {-0.5, 0.3}, {0.5, 0.3}, {0, 0.55}};
-    for (const auto& p : spots) {
-        EllipsePath(c, x + p[0] * s, y + p[1] * s, s * 0.16, s * 0.16);
-        cairo_fill(c);
-    }
-    Gloss(c, x - s, y - s, 2 * s, 2 * s, 0.4);
-}
-
 // The icon of one objective, in the -50..50 box.
 void ObjectiveIcon(cairo_t* c, int objective) {
     switch (objective) {
@@ -354,10 +333,16 @@ void ObjectiveIcon(cairo_t* c, int objective) {
             Sparkle(c, 36, -34, 13);
             Sparkle(c, -6, 2, 9);
             break;
-        case 5:  // bonus stage: hit the animals, win coins
+        case 5:  // bonus stage: hit the spiders, win coins (a coin hangs under one)
             Coin(c, 28, -26, 14);
             Coin(c, -30, -30, 11);
-            Ladybug(c, -2, 10, 30);
+            cairo_move_to(c, -2, 14);
+            cairo_line_to(c, -2, 30);
+            SetRGB(c, Look::Outline);
+            cairo_set_line_width(c, Line * 0.8);
+            cairo_stroke(c);
+            SpiderShape(c, -2, 0, 28);
+            Coin(c, -2, 36, 10);
             Sparkle(c, 32, 26, 11);
             break;
         case 6:  // hunt the spiders

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <tuple>
 
+#include "app/FormShell.h"
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
+#include "app/frontend/PlayersController.h"
 #include "app/level/LevelController.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
@@ -110,7 +113,7 @@ void DrawInfoTitle(TFormMain& f, TPoint win, const std::string& title) {
 
 void HighScoresFrame(TFormMain& f) {
     TInfoParts& p = f.FrontEnd->Info;
-    f.DrawMenuPicture(false);
+    f.Menus->DrawMenuPicture(false);
     f.ScreenDarkener->Draw();
     p.HighScoreWindow.Advance();
     p.HighScoreWindow.Draw();
@@ -135,7 +138,7 @@ void HighScoresFrame(TFormMain& f) {
 void CreditsFrame(TFormMain& f) {
     TInfoParts& p = f.FrontEnd->Info;
     if (f.CreditsOpenedFrom == S::gsInGameOptions) f.Level->DrawPicture();
-    else f.DrawMenuPicture(false);
+    else f.Menus->DrawMenuPicture(false);
     f.ScreenDarkener->Draw();
     p.CreditsWindow.Advance();
     p.CreditsWindow.Draw();
@@ -225,75 +228,86 @@ void InGameMenuClosed(TFormMain& f) {
 
 }  // namespace
 
-// ---- the form's front-end operations -------------------------------------------------------------
+// ---- the controller -----------------------------------------------------------------------------
 
-void TFormMain::DrawMenuPicture(bool interactive) {
-    TMenuParts& m = FrontEnd->Menu;
+TFrontEndController::TFrontEndController(TServices services) : Svc(std::move(services)) {}
+
+void TFrontEndController::DrawMenuPicture(bool interactive) {
+    TMenuParts& m = Svc.Parts.Menu;
+    TOmegaImageList& images = Svc.Images;
     m.BottomBar.Draw();
     m.TopBar.Draw();
     m.TopSwing.Step();
     m.SpiralAngle += 0.2;
     if (m.SpiralAngle >= 360) m.SpiralAngle -= 360;
-    DrawLateImage("MenuBG", 0, 0, true);
-    OmegaImageList1->DrawFrameEx("Spiral", 251, 151, 0, 2, 255, 255, 255, 20, 3.5, 3.5, 0.5, 0.5, m.SpiralAngle);
-    OmegaImageList1->DrawFrameEx("MenuCharacters", 389, 203, 0, 0, 255, 255, 255, 255, 1, 1, 0.96, 0.5, 0);
+    Svc.Shell.DrawLateImage("MenuBG", 0, 0, true);
+    images.DrawFrameEx("Spiral", 251, 151, 0, 2, 255, 255, 255, 20, 3.5, 3.5, 0.5, 0.5, m.SpiralAngle);
+    images.DrawFrameEx("MenuCharacters", 389, 203, 0, 0, 255, 255, 255, 255, 1, 1, 0.96, 0.5, 0);
     const TPoint bar = m.BottomBar.GetPos();
-    OmegaImageList1->DrawFrame("MenuPanel", bar.X, bar.Y, 0);
+    images.DrawFrame("MenuPanel", bar.X, bar.Y, 0);
     for (TGameButton* b : {&m.ChangePlayer, &m.Play, &m.Options, &m.HighScores, &m.Extras, &m.Exit, &m.Help}) b->Draw();
-    OmegaImageList1->DrawFrameEx("MenuPanel_Top", 391, m.TopBar.GetPos().Y - 10, 0, 0, 255, 255, 255, 255, 1, 1, 0.5,
-                                 -50, m.TopSwing.Value);
-    DrawMenuShine();
-    if (!CurrentPlayerName.empty()) {
-        const std::string greeting = TextStrings->GameText(5) + CurrentPlayerName + "!";
+    images.DrawFrameEx("MenuPanel_Top", 391, m.TopBar.GetPos().Y - 10, 0, 0, 255, 255, 255, 255, 1, 1, 0.5, -50,
+                       m.TopSwing.Value);
+    Svc.DrawMenuShine();
+    if (!Svc.CurrentName.empty()) {
+        const std::string greeting = Svc.Texts.GameText(5) + Svc.CurrentName + "!";
         // A long name shrinks the line to the panel's width instead of losing its last letters.
-        const double fullScale = NameInput ? NameInput->LetterSizeRatio : 0.95;
-        const int fullWidth = GlobGameText->GetTextWidth(greeting, -1, fullScale);
+        const double fullScale = Svc.Input ? Svc.Input->LetterSizeRatio : 0.95;
+        const int fullWidth = Svc.Text.GetTextWidth(greeting, -1, fullScale);
         const double scale = fullWidth > GreetingWidth ? fullScale * (GreetingWidth - 2) / fullWidth : fullScale;
-        GlobGameText->DrawText(bar.X + 24, bar.Y - 11, 2, GreetingWidth, 250, -1, scale, greeting);
-        GlobGameText->DrawText(bar.X + 23, bar.Y - 13, 0, GreetingWidth, 250, -1, scale, greeting);
+        Svc.Text.DrawText(bar.X + 24, bar.Y - 11, 2, GreetingWidth, 250, -1, scale, greeting);
+        Svc.Text.DrawText(bar.X + 23, bar.Y - 13, 0, GreetingWidth, 250, -1, scale, greeting);
     }
-    DrawScreenDust();
-    if (IsNewerWindows) {
-        ApproachInt(NoticeAlpha, 25, NoticeTargetAlpha);
-        if (NoticeAlpha > 0)
-            OmegaImageList1->DrawFrameEx("Win8Notice", 7, 162, 0, 0, 255, 255, 255, NoticeAlpha, 1, 1, 0, 0, 0);
+    Svc.DrawScreenDust();
+    if (Svc.IsNewerWindows) {
+        ApproachInt(Svc.NoticeAlpha, 25, Svc.NoticeTargetAlpha);
+        if (Svc.NoticeAlpha > 0)
+            images.DrawFrameEx("Win8Notice", 7, 162, 0, 0, 255, 255, 255, Svc.NoticeAlpha, 1, 1, 0, 0, 0);
     }
     // Under a window the menu's buttons do not answer.
-    if (!interactive) VisibleControls.Clear();
+    if (!interactive) Svc.Controls.Clear();
 }
 
-void TFormMain::PlayClicked() {
-    RelaxedMode = TRelaxedMode::rmNo;
-    GameOptions->WinVerNoticeShown = true;
-    NoticeTargetAlpha = 0;
-    if (ProgressCorrupted) {
-        AskConfirm(K::ckProfileCorrupted);
+void TFrontEndController::PlayClicked() {
+    Svc.RelaxedMode = TRelaxedMode::rmNo;
+    Svc.Options.WinVerNoticeShown = true;
+    Svc.NoticeTargetAlpha = 0;
+    if (Svc.ProgressCorrupted) {
+        Svc.AskConfirm(K::ckProfileCorrupted);
         return;
     }
-    if (Progress.RelaxedMode() == TRelaxedMode::rmNotInitialized) {
-        AskConfirm(K::ckRelaxedMode);
+    if (Svc.Progress.RelaxedMode() == TRelaxedMode::rmNotInitialized) {
+        Svc.AskConfirm(K::ckRelaxedMode);
         return;
     }
-    RelaxedMode = Progress.RelaxedMode();
-    if (EnterMap) EnterMap();
+    Svc.RelaxedMode = Svc.Progress.RelaxedMode();
+    if (Svc.EnterMap) Svc.EnterMap();
 }
 
-void TFormMain::OpenInGameMenu() {
-    const S from = CurrentScene();
+void TFrontEndController::OpenInGameMenu() {
+    const S from = Svc.Shell.CurrentScene();
     if (from != S::gsMainGame && from != S::gsBonusStage) return;
-    InGameMenuFrom = from;
-    TInGameMenuParts& p = FrontEnd->InGame;
+    Svc.InGameMenuFrom = from;
+    TInGameMenuParts& p = Svc.Parts.InGame;
     p.Restart.Enabled = from != S::gsBonusStage;
-    Level->PauseForWindow();
+    Svc.PauseLevel();
     p.Window.Tag.clear();
-    SetScene(S::gsInGameMenu);
+    Svc.Shell.SetScene(S::gsInGameMenu);
     p.Window.Show();
 }
+
+// ---- the front end's part of the form ------------------------------------------------------------
 
 FORM_PART(FrontEnd, PartOrder::Widgets) {
     TOmegaImageList* images = Form.OmegaImageList1.get();
     TFormMain* f = &Form;
     Form.FrontEnd = std::make_unique<TFrontEndParts>();
+    Form.Menus = std::make_unique<TFrontEndController>(TFrontEndController::TServices{
+        Form, *Form.FrontEnd, *Form.OmegaImageList1, *Form.GlobGameText, *Form.TextStrings, Form.NameInput.get(),
+        *Form.GameOptions, Form.Audio, Form.VisibleControls, Form.DrawMenuShine, Form.DrawScreenDust,
+        [f](K kind) { f->AskConfirm(kind); }, [f] { f->Level->PauseForWindow(); }, Form.EnterMap, Form.Progress,
+        Form.ProgressCorrupted, Form.RelaxedMode, Form.CurrentPlayerName, Form.IsNewerWindows, Form.WindowedOnly,
+        Form.NoticeAlpha, Form.NoticeTargetAlpha, Form.InGameMenuFrom});
     Form.URL = std::make_unique<TURL>(&Form);
     Form.HelpPages = std::make_unique<THelpPages>(&Form);
     Form.HelpPages->OmgImgList = Form.OmegaImageList1.get();
@@ -332,9 +346,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     SetupButton(images, m.Extras, "ExtrasButton");
     SetupButton(images, m.Exit, "ExitButton");
     SetupButton(images, m.Help, "HelpButton");
-    m.ChangePlayer.OnClick = [f](TComponent*) { f->ChangePlayerClicked(); };
-    m.Play.OnClick = [f](TComponent*) { f->PlayClicked(); };
-    m.Options.OnClick = [f](TComponent*) { f->OpenOptions(false); };
+    m.ChangePlayer.OnClick = [f](TComponent*) { f->Profiles->ChangePlayer(); };
+    m.Play.OnClick = [f](TComponent*) { f->Menus->PlayClicked(); };
+    m.Options.OnClick = [f](TComponent*) { f->Menus->OpenOptions(false); };
     m.HighScores.OnClick = [f](TComponent*) {
         f->SetScene(S::gsHighScores);
         f->FrontEnd->Info.HighScoreWindow.Show();
@@ -347,7 +361,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     m.Exit.OnClick = [f](TComponent*) { f->AskConfirm(K::ckExitGame); };
 
     TSceneHandlers& menu = Form.Scene(S::gsMenu);
-    Form.Wiring.Connect(menu.Frame, "FrontEnd", 0, [f] { f->DrawMenuPicture(true); });
+    Form.Wiring.Connect(menu.Frame, "FrontEnd", 0, [f] { f->Menus->DrawMenuPicture(true); });
     Form.Wiring.Connect(menu.MouseMove, "FrontEnd", 0, [f](int x, int y) { MenuMouseMove(*f, x, y); });
     Form.Wiring.Connect(menu.MouseDown, "FrontEnd", 0, [f](int x, int y, TMouseButton b) { MenuMouseDown(*f, x, y, b); });
     Form.Wiring.Connect(menu.MouseUp, "FrontEnd", 0, [f](int x, int y, TMouseButton) { MenuMouseUp(*f, x, y); });
@@ -359,7 +373,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         case S::gsHighScores: return;
         case S::gsPlayerSelect:
             if (f->NameList->CurrentName() == f->LoadedPlayerName) return;
-            f->LoadProgress();
+            f->Profiles->LoadProgress();
             break;
         default: break;
         }
@@ -375,11 +389,6 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         f->FrontEnd->Menu.BottomBar.HideNow();
         f->FrontEnd->Menu.TopBar.HideNow();
     });
-    if (!Form.EnterMap)
-        Form.EnterMap = [f] {
-            f->MenuPlayStarted = true;
-            f->StartTransition(f->Progress.StoryIntroShown ? S::gsMap : S::gsStory);
-        };
 
     // High scores.
     TInfoParts& info = Form.FrontEnd->Info;
@@ -504,7 +513,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         if (!InGameMenuOpen(*f)) return;
         f->FrontEnd->InGame.Window.Tag = "OPTIONS";
         f->FrontEnd->InGame.Window.Hide();
-        f->OpenOptions(true);
+        f->Menus->OpenOptions(true);
     };
     ig.Help.OnClick = [f](TComponent*) {
         if (!InGameMenuOpen(*f)) return;
@@ -527,7 +536,7 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     Form.ConfirmAnswers.SetActions(
         K::ckLeaveLevel,
         [f] {
-            f->SubmitPlayerScore();
+            f->Profiles->SubmitScore();
             f->FrontEnd->InGame.Window.HideNow();
             f->Paused = false;
             f->LeaveLevel();

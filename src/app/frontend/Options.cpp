@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "app/FormShell.h"
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
 #include "app/level/LevelController.h"
 #include "core/GlobalGameTextClass.h"
@@ -59,7 +61,7 @@ void OptionsFrame(TFormMain& f) {
             ig.Draw();
         }
     } else {
-        f.DrawMenuPicture(false);
+        f.Menus->DrawMenuPicture(false);
         f.ScreenDarkener->Draw();
     }
     o.Window.Advance();
@@ -82,7 +84,7 @@ void StepVolume(TFormMain& f, TVolumeBar& bar, TGameCheckBox& box, int delta) {
     bar.SetPosition(std::clamp(bar.Position() + delta, 0, 100));
     box.Checked = true;
     bar.Enabled = true;
-    f.ApplyVolumesNow();
+    f.Menus->ApplyVolumesNow();
 }
 
 void OptionsOK(TFormMain& f) {
@@ -136,10 +138,10 @@ std::array<TGameCheckBox*, 5> Boxes(TOptionsParts& o) {
 
 }  // namespace
 
-void TFormMain::ApplyVolumesNow() {
-    TOptionsParts& o = FrontEnd->Options;
-    if (Audio.SetSfxVolume) Audio.SetSfxVolume(o.Sound.Checked ? o.SoundBar.Position() : 0);
-    if (Audio.SetMusicVolume) Audio.SetMusicVolume(o.Music.Checked ? o.MusicBar.Position() : 0);
+void TFrontEndController::ApplyVolumesNow() {
+    TOptionsParts& o = Svc.Parts.Options;
+    if (Svc.Audio.SetSfxVolume) Svc.Audio.SetSfxVolume(o.Sound.Checked ? o.SoundBar.Position() : 0);
+    if (Svc.Audio.SetMusicVolume) Svc.Audio.SetMusicVolume(o.Music.Checked ? o.MusicBar.Position() : 0);
 }
 
 void TFormMain::ScreenModeKey() {
@@ -148,20 +150,20 @@ void TFormMain::ScreenModeKey() {
     if (FrontEnd) FrontEnd->Options.FullScreen.Checked = GameOptions->FullScreen;
 }
 
-void TFormMain::OpenOptions(bool inGame) {
-    TOptionsParts& o = FrontEnd->Options;
-    const TGameOptions& g = *GameOptions;
+void TFrontEndController::OpenOptions(bool inGame) {
+    TOptionsParts& o = Svc.Parts.Options;
+    const TGameOptions& g = Svc.Options;
     o.Sound.Checked = g.Sound;
     o.Music.Checked = g.Music;
     o.SoundBar.SetPositionNow(g.SFXVolume);
     o.MusicBar.SetPositionNow(g.MusicVolume);
     o.FullScreen.Checked = g.FullScreen;
-    o.FullScreen.Enabled = !WindowedOnly;
+    o.FullScreen.Enabled = !Svc.WindowedOnly;
     o.ExtraEffects.Checked = g.ExtraEffects;
-    o.Tutorial.Checked = Progress.TutorialEnabled;
+    o.Tutorial.Checked = Svc.Progress.TutorialEnabled;
     o.SoundBar.Enabled = o.Sound.Checked;
     o.MusicBar.Enabled = o.Music.Checked;
-    SetScene(inGame ? S::gsInGameOptions : S::gsOptions);
+    Svc.Shell.SetScene(inGame ? S::gsInGameOptions : S::gsOptions);
     o.Window.Show();
     o.Window.Tag = inGame ? "INGAME_OPTIONS" : "MENU_OPTIONS";
 }
@@ -203,11 +205,11 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
     o.Credits.OnClick = [f](TComponent*) { OpenCredits(*f); };
     o.Sound.OnClick = [f](TComponent*) {
         f->FrontEnd->Options.SoundBar.Enabled = f->FrontEnd->Options.Sound.Checked;
-        f->ApplyVolumesNow();
+        f->Menus->ApplyVolumesNow();
     };
     o.Music.OnClick = [f](TComponent*) {
         f->FrontEnd->Options.MusicBar.Enabled = f->FrontEnd->Options.Music.Checked;
-        f->ApplyVolumesNow();
+        f->Menus->ApplyVolumesNow();
     };
     TOptionsParts* op = &o;
     o.SoundMinus.OnClick = [f, op](TComponent*) { StepVolume(*f, op->SoundBar, op->Sound, -10); };

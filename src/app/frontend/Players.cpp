@@ -1,11 +1,15 @@
 // Players and their saved progress: the player list ("Names.dat"), the name entry, the
 // progress record of the player in memory, the high-score table, the player-list and
 // name-entry windows, and the questions about players (delete, name taken, damaged profile).
+#include "app/frontend/PlayersController.h"
+
 #include <cstdio>
 #include <filesystem>
 
+#include "app/FormShell.h"
 #include "app/UMain.h"
 #include "app/frontend/MenuWidgets.h"
+#include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
 #include "core/GeneralRoutines.h"
 #include "core/GlobalGameTextClass.h"
@@ -37,12 +41,6 @@ std::string DefaultPlayerName(TFormMain& f) {
     std::string name = f.TextStrings ? f.TextStrings->GameText(3) : std::string();
     if (!TNameList::IsSafeName(TNameList::TrimSpaces(name))) name = "PLAYER";
     return name;
-}
-
-void RefreshListButtons(TFormMain& f) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    p.New.Enabled = !f.NameList->IsFull();
-    p.Delete.Enabled = !f.NameList->IsEmpty();
 }
 
 void PlaceListButtons(TFormMain& f, TPoint pos) {
@@ -83,7 +81,7 @@ void DrawPlayerList(TFormMain& f) {
 }
 
 void PlayerSelectFrame(TFormMain& f) {
-    f.DrawMenuPicture(false);
+    f.Menus->DrawMenuPicture(false);
     // Behind a question the question's own darkening covers the list.
     if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
     DrawPlayerList(f);
@@ -91,7 +89,7 @@ void PlayerSelectFrame(TFormMain& f) {
 
 void NameEntryFrame(TFormMain& f) {
     TPlayerListParts& p = f.FrontEnd->Players;
-    f.DrawMenuPicture(false);
+    f.Menus->DrawMenuPicture(false);
     f.ScreenDarkener->Draw();
     if (f.CurrentScene() == S::gsAddPlayer) {
         // The player list stays open behind; only the entry answers.
@@ -143,7 +141,7 @@ void EntryOK(TFormMain& f) {
         f.NameList->AddName(entry);
         f.SaveNames();  // a game ended without its close keeps the new player
     }
-    RefreshListButtons(f);
+    f.Profiles->RefreshListButtons();
     CloseEntry(f, true);
 }
 
@@ -155,7 +153,7 @@ void EntryClosed(TFormMain& f) {
     if (!p.EntryAccepted) {
         if (initial) {
             // The first player's entry has no cancel: a reserved name opens it again.
-            f.OpenNameEntry(true);
+            f.Profiles->OpenNameEntry(true);
             return;
         }
         f.SetScene(S::gsPlayerSelect);
@@ -207,7 +205,7 @@ void DeletePlayer(TFormMain& f) {
     f.NameList->DeleteCurrent();
     f.SaveNames();
     f.LoadedPlayerName.clear();
-    RefreshListButtons(f);
+    f.Profiles->RefreshListButtons();
 }
 
 void BackToPlayerList(TFormMain& f) {
@@ -217,76 +215,81 @@ void BackToPlayerList(TFormMain& f) {
 
 }  // namespace
 
-// ---- progress ----------------------------------------------------------------------------------
+// ---- the controller -----------------------------------------------------------------------------
 
-void TFormMain::LoadProgress() {
-    const std::string name = NameList->CurrentName();
-    ProgressCorrupted = false;
+TPlayersController::TPlayersController(TServices services) : Svc(std::move(services)) {}
+
+void TPlayersController::LoadProgress() {
+    TProfile& p = Svc.Profile;
+    const std::string name = Svc.Names.CurrentName();
+    p.Corrupted = false;
     const std::string path = SaveFileOf(name);
     std::string keptAs;
     const TProgressReadResult read =
-        path.empty() ? TProgressReadResult::prMissing : ReadProgressFile(path, DefaultProgress, Progress, &keptAs);
-    if (path.empty()) Progress = DefaultProgress;
+        path.empty() ? TProgressReadResult::prMissing : ReadProgressFile(path, p.DefaultProgress, p.Progress, &keptAs);
+    if (path.empty()) p.Progress = p.DefaultProgress;
     if (!keptAs.empty())
         std::fprintf(stderr, "quintavo: the profile %s could not be read; it is kept as %s\n", path.c_str(),
                      keptAs.c_str());
     if (read == TProgressReadResult::prCorrupted) {
         // Told as soon as a message may open, before anything of this player is saved.
-        ProgressCorrupted = true;
-        if (keptAs.empty()) DamagedProfileInPlace = path;
-        TellAboutFile("Profile Corrupted", "It could not be read; play starts anew.",
-                      keptAs.empty() ? "The damaged file stays untouched."
-                                     : "It is kept as " + keptAs.substr(keptAs.rfind('/') + 1) + ".",
-                      name);
+        p.Corrupted = true;
+        if (keptAs.empty()) p.DamagedInPlace = path;
+        Svc.TellAboutFile("Profile Corrupted", "It could not be read; play starts anew.",
+                          keptAs.empty() ? "The damaged file stays untouched."
+                                         : "It is kept as " + keptAs.substr(keptAs.rfind('/') + 1) + ".",
+                          name);
     }
     if (read == TProgressReadResult::prFromBackup)
-        TellAboutFile("Profile Restored", name + "'s profile could not be read:", "the backup copy was loaded.");
-    RelaxedMode = Progress.RelaxedMode();
-    ProgressRead(Progress);
-    ProgressLoaded = true;
-    LoadedPlayerName = name;
+        Svc.TellAboutFile("Profile Restored", name + "'s profile could not be read:", "the backup copy was loaded.", "");
+    p.RelaxedMode = p.Progress.RelaxedMode();
+    Svc.ProgressRead(p.Progress);
+    p.Loaded = true;
+    p.LoadedName = name;
 }
 
-void TFormMain::CaptureProgress(TSavedProgress& record) {
-    ProgressCapture(record);
+void TPlayersController::SubmitScore() {
+    TProfile& p = Svc.Profile;
+    if (p.LoadedName.empty()) return;
+    Svc.ProgressCapture(p.Progress);
+    Svc.Scores.SubmitScore(p.LoadedName, p.Progress.TotalScore);
 }
 
-void TFormMain::SubmitPlayerScore() {
-    if (!HighScores || LoadedPlayerName.empty()) return;
-    CaptureProgress(Progress);
-    HighScores->SubmitScore(LoadedPlayerName, Progress.TotalScore);
+void TPlayersController::LevelResultsBooked() {
+    SubmitScore();
+    Svc.SaveProgress();
 }
 
-void TFormMain::LevelResultsBooked() {
-    SubmitPlayerScore();
-    SaveProgress();
+void TPlayersController::RefreshListButtons() {
+    Svc.Screens.New.Enabled = !Svc.Names.IsFull();
+    Svc.Screens.Delete.Enabled = !Svc.Names.IsEmpty();
 }
 
-// ---- scenes ------------------------------------------------------------------------------------
-
-void TFormMain::OpenPlayerList() {
-    RefreshListButtons(*this);
-    SetScene(S::gsPlayerSelect);
-    FrontEnd->Players.ListWindow.Show();
+void TPlayersController::OpenPlayerList() {
+    RefreshListButtons();
+    Svc.Shell.SetScene(S::gsPlayerSelect);
+    Svc.Screens.ListWindow.Show();
 }
 
-void TFormMain::OpenNameEntry(bool initial) {
-    TPlayerListParts& p = FrontEnd->Players;
-    NameInput->SetEntry("");
+void TPlayersController::OpenNameEntry(bool initial) {
+    TPlayerListParts& p = Svc.Screens;
+    Svc.Input.SetEntry("");
     p.EntryOK.Enabled = initial;
     p.EntryCancel.Enabled = !initial;
     p.EntryAccepted = false;
     p.EntryWindow.Tag.clear();
-    if (!initial) SetScene(S::gsAddPlayer);
+    if (!initial) Svc.Shell.SetScene(S::gsAddPlayer);
     p.EntryWindow.Show();
 }
 
-void TFormMain::ChangePlayerClicked() {
-    SubmitPlayerScore();
-    if (ProgressLoaded) SaveProgress();
+void TPlayersController::ChangePlayer() {
+    SubmitScore();
+    if (Svc.Profile.Loaded) Svc.SaveProgress();
     OpenPlayerList();
-    CurrentPlayerName = NameList->CurrentName();
+    Svc.Profile.CurrentName = Svc.Names.CurrentName();
 }
+
+// ---- the players' parts of the form --------------------------------------------------------------
 
 FORM_PART(Players, PartOrder::Players) {
     TFormMain* f = &Form;
@@ -339,14 +342,23 @@ FORM_PART(Players, PartOrder::Players) {
         f->NameList->SetItemIndex(f->NameList->Name(slot).empty() ? 1 : slot);
     };
     Form.Players.CurrentName = [f] { return f->NameList->CurrentName(); };
-    Form.Players.LoadCurrentProgress = [f] { f->LoadProgress(); };
-    Form.Players.OpenNameEntry = [f] { f->OpenNameEntry(true); };
+    Form.Players.LoadCurrentProgress = [f] { f->Profiles->LoadProgress(); };
+    Form.Players.OpenNameEntry = [f] { f->Profiles->OpenNameEntry(true); };
 }
 
 FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     TOmegaImageList* images = Form.OmegaImageList1.get();
     TFormMain* f = &Form;
     TPlayerListParts& p = Form.FrontEnd->Players;
+    Form.Profiles = std::make_unique<TPlayersController>(TPlayersController::TServices{
+        Form, *Form.NameList, *Form.NameInput, *Form.HighScores, p,
+        {Form.Progress, Form.DefaultProgress, Form.ProgressCorrupted, Form.DamagedProfileInPlace, Form.ProgressLoaded,
+         Form.LoadedPlayerName, Form.RelaxedMode, Form.CurrentPlayerName},
+        Form.ProgressRead, Form.ProgressCapture,
+        [f](const std::string& title, const std::string& line1, const std::string& line2, const std::string& profile) {
+            f->TellAboutFile(title, line1, line2, profile);
+        },
+        [f] { return f->SaveProgress(); }});
     SetupWindow(images, p.ListWindow, "NameListWindow", 80, 90, -380, -400, TShowDir::sdToRight, 60);
     SetupWindow(images, p.EntryWindow, "AddNameWindow", 105, 258, -380, -400, TShowDir::sdToRight, 60);
     SetupButton(images, p.New, "NameListNewButton");
@@ -364,7 +376,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     p.EntryWindow.OnHidingComplete = [f](TComponent*) { EntryClosed(*f); };
 
     p.New.OnClick = [f](TComponent*) {
-        if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown) f->OpenNameEntry(false);
+        if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown) f->Profiles->OpenNameEntry(false);
     };
     p.Delete.OnClick = [f](TComponent*) {
         if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown)
@@ -451,7 +463,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
         K::ckNameEntry,
         [f] {
             BackToPlayerList(*f);
-            f->OpenNameEntry(false);
+            f->Profiles->OpenNameEntry(false);
         },
         [f] { BackToPlayerList(*f); });
     Form.ConfirmAnswers.SetActions(
@@ -459,7 +471,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
         [f] {
             f->SetScene(S::gsMenu);
             f->ProgressCorrupted = false;
-            f->PlayClicked();
+            f->Menus->PlayClicked();
         },
         [f] { f->SetScene(S::gsMenu); });
     Form.ConfirmAnswers.SetActions(
@@ -479,7 +491,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
 
     // Program end: the score is offered, the profile saved, then the list and the table.
     Form.Wiring.Connect(Form.Closing, "PlayerScreens", 20, [f] {
-        f->SubmitPlayerScore();
+        f->Profiles->SubmitScore();
         if (f->ProgressLoaded) f->SaveProgress();
         f->SaveNames();
         f->SaveHighScores();
@@ -487,7 +499,7 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
 
     Form.Wiring.Connect(Form.WriteState, "PlayerScreens", 50, [f](TJson& s) {
         TSavedProgress r = f->Progress;
-        f->CaptureProgress(r);
+        f->ProgressCapture(r);
         s["total_score"] = r.TotalScore;
         s["money"] = r.Money;
         TJson profile = TJson::Object();
@@ -515,6 +527,6 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
 // The content of a new profile, once every component has been built.
 FORM_PART(DefaultProgress, PartOrder::Late + 50) {
     Form.DefaultProgress = TSavedProgress::NewProfile();
-    Form.CaptureProgress(Form.DefaultProgress);
+    Form.ProgressCapture(Form.DefaultProgress);
     Form.Progress = Form.DefaultProgress;
 }

@@ -5,6 +5,8 @@
 #include "app/level/LevelController.h"
 
 #include "app/UMain.h"
+#include "app/frontend/FrontEndController.h"
+#include "app/frontend/PlayersController.h"
 #include "app/map/MapController.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
@@ -141,7 +143,7 @@ void AddLevelState(TFormMain& f, TJson& s) {
 void KeyInLevel(TFormMain& f, char key) {
     TLevelSession& l = *f.LevelSession;
     if (key == ' ') l.TogglePause();
-    else if (key == KeyEscape && l.MenuButton.Enabled) f.OpenInGameMenu();
+    else if (key == KeyEscape && l.MenuButton.Enabled) f.Menus->OpenInGameMenu();
 }
 
 
@@ -294,8 +296,8 @@ FORM_PART(LevelSession, PartOrder::Play) {
     });
     // The score offered and the profile saved: after the trophies (10), the tools (20) and the
     // spiders (30) have booked their part, before the tutorial puts its balloon away (50).
-    Form.Wiring.Connect(l.OnLevelCompleted, "LevelSession", 40, [f] { f->LevelResultsBooked(); });
-    l.OnMenuButtonClick = [f](TComponent*) { f->OpenInGameMenu(); };
+    Form.Wiring.Connect(l.OnLevelCompleted, "LevelSession", 40, [f] { f->Profiles->LevelResultsBooked(); });
+    l.OnMenuButtonClick = [f](TComponent*) { f->Menus->OpenInGameMenu(); };
     // Given up for the map: the level stops first, the tutorial puts its balloon away after (20).
     Form.Wiring.Connect(Form.LeaveLevel, "LevelSession", 10, [f] { f->LevelSession->AbandonLevel(); });
 
