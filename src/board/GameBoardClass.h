@@ -220,6 +220,7 @@ private:
     void StepAndDrawHint();
     void DrawHintCell(TPoint p, int dx, int dy);
     bool PairFormsGroup(TPoint p1, TPoint p2, bool fast, const std::array<std::array<bool, 256>, 2>& ready) const;
+    void PreferLastFrameMove(TPoint& pos1, TPoint& pos2) const;
     bool ChanceSucceeds(int n) const;
     void RaiseNotify(const TNotifyEvent& e) { if (e) e(this); }
     int Jitter(int x, int y) const;

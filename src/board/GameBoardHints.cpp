@@ -139,9 +139,45 @@ bool TGameBoard::FindMove(TPoint& pos1, TPoint& pos2) const {
     return false;
 }
 
+// With only the last few frames left, the hint shows a move whose group lands on one of them or
+// right beside it (and so breaks it), when there is such a move.
+void TGameBoard::PreferLastFrameMove(TPoint& pos1, TPoint& pos2) const {
+    if (!OnLastFramesQuestion) return;
+    TSimpleObjectArray frames{};
+    OnLastFramesQuestion(frames);
+    if (CountMarked(frames) == 0) return;
+    auto reaches = [&](TPoint p, TPoint q) {
+        TBoardData copy = FBoard;
+        std::swap(copy[p], copy[q]);
+        const TSimpleObjectArray g = FindGroups(copy, FBoard[p].ObjectKind, MatchValue(FBoard[p]));
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) {
+                if (!g(x, y)) continue;
+                const TPoint near[5] = {{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const TPoint& n : near)
+                    if (InsideBoard(n) && frames[n]) return true;
+            }
+        return false;
+    };
+    if (reaches(pos1, pos2)) return;
+    for (int y = 1; y <= 10; ++y)
+        for (int x = 1; x <= 10; ++x) {
+            const TPoint p{x, y};
+            if (!IsPlayCell(FBoard[p])) continue;
+            const TPoint around[4] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const TPoint& q : around)
+                if (SwappableForHint(FBoard, p, q) && reaches(p, q)) {
+                    pos1 = p;
+                    pos2 = q;
+                    return;
+                }
+        }
+}
+
 void TGameBoard::ShowHint() {
     TPoint a, b;
     if (FindMove(a, b)) {
+        PreferLastFrameMove(a, b);
         const int timer = FHintTimer;
         SetHint(a, b);
         FHintTimer = timer;  // only SetHint restarts the hint timer

@@ -215,7 +215,7 @@ public:
     std::function<void(const TLevelRecord& rec)> OnRecordApplied;  // bosses, spiders, worms, shuffle
     std::function<void(TGameObjective objective)> OnBonusStageStart;
     TEvent<> OnGoFinished{"LevelSession.OnGoFinished"};  // board shine flash, boss attacks, tutorial step 17
-    TEvent<> OnRoundClearLeave{"LevelSession.OnRoundClearLeave"};  // spiders, worms, tools and fairy leave
+    TEvent<> OnRoundClearLeave{"LevelSession.OnRoundClearLeave"};  // spiders, worms, the boss and the fairy leave
     TNotifyEvent OnMenuButtonClick;            // the in-game menu
     TEvent<bool> OnPauseApplied{"LevelSession.OnPauseApplied"};  // paused
     std::vector<std::function<void()>> ResetHooks;  // ResetLevelComponents

@@ -108,6 +108,8 @@ TEST(BossFlow, TheBossWalksHidesInAPauseStealsTimeAndItsDefeatWinsTheLevel) {
     TMonsterBoss& boss = f.Boss->IslandBoss();
     EXPECT_EQ(boss.MonsterKind(), TMonsterKind::mkBird);
     EXPECT_TRUE(boss.Visible);
+    ASSERT_NE(d.State().Find("boss"), nullptr) << "the state file tells the boss";
+    EXPECT_EQ(d.State().Find("boss")->Find("kind")->AsString(), TMonsterBoss::FolderName(TMonsterKind::mkBird));
     EXPECT_TRUE(f.LoadedImageList->IsLoaded(8));
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(f.Bosses[static_cast<std::size_t>(i)]->Visible);
     // SPACE hides the boss and its aura with the board; SPACE again shows them.

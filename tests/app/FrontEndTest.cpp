@@ -145,6 +145,8 @@ TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
     ASSERT_TRUE(g.Button("WindowOKButton"));
     ASSERT_TRUE(g.Reach(S::gsMenu));
     EXPECT_EQ(d.State().Find("player")->AsString(), "KIM LEE");
+    ASSERT_NE(d.State().Find("profile"), nullptr) << "the state file tells the loaded profile";
+    EXPECT_EQ(d.State().Find("profile")->Find("loaded_player")->AsString(), "KIM LEE");
 
     // Options: music off (silent at once), sound down by 20, OK saves them.
     ASSERT_TRUE(g.Button("OptionsButton"));
@@ -175,6 +177,8 @@ TEST(FrontEnd, FirstPlayersPathLeavesEveryFileInPlace) {
     EXPECT_NE(g.Form().OmegaImageList1->Find("Help1"), nullptr);
     ASSERT_TRUE(g.Button("HelpNextButton"));
     EXPECT_EQ(g.Form().HelpPages->PageIdx(), 2);
+    ASSERT_NE(d.State().Find("front_end"), nullptr) << "the state file tells the help page";
+    EXPECT_EQ(d.State().Find("front_end")->Find("help_page")->AsNumber(), 2);
     ASSERT_TRUE(g.Button("WindowDoneButton"));
     ASSERT_TRUE(g.Reach(S::gsMenu));
     EXPECT_EQ(g.Form().OmegaImageList1->Find("Help1"), nullptr);

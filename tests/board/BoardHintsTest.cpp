@@ -293,3 +293,32 @@ TEST(BoardHints, TheNoMatchTimerAsksForHelpOnlyWhenClicksKeepTheHintAway) {
     EXPECT_GE(resets, 1);
     EXPECT_LT(h.Board().NoMatchTimer(), 30000);
 }
+
+TEST(BoardHints, WithTheLastFramesLeftTheHintShowsAMoveThatReachesOne) {
+    // Opened fruits in stripes (no move) with three moves of kind 4, one per row 1, 4 and 8:
+    // (1, y), (2, y) and (4, y) hold it, so swapping (3, y) and (4, y) groups three. Only the
+    // group of row 8 lands beside the frame at (2, 9). Whatever cell the search starts from,
+    // the hint shows that move while the frame is one of the last; without frames the search's
+    // random start decides, and some starts find another move.
+    std::vector<std::string> fruits = FruitStripes();
+    for (int y : {1, 4, 8})
+        for (int x : {1, 2, 4}) Put(fruits, x, y, '4');
+    int elsewhere = 0;
+    for (bool framed : {true, false})
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            TBoardHarness h;
+            h.Load(BoardFrom(AllOpened(), fruits));
+            TSimpleObjectArray frames{};
+            if (framed) frames[TPoint{2, 9}] = true;
+            h.Session->LockerFrames().Load(frames);
+            Randomize(seed);
+            h.Board().ShowHint();
+            ASSERT_TRUE(h.Board().HintShowing());
+            const TPoint a = h.Board().HintPos1(), b = h.Board().HintPos2();
+            EXPECT_EQ(std::min(a.X, b.X) * 10 + std::max(a.X, b.X), 34) << "seed " << seed;  // the only moves
+            const bool row8 = a.Y == 8 && b.Y == 8;
+            if (framed) EXPECT_TRUE(row8) << "seed " << seed;
+            else elsewhere += row8 ? 0 : 1;
+        }
+    EXPECT_GT(elsewhere, 0);
+}

@@ -286,6 +286,36 @@ TEST(EnemiesScenario, AShuffleKnocksTheSpidersOffAndAHuntStartsOverOnTheShuffled
     EXPECT_EQ(sp.WebsAllowed(), sp.MaxWebs);
 }
 
+// A tool in the hand goes back to its wall when the level is cleared, and once the round's
+// comment has waved the spiders still on the board are knocked off.
+TEST(EnemiesScenario, TheRoundClearKnocksTheSpidersOffAndPutsACarriedToolBack) {
+    Game g(9, 11, 5);
+    ASSERT_TRUE(g.ReachPlay());
+    TFormMain& f = g.Form();
+    const TCrawlingSpiders& sp = *f.CrawlingSpiders;
+    auto onBoard = [&sp] {
+        int n = 0;
+        for (int i = 0; i < TCrawlingSpiders::SpiderCount; ++i) {
+            const TSpiderState s = sp.Spider(i).State;
+            n += s == TSpiderState::ssCrawling || s == TSpiderState::ssSpinning || s == TSpiderState::ssPausing;
+        }
+        return n;
+    };
+    for (int i = 0; i < 6000 && onBoard() == 0; ++i) {
+        if (i % 20 == 0) g.Move();
+        g.Driver->Tick();
+    }
+    ASSERT_GT(onBoard(), 0);
+    f.MagicKey->SetStock(1);
+    g.Driver->Tick();
+    g.Driver->Click(50, 200);
+    ASSERT_EQ(f.MagicKey->Phase(), TToolPhase::tpCarried);
+    f.LevelSession->CompleteLevel();
+    for (int i = 0; i < 120; ++i) g.Driver->Tick();
+    EXPECT_EQ(onBoard(), 0) << "spiders stayed on the cleared board";
+    EXPECT_NE(f.MagicKey->Phase(), TToolPhase::tpCarried) << "the key stayed in the hand";
+}
+
 // The aerosol's cloud over a worm eating a fruit drives it off the board, and the trophies
 // count it.
 TEST(EnemiesScenario, TheAerosolsCloudDrivesOffAnEatingWormAndTheTrophiesCountIt) {

@@ -238,7 +238,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     Form.Wiring.Connect(board.Board().OnNoMoreMoves, "LevelSession", 20, [f](TComponent*) {
         if (!f->LevelSession->LevelOver) f->LevelSession->Comment.ShowComment(TGameCommentType::coNoMoreMoves);
     });
-    // (The spiders, the worms, the tools and the fairy have left at the round clear.)
+    // (The tools went back at the clear; the spiders, the worms and the fairy leave at the round clear.)
     l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };

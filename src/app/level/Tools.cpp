@@ -175,12 +175,12 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         for (TWallTool* t : Tools(*f)) t->Update();
         for (auto& ft : f->FlowingTools) ft->Update();
     });
+    // A carried tool goes back at the clear; none can be picked up once the level is over.
     Form.Wiring.Connect(l.OnLevelCompleted, "Tools", 20, [f] {
         f->Level->PutToolsBack();
         f->IncentiveManager->MarkLevel(f->LevelSession->Island, f->LevelSession->Level);
         f->IncentiveManager->UpdateStage(f->LevelSession->Island, f->LevelSession->Level);
     });
-    Form.Wiring.Connect(l.OnRoundClearLeave, "Tools", 30, [f] { f->Level->PutToolsBack(); });
     Form.Wiring.Connect(l.OnPauseApplied, "Tools", 30, [f](bool p) {
         for (TWallTool* t : Tools(*f)) t->Enabled = !p;
     });
