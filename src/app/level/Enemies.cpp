@@ -273,7 +273,9 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     Form.Wiring.Connect(Form.Scene(S::gsMainGame).MouseDown, "FairyAndWorms", -15, [f](int x, int y, TMouseButton b) {
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
     });
+    l.LayerSteps[static_cast<std::size_t>(TGameLayer::FairyBehind)].push_back([f] { f->Fairy->StepBehind(); });
     Layer(l, TGameLayer::FairyBehind, [f] { f->Fairy->DrawBehind(); });
+    l.LayerSteps[static_cast<std::size_t>(TGameLayer::FairyInFront)].push_back([f] { f->Fairy->StepInFront(); });
     Layer(l, TGameLayer::FairyInFront, [f] { f->Fairy->DrawInFront(); });
     // The worms advance before the web effect and the spiders.
     auto& spiders = l.LayerSteps[static_cast<std::size_t>(TGameLayer::Spiders)];
