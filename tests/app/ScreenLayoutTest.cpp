@@ -315,9 +315,10 @@ TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
     canvas->RecordCalls = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         ASSERT_FALSE(boxes[i].Empty()) << pieces[i][0] << " is not drawn";
-        if (i < 2 || i == 6)  // (the island, the title and the corners may run past the edges)
+        if (i < 2 || i == 6) {  // (the island, the title and the corners may run past the edges)
             EXPECT_TRUE(boxes[i].L >= 0 && boxes[i].R <= 800 && boxes[i].T >= 0 && boxes[i].B <= 600)
                 << pieces[i][0] << " leaves the screen: " << boxes[i];
+        }
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j]))
                 << pieces[i][0] << " " << boxes[i] << " overlaps " << pieces[j][0] << " " << boxes[j];
