@@ -241,7 +241,9 @@ TEST(FrontEnd, ADamagedProfileIsToldWhenFoundAndPlayStartsAnewWithoutAskingAgain
         // Told before anything was written: the damaged bytes are whole aside, nothing in their place.
         EXPECT_EQ(g.SaveFile("ROY.sav.damaged"), damaged);
         EXPECT_FALSE(fs::exists(g.Save.Path / "ROY.sav"));
-        if (!chosen) EXPECT_EQ(g.SaveFile("ROY.sav.bak.damaged"), TBytes(200, 7));
+        if (!chosen) {
+            EXPECT_EQ(g.SaveFile("ROY.sav.bak.damaged"), TBytes(200, 7));
+        }
         ASSERT_TRUE(g.Button("WindowOKButton"));
         ASSERT_TRUE(g.Reach(S::gsMenu));
         EXPECT_EQ(g.Form().LoadedPlayerName, "ROY");
