@@ -20,6 +20,23 @@ constexpr int ClearTrack = 5;
 constexpr std::array<int, 6> TargetSlotOfFileOrder{1, 2, 3, 6, 4, 5};
 }  // namespace
 
+const char* GameLayerName(TGameLayer layer) {
+    switch (layer) {
+    case TGameLayer::FairyBehind: return "FairyBehind";
+    case TGameLayer::BoardShine: return "BoardShine";
+    case TGameLayer::Bosses: return "Bosses";
+    case TGameLayer::FairyInFront: return "FairyInFront";
+    case TGameLayer::Spiders: return "Spiders";
+    case TGameLayer::BoardFront: return "BoardFront";
+    case TGameLayer::Decorations: return "Decorations";
+    case TGameLayer::TubeBubbles: return "TubeBubbles";
+    case TGameLayer::Tools: return "Tools";
+    case TGameLayer::Overlay: return "Overlay";
+    case TGameLayer::Count: break;
+    }
+    return "?";
+}
+
 const char* GameObjectiveName(TGameObjective o) {
     switch (o) {
     case O::goTargetFruits: return "goTargetFruits";
@@ -57,6 +74,11 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
       ResultOK(this),
       FImages(images),
       FBoard(board) {
+    for (std::size_t i = 0; i < FLayers.size(); ++i) {
+        const std::string name = std::string("LevelSession.Layer.") + GameLayerName(static_cast<TGameLayer>(i));
+        FLayers[i].Step.SetName(name + ".Step");
+        FLayers[i].Draw.SetName(name + ".Draw");
+    }
     Tube.OmgImgList = images;
     Progress.OmgImgList = images;
     Gather.SetOmgImgList(images);
@@ -289,7 +311,7 @@ void TLevelSession::ResetLevelComponents() {
     FRoundClear = TRoundClearStage::None;
     FFallbackTicks = 0;
     FMoneyBonus = 0;
-    for (auto& hook : ResetHooks) hook();
+    OnReset();
 }
 
 void TLevelSession::PrepareLevel() {
@@ -595,8 +617,9 @@ void TLevelSession::ApplyPause() {
 // ---- the scenes ---------------------------------------------------------------------------------
 
 void TLevelSession::DrawLayer(TGameLayer layer) {
-    for (auto& step : LayerSteps[static_cast<std::size_t>(layer)]) step();
-    for (auto& draw : Layers[static_cast<std::size_t>(layer)]) draw();
+    const TLayerEvents& events = FLayers[static_cast<std::size_t>(layer)];
+    events.Step();
+    events.Draw();
 }
 
 void TLevelSession::LeftPanelPosUpdate(TPoint p) {
@@ -610,7 +633,7 @@ void TLevelSession::LeftPanelPosUpdate(TPoint p) {
     Score.Top = p.Y + 482;
     MenuButton.Left = p.X + 36;
     MenuButton.Top = p.Y + 529;
-    for (auto& moved : LeftPanelMoved) moved(p);
+    OnLeftPanelMoved(p);
 }
 
 void TLevelSession::AdvanceTitle() {
@@ -641,7 +664,7 @@ void TLevelSession::DrawLeftPanel() {
     IslandDigit.Draw();
     LevelDigit.Draw();
     Logo.Draw();
-    for (auto& draw : LeftPanelHooks) draw();
+    DrawOnLeftPanel();
     Score.Draw();
     MenuButton.Draw();
 }
@@ -654,12 +677,12 @@ void TLevelSession::DrawMoneyPlaque() {
 void TLevelSession::DrawBonusStageScene() {
     // The island's scenery without the board's mat: the clearing lies over it.
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("OpenBG" + std::to_string(Island), 0, 0);
-    for (auto& draw : BonusStageBack) draw();
+    DrawBonusStageBack();
     DrawLeftPanel();
     MoneyFx.Draw();
     DrawMoneyPlaque();
     DrawLayer(TGameLayer::Tools);
-    for (auto& draw : BonusStageFront) draw();
+    DrawBonusStageFront();
     Comment.Draw();
     if (Paused) {
         FPausedV += 14 * FPausedDir;
@@ -688,7 +711,7 @@ void TLevelSession::CompleteBonusStage(int seconds) {
 }
 
 void TLevelSession::DrawGameScene() {
-    if (CurrentObjective == O::goBonusStage && !BonusStageBack.empty()) {
+    if (CurrentObjective == O::goBonusStage && DrawBonusStageBack) {
         DrawBonusStageScene();
         return;
     }
@@ -756,7 +779,7 @@ void TLevelSession::StageResultFrame() {
         ResultOK.Draw();
         Result.DrawContents();
     }
-    for (auto& draw : ResultOverlayHooks) draw();
+    DrawOverResult();
     Result.DrawLuna();
 }
 
