@@ -338,6 +338,8 @@ public:
     TEvent<TJson&> WriteState{"Form.WriteState"};
     TEvent<> FrameStart{"Form.FrameStart"};              // before the scene's frame procedure
     TEvent<> SceneChangeStart{"Form.SceneChangeStart"};  // SceneChanged, before the leaving work
+    // The iris has closed: the scene it leads to is set right after (a level is laid out here).
+    TEvent<TGameSceneValues> IrisClosed{"Form.IrisClosed"};
     TEvent<> SplashDecoration{"Form.SplashDecoration"};  // the splash, over its background
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;

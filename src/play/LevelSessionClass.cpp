@@ -231,15 +231,35 @@ bool TLevelSession::StartLevel(int island, int level) {
         if (Host.Message) Host.Message(error);
         return false;
     }
-    CurrentLevelFile = file;
-    Island = island;
-    Level = level;
-    FOriginal = rec;
-    Record = rec;
+    FPending = TPendingLevel{file, island, level, rec};
+    if (Host.CancelTransition) Host.CancelTransition();
+    // The objective panel: straight away when the game has just started on this level,
+    // through the iris from any other scene. The iris closes over the scene as it was (a
+    // restarted level's old board); the new level is laid out when it has closed.
+    const S now = Scene();
+    if (now == S::gsCompanyLogos || now == S::gsSplash || !Host.StartTransition) {
+        BeginPendingLevel();
+        if (Host.SetScene) Host.SetScene(S::gsObjectiveInfo);
+        return true;
+    }
+    if (!LevelOver) AbandonLevel();  // the old level stands still under the iris
+    Host.StartTransition(S::gsObjectiveInfo);
+    return true;
+}
+
+void TLevelSession::BeginPendingLevel() {
+    if (!FPending) return;
+    const TPendingLevel pending = std::move(*FPending);
+    FPending.reset();
+    CurrentLevelFile = pending.File;
+    Island = pending.Island;
+    Level = pending.Level;
+    FOriginal = pending.Record;
+    Record = pending.Record;
     ResetLevelComponents();
     PrepareLevel();
     // Every tool may appear; the combos pay by the island.
-    Combos.SetComboMoneyForIsland(island);
+    Combos.SetComboMoneyForIsland(Island);
     // The lockers drop in, the left panel and the time tube slide in.
     if (FBoard) {
         FBoard->Board().CanDraw = false;
@@ -255,23 +275,14 @@ bool TLevelSession::StartLevel(int island, int level) {
     default: break;
     }
     if (Host.RequestMusic) Host.RequestMusic(GameTrack);
-    IslandDigit.SetNumber(island);
-    LevelDigit.SetNumber(level);
-    const int step = Result.Stats.MoneyRollStepForIsland(island);
+    IslandDigit.SetNumber(Island);
+    LevelDigit.SetNumber(Level);
+    const int step = Result.Stats.MoneyRollStepForIsland(Island);
     Result.Stats.ProgressingMoneyStep = step;
     Result.BonusStats.ProgressingMoneyStep = step;
-    Info.ShowingTime = TObjectiveInfo::ShowingTimeFor(island, level, CurrentObjective);
+    Info.ShowingTime = TObjectiveInfo::ShowingTimeFor(Island, Level, CurrentObjective);
     MoneyFx.ScaleFactor = 0.7f;
-    // The objective panel: straight away when the game has just started on this level,
-    // through the iris from any other scene.
-    const S now = Scene();
-    if (now == S::gsCompanyLogos || now == S::gsSplash || !Host.StartTransition) {
-        if (Host.SetScene) Host.SetScene(S::gsObjectiveInfo);
-    } else {
-        Host.StartTransition(S::gsObjectiveInfo);
-    }
     Info.ShowObjective(CurrentObjective);
-    return true;
 }
 
 void TLevelSession::ResetLevelComponents() {
@@ -279,7 +290,6 @@ void TLevelSession::ResetLevelComponents() {
     LevelOver = false;
     Paused = false;
     ApplyPause();
-    if (Host.CancelTransition) Host.CancelTransition();
     if (Host.DarkenerOff) Host.DarkenerOff();
     Tube.Reset();
     MoneyFx.Reset();
@@ -490,6 +500,7 @@ void TLevelSession::AbandonLevel() {
     FFallbackTicks = 0;
     Paused = false;
     ApplyPause();
+    Tube.Paused = true;  // shown again, but its clock stays stopped
 }
 
 void TLevelSession::CompleteLevel() {

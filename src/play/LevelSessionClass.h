@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,11 @@ public:
     // ---- operations of the level ----
     // Reads the level file of island and level and starts the level; false (with the
     // message shown) when the file is missing or cannot be read, and nothing changes then.
+    // Through the iris, the level is laid out at the switch (BeginPendingLevel).
     bool StartLevel(int island, int level);
+    // Lays out the level StartLevel read: the iris has closed (nothing when none waits).
+    void BeginPendingLevel();
+    bool LevelPending() const { return FPending.has_value(); }
     void ResetLevelComponents();
     void PrepareLevel();
     void ApplyLevelRecord(const TLevelRecord& rec);
@@ -270,6 +275,12 @@ private:
     int FFallbackTicks = 0;
     int FMoneyBonus = 0;
     std::string FAfterResult;
+    struct TPendingLevel {
+        std::string File;
+        int Island = 0, Level = 0;
+        TLevelRecord Record;
+    };
+    std::optional<TPendingLevel> FPending;  // read, waiting for the iris to close
     TLevelRecord FOriginal;  // the record as read (RestoreTutorialSpawnValue)
     std::map<std::pair<int, int>, int> FBestTimes;  // until the level map keeps them
     double FSpiralAngle = 0;

@@ -267,6 +267,10 @@ FORM_PART(LevelSession, PartOrder::Play) {
         f->CurrentIsland = island;
         f->CurrentLevel = level;
     });
+    // A level started through the iris is laid out when the iris has closed over the old scene.
+    Form.Wiring.Connect(Form.IrisClosed, "LevelSession", 0, [f](S next) {
+        if (next == S::gsObjectiveInfo) f->LevelSession->BeginPendingLevel();
+    });
     Form.CanPause = [f] { return f->LevelSession->CanPause(); };
     // The form's own copies of the pause and the level's end, for the parts that read them.
     // The in-game windows pause and resume the level through the form's flag.
