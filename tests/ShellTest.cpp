@@ -202,6 +202,11 @@ TEST(Shell, OptionsFileIsCreatedReadAndReplacedWhenShort) {
     Game g;
     TGameDriver& d = g.Start();
     const std::string file = g.Save.Str() + "Options.dat";
+    // An empty folder gets its default files once the first frame is shown, not before.
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(g.Save.Path / "HighScores.dat"));
+    d.Tick();
+    EXPECT_TRUE(fs::is_regular_file(g.Save.Path / "HighScores.dat"));
     TBytes bytes;
     ASSERT_TRUE(ReadFileBytes(file, bytes));
     EXPECT_EQ(bytes, (TBytes{1, 1, 0, 0, 80, 0, 0, 0, 70, 0, 0, 0, 1, 1, 0, 1}));
@@ -230,7 +235,7 @@ TEST(Shell, OptionsFileIsCreatedReadAndReplacedWhenShort) {
 TEST(Shell, UnusableNamesFileMovesSavingToANumberedSubfolder) {
     Game g;
     fs::create_directories(g.Save.Path / "Names.dat");  // cannot be opened for writing, even as root
-    g.Start();
+    g.Start().Tick();
     EXPECT_EQ(g.Form().Folders.SaveFolder, g.Save.Str() + "1/");
     EXPECT_TRUE(fs::is_regular_file(g.Save.Path / "1/Options.dat"));
     EXPECT_FALSE(fs::exists(g.Save.Path / "Options.dat"));

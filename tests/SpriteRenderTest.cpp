@@ -4,10 +4,13 @@
 #include <cmath>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "SpineTestSupport.h"
 #include "core/BinaryIO.h"
 #include "core/FatalError.h"
 #include "play/MonsterBossClass.h"
+#include "render/CpuGl.h"
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
@@ -402,4 +405,43 @@ TEST(OwnRaster, DrawsWhatSdlDraws) {
     // SDL's GPU and software renderers round differently from each other too; either is met.
     EXPECT_LT(sum / (pixels * 3), 0.3);  // rounding: under a third of a level per channel on average
     EXPECT_LE(worst, 16);                // and nowhere more than a faint step
+}
+
+// A GL drawn by the CPU is told by its renderer string; a GPU whose string names LLVM (its
+// shader compiler) is not taken for one.
+TEST(CpuGl, KnownByTheRendererString) {
+    const struct {
+        const char* Name;
+        bool Cpu;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"zink Vulkan 1.3(llvmpipe (LLVM 15.0.6, 256 bits) (MESA_LLVMPIPE))", true},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsCpuGlRendererName(c.Name), c.Cpu) << c.Name;
+}
+
+// The string is read from the GL renderer's own context; other renderers have none.
+TEST(CpuGl, RendererStringOfEachRenderer) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    for (const bool gl : {true, false}) {
+        SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, gl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info{};
+        if (r && SDL_GetRendererInfo(r, &info) == 0) {
+            const bool usesGl = std::string(info.name).rfind("opengl", 0) == 0;
+            EXPECT_EQ(GlRendererString(r).empty(), !usesGl) << info.name;
+        }
+        if (r) SDL_DestroyRenderer(r);
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

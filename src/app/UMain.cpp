@@ -208,8 +208,14 @@ FORM_PART(Options, PartOrder::Options) {
     Form.GameOptions = std::make_unique<TGameOptions>(&Form);
     Form.GameOptions->SaveFilePath = Form.Folders.SaveFolder;
     Form.GameOptions->SaveFileName = "Options.dat";
-    switch (Form.GameOptions->LoadOptions(!ReducedEffects)) {
-    case TLoadResult::lrMissing: Form.SaveOptions(); break;
+    const TLoadResult read = Form.GameOptions->LoadOptions(!ReducedEffects);
+    // A first start writes its defaults once the window shows the first frame (a failure is
+    // told like any other save's).
+    TFormMain* f = &Form;
+    Form.Wiring.Connect(Form.FirstFrameShown, "Options", 0, [f, read] {
+        if (read == TLoadResult::lrMissing) f->SaveOptions();
+    });
+    switch (read) {
     case TLoadResult::lrDamaged:
         Form.TellAboutFile("Damaged Options", "The options could not be read.",
                            Form.GameOptions->DamagedCopy.empty() ? "The defaults are used."
@@ -432,6 +438,10 @@ void TFormMain::FrameTick() {
     OmegaScreen1->Present();
     LastVisibleControls = VisibleControls;
     if (AudioDevice) AudioDevice->Begin();
+    if (!FirstFrameWasShown) {
+        FirstFrameWasShown = true;
+        FirstFrameShown();
+    }
 }
 
 void TFormMain::ApplyCursor() {

@@ -307,6 +307,7 @@ public:
     bool MenuPlayStarted = false;  // Play on the menu started the game: the menu pictures go
     int SplashFrames = 0;
     bool LogoFirstFrameDone = false;
+    bool FirstFrameWasShown = false;
     bool IntroSkipped = false;
     bool LevelOver = false;
 
@@ -332,10 +333,15 @@ public:
     TEvent<> AfterLoading{"Form.AfterLoading"};
     TEvent<> OptionsApplied{"Form.OptionsApplied"};  // after ApplyOptions' own work
     TEvent<> Closing{"Form.Closing"};                // FormClose, after the audio stops
+    // Once, after the first frame is shown: work a first start needs soon but not before the
+    // window shows anything (the default files of an empty save folder).
+    TEvent<> FirstFrameShown{"Form.FirstFrameShown"};
     // The harness state: each part adds its fields (a later one may replace an earlier's).
     TEvent<TJson&> WriteState{"Form.WriteState"};
     TEvent<> FrameStart{"Form.FrameStart"};              // before the scene's frame procedure
     TEvent<> SceneChangeStart{"Form.SceneChangeStart"};  // SceneChanged, before the leaving work
+    // The iris has closed: the scene it leads to is set right after (a level is laid out here).
+    TEvent<TGameSceneValues> IrisClosed{"Form.IrisClosed"};
     TEvent<> SplashDecoration{"Form.SplashDecoration"};  // the splash, over its background
     // --start-scene NAME: what each development scene does to open (scene names work too).
     std::map<std::string, std::function<void()>> StartScenes;

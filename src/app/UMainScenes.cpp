@@ -27,7 +27,10 @@ void TFormMain::TransitionStartToSwitch(TGameSceneValues oldScene, TGameSceneVal
     for (auto& slide : Scene(oldScene).OnStartToLeave) slide(newScene);
 }
 
-void TFormMain::TransitionSceneSwitch(TGameSceneValues newScene) { SetScene(newScene); }
+void TFormMain::TransitionSceneSwitch(TGameSceneValues newScene) {
+    IrisClosed(newScene);
+    SetScene(newScene);
+}
 
 // ---- company logos ----------------------------------------------------------------------------
 

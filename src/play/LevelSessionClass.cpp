@@ -20,6 +20,23 @@ constexpr int ClearTrack = 5;
 constexpr std::array<int, 6> TargetSlotOfFileOrder{1, 2, 3, 6, 4, 5};
 }  // namespace
 
+const char* GameLayerName(TGameLayer layer) {
+    switch (layer) {
+    case TGameLayer::FairyBehind: return "FairyBehind";
+    case TGameLayer::BoardShine: return "BoardShine";
+    case TGameLayer::Bosses: return "Bosses";
+    case TGameLayer::FairyInFront: return "FairyInFront";
+    case TGameLayer::Spiders: return "Spiders";
+    case TGameLayer::BoardFront: return "BoardFront";
+    case TGameLayer::Decorations: return "Decorations";
+    case TGameLayer::TubeBubbles: return "TubeBubbles";
+    case TGameLayer::Tools: return "Tools";
+    case TGameLayer::Overlay: return "Overlay";
+    case TGameLayer::Count: break;
+    }
+    return "?";
+}
+
 const char* GameObjectiveName(TGameObjective o) {
     switch (o) {
     case O::goTargetFruits: return "goTargetFruits";
@@ -57,6 +74,11 @@ TLevelSession::TLevelSession(TOmegaImageList* images, TBoardSession* board, TCom
       ResultOK(this),
       FImages(images),
       FBoard(board) {
+    for (std::size_t i = 0; i < FLayers.size(); ++i) {
+        const std::string name = std::string("LevelSession.Layer.") + GameLayerName(static_cast<TGameLayer>(i));
+        FLayers[i].Step.SetName(name + ".Step");
+        FLayers[i].Draw.SetName(name + ".Draw");
+    }
     Tube.OmgImgList = images;
     Progress.OmgImgList = images;
     Gather.SetOmgImgList(images);
@@ -209,15 +231,35 @@ bool TLevelSession::StartLevel(int island, int level) {
         if (Host.Message) Host.Message(error);
         return false;
     }
-    CurrentLevelFile = file;
-    Island = island;
-    Level = level;
-    FOriginal = rec;
-    Record = rec;
+    FPending = TPendingLevel{file, island, level, rec};
+    if (Host.CancelTransition) Host.CancelTransition();
+    // The objective panel: straight away when the game has just started on this level,
+    // through the iris from any other scene. The iris closes over the scene as it was (a
+    // restarted level's old board); the new level is laid out when it has closed.
+    const S now = Scene();
+    if (now == S::gsCompanyLogos || now == S::gsSplash || !Host.StartTransition) {
+        BeginPendingLevel();
+        if (Host.SetScene) Host.SetScene(S::gsObjectiveInfo);
+        return true;
+    }
+    if (!LevelOver) AbandonLevel();  // the old level stands still under the iris
+    Host.StartTransition(S::gsObjectiveInfo);
+    return true;
+}
+
+void TLevelSession::BeginPendingLevel() {
+    if (!FPending) return;
+    const TPendingLevel pending = std::move(*FPending);
+    FPending.reset();
+    CurrentLevelFile = pending.File;
+    Island = pending.Island;
+    Level = pending.Level;
+    FOriginal = pending.Record;
+    Record = pending.Record;
     ResetLevelComponents();
     PrepareLevel();
     // Every tool may appear; the combos pay by the island.
-    Combos.SetComboMoneyForIsland(island);
+    Combos.SetComboMoneyForIsland(Island);
     // The lockers drop in, the left panel and the time tube slide in.
     if (FBoard) {
         FBoard->Board().CanDraw = false;
@@ -233,23 +275,14 @@ bool TLevelSession::StartLevel(int island, int level) {
     default: break;
     }
     if (Host.RequestMusic) Host.RequestMusic(GameTrack);
-    IslandDigit.SetNumber(island);
-    LevelDigit.SetNumber(level);
-    const int step = Result.Stats.MoneyRollStepForIsland(island);
+    IslandDigit.SetNumber(Island);
+    LevelDigit.SetNumber(Level);
+    const int step = Result.Stats.MoneyRollStepForIsland(Island);
     Result.Stats.ProgressingMoneyStep = step;
     Result.BonusStats.ProgressingMoneyStep = step;
-    Info.ShowingTime = TObjectiveInfo::ShowingTimeFor(island, level, CurrentObjective);
+    Info.ShowingTime = TObjectiveInfo::ShowingTimeFor(Island, Level, CurrentObjective);
     MoneyFx.ScaleFactor = 0.7f;
-    // The objective panel: straight away when the game has just started on this level,
-    // through the iris from any other scene.
-    const S now = Scene();
-    if (now == S::gsCompanyLogos || now == S::gsSplash || !Host.StartTransition) {
-        if (Host.SetScene) Host.SetScene(S::gsObjectiveInfo);
-    } else {
-        Host.StartTransition(S::gsObjectiveInfo);
-    }
     Info.ShowObjective(CurrentObjective);
-    return true;
 }
 
 void TLevelSession::ResetLevelComponents() {
@@ -257,7 +290,6 @@ void TLevelSession::ResetLevelComponents() {
     LevelOver = false;
     Paused = false;
     ApplyPause();
-    if (Host.CancelTransition) Host.CancelTransition();
     if (Host.DarkenerOff) Host.DarkenerOff();
     Tube.Reset();
     MoneyFx.Reset();
@@ -279,7 +311,7 @@ void TLevelSession::ResetLevelComponents() {
     FRoundClear = TRoundClearStage::None;
     FFallbackTicks = 0;
     FMoneyBonus = 0;
-    for (auto& hook : ResetHooks) hook();
+    OnReset();
 }
 
 void TLevelSession::PrepareLevel() {
@@ -468,6 +500,7 @@ void TLevelSession::AbandonLevel() {
     FFallbackTicks = 0;
     Paused = false;
     ApplyPause();
+    Tube.Paused = true;  // shown again, but its clock stays stopped
 }
 
 void TLevelSession::CompleteLevel() {
@@ -584,8 +617,9 @@ void TLevelSession::ApplyPause() {
 // ---- the scenes ---------------------------------------------------------------------------------
 
 void TLevelSession::DrawLayer(TGameLayer layer) {
-    for (auto& step : LayerSteps[static_cast<std::size_t>(layer)]) step();
-    for (auto& draw : Layers[static_cast<std::size_t>(layer)]) draw();
+    const TLayerEvents& events = FLayers[static_cast<std::size_t>(layer)];
+    events.Step();
+    events.Draw();
 }
 
 void TLevelSession::LeftPanelPosUpdate(TPoint p) {
@@ -599,7 +633,7 @@ void TLevelSession::LeftPanelPosUpdate(TPoint p) {
     Score.Top = p.Y + 482;
     MenuButton.Left = p.X + 36;
     MenuButton.Top = p.Y + 529;
-    for (auto& moved : LeftPanelMoved) moved(p);
+    OnLeftPanelMoved(p);
 }
 
 void TLevelSession::AdvanceTitle() {
@@ -630,7 +664,7 @@ void TLevelSession::DrawLeftPanel() {
     IslandDigit.Draw();
     LevelDigit.Draw();
     Logo.Draw();
-    for (auto& draw : LeftPanelHooks) draw();
+    DrawOnLeftPanel();
     Score.Draw();
     MenuButton.Draw();
 }
@@ -643,12 +677,12 @@ void TLevelSession::DrawMoneyPlaque() {
 void TLevelSession::DrawBonusStageScene() {
     // The island's scenery without the board's mat: the clearing lies over it.
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("OpenBG" + std::to_string(Island), 0, 0);
-    for (auto& draw : BonusStageBack) draw();
+    DrawBonusStageBack();
     DrawLeftPanel();
     MoneyFx.Draw();
     DrawMoneyPlaque();
     DrawLayer(TGameLayer::Tools);
-    for (auto& draw : BonusStageFront) draw();
+    DrawBonusStageFront();
     Comment.Draw();
     if (Paused) {
         FPausedV += 14 * FPausedDir;
@@ -677,7 +711,7 @@ void TLevelSession::CompleteBonusStage(int seconds) {
 }
 
 void TLevelSession::DrawGameScene() {
-    if (CurrentObjective == O::goBonusStage && !BonusStageBack.empty()) {
+    if (CurrentObjective == O::goBonusStage && DrawBonusStageBack) {
         DrawBonusStageScene();
         return;
     }
@@ -745,7 +779,7 @@ void TLevelSession::StageResultFrame() {
         ResultOK.Draw();
         Result.DrawContents();
     }
-    for (auto& draw : ResultOverlayHooks) draw();
+    DrawOverResult();
     Result.DrawLuna();
 }
 

@@ -7,12 +7,14 @@
 // (scenes, music, messages) through Host, and draws its scenes.
 //
 // The game's later pieces (spiders, worms, tools, bosses, the fairy, trophies) plug in through
-// the On... events (TEvent: each subscriber names itself and its order) and the hook lists,
-// which are raised at their moments in the level whether anyone answers or not.
+// the On... events and the draw events of the scene's layers (TEvent: each subscriber names
+// itself and its order), which are raised at their moments in the level whether anyone
+// answers or not.
 
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,9 @@ enum class TGameLayer : std::uint8_t {
     Count
 };
 
+// "FairyBehind" ... "Overlay".
+const char* GameLayerName(TGameLayer layer);
+
 enum class TRoundClearStage : std::uint8_t { None, Comment, LockersAway, Result };
 
 class TLevelSession : public TComponent {
@@ -141,7 +146,11 @@ public:
     // ---- operations of the level ----
     // Reads the level file of island and level and starts the level; false (with the
     // message shown) when the file is missing or cannot be read, and nothing changes then.
+    // Through the iris, the level is laid out at the switch (BeginPendingLevel).
     bool StartLevel(int island, int level);
+    // Lays out the level StartLevel read: the iris has closed (nothing when none waits).
+    void BeginPendingLevel();
+    bool LevelPending() const { return FPending.has_value(); }
     void ResetLevelComponents();
     void PrepareLevel();
     void ApplyLevelRecord(const TLevelRecord& rec);
@@ -218,17 +227,25 @@ public:
     TEvent<> OnRoundClearLeave{"LevelSession.OnRoundClearLeave"};  // spiders, worms, the boss and the fairy leave
     TNotifyEvent OnMenuButtonClick;            // the in-game menu
     TEvent<bool> OnPauseApplied{"LevelSession.OnPauseApplied"};  // paused
-    std::vector<std::function<void()>> ResetHooks;  // ResetLevelComponents
-    // What each layer does in a frame: first its steps move things on, then its draws draw them
-    // (a draw changes nothing).
-    std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> LayerSteps;
-    std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(TGameLayer::Count)> Layers;
-    std::vector<std::function<void()>> LeftPanelHooks;    // tools, shuffle button (before the score)
-    std::vector<std::function<void(TPoint pos)>> LeftPanelMoved;
-    std::vector<std::function<void()>> ResultOverlayHooks;  // plant news, sparkles, casino
+    // ResetLevelComponents' last step: every part puts its own pieces back for a new level.
+    TEvent<> OnReset{"LevelSession.OnReset"};
+    // What each layer of the game scene does in a frame: first its steps move things on, then
+    // its draws draw them (a draw changes nothing).
+    struct TLayerEvents {
+        TEvent<> Step;
+        TEvent<> Draw;
+    };
+    TLayerEvents& Layer(TGameLayer layer) { return FLayers[static_cast<std::size_t>(layer)]; }
+    // The left panel: its place (it slides in and out), and what parts draw on it (the tools,
+    // the shuffle button) before the score.
+    TEvent<TPoint> OnLeftPanelMoved{"LevelSession.OnLeftPanelMoved"};
+    TEvent<> DrawOnLeftPanel{"LevelSession.DrawOnLeftPanel"};
+    // Over the open result window: the garden's news and its way in.
+    TEvent<> DrawOverResult{"LevelSession.DrawOverResult"};
     // The bonus stage draws its field and animals behind the left panel and its timer,
     // letters and flights in front of it; its scene replaces the board's game scene.
-    std::vector<std::function<void()>> BonusStageBack, BonusStageFront;
+    TEvent<> DrawBonusStageBack{"LevelSession.DrawBonusStageBack"};
+    TEvent<> DrawBonusStageFront{"LevelSession.DrawBonusStageFront"};
     void DrawBonusStageScene();
     // True while the bonus stage is shooting (pausing is allowed then).
     std::function<bool()> BonusStagePlaying;
@@ -252,11 +269,18 @@ private:
 
     TOmegaImageList* FImages;
     TBoardSession* FBoard;
+    std::array<TLayerEvents, static_cast<std::size_t>(TGameLayer::Count)> FLayers;
     TSimpleObjectArray FFrames{};
     TRoundClearStage FRoundClear = TRoundClearStage::None;
     int FFallbackTicks = 0;
     int FMoneyBonus = 0;
     std::string FAfterResult;
+    struct TPendingLevel {
+        std::string File;
+        int Island = 0, Level = 0;
+        TLevelRecord Record;
+    };
+    std::optional<TPendingLevel> FPending;  // read, waiting for the iris to close
     TLevelRecord FOriginal;  // the record as read (RestoreTutorialSpawnValue)
     std::map<std::pair<int, int>, int> FBestTimes;  // until the level map keeps them
     double FSpiralAngle = 0;

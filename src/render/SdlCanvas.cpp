@@ -12,6 +12,7 @@
 #include "core/FatalError.h"
 #include "core/GeneralDataClass.h"
 #include "platform/FramePacing.h"
+#include "render/CpuGl.h"
 #include "render/OmegaScreenClass.h"
 #include "render/SoftRaster.h"
 
@@ -26,6 +27,29 @@ void AcquireVideo() {
 
 void ReleaseVideo() {
     if (--GVideoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// SDL's software renderer for a window, shown without GL where the video driver can.
+SDL_Renderer* SoftwareWindowRenderer(SDL_Window* window) {
+    // A hint, not an override: SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+    if (WindowSurfaceWithoutGl()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// SDL's GPU renderer where there is one; its software renderer where there is none, and, when
+// avoidCpuGl, where the GL would be drawn by the CPU: known from the display before GL starts
+// where it can be, otherwise from the GL renderer's name once it is made.
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool avoidCpuGl) {
+    constexpr Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (avoidCpuGl && DisplayDrawsGlOnCpu(window))
+        if (SDL_Renderer* r = SoftwareWindowRenderer(window)) return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, gpu)) {
+        if (!avoidCpuGl || !IsCpuGlRendererName(GlRendererString(r))) return r;
+        SDL_DestroyRenderer(r);
+        if (SDL_Renderer* s = SoftwareWindowRenderer(window)) return s;
+        return SDL_CreateRenderer(window, -1, gpu);
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 void ChooseVideoDriver(TSdlCanvasMode mode) {
@@ -65,8 +89,14 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title, TPixelPath
         ReleaseVideo();
         throw TFatalError("Error", "Cannot open the game window: " + err);
     }
-    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
+    // QUINTAVO_PIXELS=own or =sdl chooses for every canvas (comparisons, benchmarks).
+    if (const char* choice = std::getenv("QUINTAVO_PIXELS"); path == TPixelPath::Auto && choice)
+        path = std::string(choice) == "own" ? TPixelPath::Own : std::string(choice) == "sdl" ? TPixelPath::Sdl : path;
+    // A window whose GL would be drawn by the CPU is drawn by the own raster, unless SDL's
+    // pixels or a renderer of SDL's (SDL_RENDER_DRIVER) were asked for.
+    const bool avoidCpuGl =
+        mode == TSdlCanvasMode::Window && path != TPixelPath::Sdl && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    FRenderer = MakeRenderer(FWindow, avoidCpuGl);
     if (!FRenderer) {
         const std::string err = SDL_GetError();
         SDL_DestroyWindow(FWindow);
@@ -80,11 +110,9 @@ TSdlCanvas::TSdlCanvas(TSdlCanvasMode mode, const std::string& title, TPixelPath
         FHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     }
-    // Without a GPU the game's own raster draws the window's frame: SDL's software renderer only
-    // shows it (scaled and letterboxed where the window is not 800 x 600).
-    // QUINTAVO_PIXELS=own or =sdl chooses for every canvas (comparisons, benchmarks).
-    if (const char* choice = std::getenv("QUINTAVO_PIXELS"); path == TPixelPath::Auto && choice)
-        path = std::string(choice) == "own" ? TPixelPath::Own : std::string(choice) == "sdl" ? TPixelPath::Sdl : path;
+    // Without a GPU (or with a GL drawn by the CPU) the game's own raster draws the window's
+    // frame: SDL's software renderer only shows it (scaled and letterboxed where the window is
+    // not 800 x 600).
     const bool own = path == TPixelPath::Own ||
                      (path == TPixelPath::Auto && mode == TSdlCanvasMode::Window && RendererName() == "software");
     if (own) {

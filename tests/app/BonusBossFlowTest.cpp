@@ -164,9 +164,9 @@ TEST(BossFlow, EachIslandBringsItsOwnBossAndMonsterFolder) {
     EXPECT_EQ(f.Boss->IslandBoss().RoundedPos().Y, 430);
     EXPECT_NE(f.OmegaImageList1->Find("FishWalk"), nullptr);
     EXPECT_EQ(f.OmegaImageList1->Find("BirdWalk"), nullptr);
-    // A level without a boss releases the folder.
+    // A level without a boss releases the folder (once the iris has closed over the old one).
     f.StartLevel(4, 1);
-    d.Ticks(5);
+    ASSERT_TRUE(RunUntil(d, S::gsObjectiveInfo, 100));
     EXPECT_FALSE(f.Boss->IslandBoss().Visible);
     EXPECT_EQ(f.OmegaImageList1->Find("FishWalk"), nullptr);
 }

@@ -9,8 +9,10 @@
 #include "DriverTestSupport.h"
 #include "app/frontend/FrontEndParts.h"
 #include "app/GameDriver.h"
+#include "app/SceneTransitionClass.h"
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
+#include "board/BoardSessionClass.h"
 #include "core/BinaryIO.h"
 #include "core/GeneralRoutines.h"
 #include "platform/OpenLink.h"
@@ -239,7 +241,9 @@ TEST(FrontEnd, ADamagedProfileIsToldWhenFoundAndPlayStartsAnewWithoutAskingAgain
         // Told before anything was written: the damaged bytes are whole aside, nothing in their place.
         EXPECT_EQ(g.SaveFile("ROY.sav.damaged"), damaged);
         EXPECT_FALSE(fs::exists(g.Save.Path / "ROY.sav"));
-        if (!chosen) EXPECT_EQ(g.SaveFile("ROY.sav.bak.damaged"), TBytes(200, 7));
+        if (!chosen) {
+            EXPECT_EQ(g.SaveFile("ROY.sav.bak.damaged"), TBytes(200, 7));
+        }
         ASSERT_TRUE(g.Button("WindowOKButton"));
         ASSERT_TRUE(g.Reach(S::gsMenu));
         EXPECT_EQ(g.Form().LoadedPlayerName, "ROY");
@@ -593,4 +597,39 @@ TEST(FrontEnd, EveryScreensButtonsLightUnderThePointer) {
         EXPECT_FALSE(g.ButtonNames().empty()) << GameSceneName(c.Scene);
         EXPECT_EQ(driver_test::ButtonsDeadToThePointer(d), std::vector<std::string>{}) << GameSceneName(c.Scene);
     }
+}
+
+// Restart from the in-game menu: the iris closes over the level as it stood (its board whole,
+// its clock stopped); the level is laid out again, lockers dropping in, only once it has closed.
+TEST(FrontEnd, RestartClosesTheIrisOverTheOldBoardAndStartsOverAtTheSwitch) {
+    FrontGame g;
+    TGameDriver& d = g.Start("", true);
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 400));
+    TFormMain& f = g.Form();
+    d.Ticks(60);
+    ASSERT_FALSE(f.BoardSession->Filler().Running());
+    d.Key("ESC");
+    ASSERT_TRUE(g.Button("InGameRestartButton"));
+    for (int i = 0; i < 60 && !f.SceneTransition->Active(); ++i) d.Tick();
+    ASSERT_TRUE(f.SceneTransition->Active());
+    const int elapsed = f.LevelSession->Tube.ElapsedMs();
+    EXPECT_GT(elapsed, 0);
+    int closingTicks = 0;
+    while (f.SceneTransition->Closing() && closingTicks < 60) {
+        EXPECT_EQ(f.CurrentScene(), S::gsMainGame);
+        EXPECT_FALSE(f.BoardSession->Filler().Running()) << "tick " << closingTicks;
+        EXPECT_TRUE(f.BoardSession->Board().CanDraw);
+        EXPECT_TRUE(f.LevelSession->LevelOver);  // nothing plays on under the iris
+        EXPECT_EQ(f.LevelSession->Tube.ElapsedMs(), elapsed);
+        d.Tick();
+        ++closingTicks;
+    }
+    EXPECT_GT(closingTicks, 5);
+    ASSERT_EQ(f.CurrentScene(), S::gsObjectiveInfo);
+    EXPECT_FALSE(f.LevelSession->LevelPending());
+    EXPECT_TRUE(f.BoardSession->Filler().Running());
+    EXPECT_FALSE(f.LevelSession->LevelOver);
+    EXPECT_EQ(f.LevelSession->Tube.State(), TTimeTubeState::SlidingIn);  // a new clock
+    EXPECT_EQ(f.LevelSession->Tube.ElapsedSeconds(), 0);
+    ASSERT_TRUE(g.Reach(S::gsMainGame, 400));
 }

@@ -106,6 +106,32 @@ struct RecordedLevel {
     }
 };
 
+// A game started on one of the named scenes with an empty save folder, and what its frames
+// draw: the name of every texture, and the recording canvas.
+struct SceneGame {
+    spine_test::TempDir Save;
+    std::unique_ptr<TGameDriver> Driver;
+    bool Started = false;
+
+    explicit SceneGame(const char* scene) {
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string();
+        setup.SaveDir = Save.Str();
+        setup.StartScene = scene;
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        Started = Driver->Start(error);
+        EXPECT_TRUE(Started) << error;
+    }
+    std::map<TTextureId, std::string> TextureNames() const {
+        TOmegaImageList& images = *Driver->Form().OmegaImageList1;
+        std::map<TTextureId, std::string> names;
+        for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
+        return names;
+    }
+    TNullCanvas* Canvas() const { return dynamic_cast<TNullCanvas*>(Driver->Form().OmegaScreen1->Backend()); }
+};
+
 struct TTopBarCase {
     const char* Label;
     const char* Base;
@@ -223,21 +249,14 @@ TEST(ScreenLayout, ResultWindowFieldsNeverOverlap) {
 
 // The high-score window's title (yellow letters) stands in the middle of the window and its ribbon.
 TEST(ScreenLayout, HighScoresTitleStandsInTheMiddle) {
-    spine_test::TempDir save;
-    TDriverSetup setup;
-    setup.ContentDir = spine_test::BuildContent().string();
-    setup.SaveDir = save.Str();
-    setup.StartScene = "gsMenu";
-    TGameDriver driver(setup);
-    std::string error;
-    ASSERT_TRUE(driver.Start(error)) << error;
+    SceneGame game("gsMenu");
+    ASSERT_TRUE(game.Started);
+    TGameDriver& driver = *game.Driver;
     driver.Ticks(40);
     ASSERT_TRUE(driver.ClickButton("HighScoresButton"));
     driver.Ticks(80);
-    TOmegaImageList& images = *driver.Form().OmegaImageList1;
-    std::map<TTextureId, std::string> names;
-    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
-    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    const std::map<TTextureId, std::string> names = game.TextureNames();
+    TNullCanvas* canvas = game.Canvas();
     ASSERT_NE(canvas, nullptr);
     canvas->RecordCalls = true;
     driver.Tick();
@@ -259,20 +278,13 @@ TEST(ScreenLayout, HighScoresTitleStandsInTheMiddle) {
 // buttons and the small figures each keep their own place; every dot lies on the board. (Over
 // a hundred frames, so that Luna's hovering and the selected dot's growing are all seen.)
 TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
-    spine_test::TempDir save;
-    TDriverSetup setup;
-    setup.ContentDir = spine_test::BuildContent().string();
-    setup.SaveDir = save.Str();
-    setup.StartScene = "gsLevelSel";
-    TGameDriver driver(setup);
-    std::string error;
-    ASSERT_TRUE(driver.Start(error)) << error;
+    SceneGame game("gsLevelSel");
+    ASSERT_TRUE(game.Started);
+    TGameDriver& driver = *game.Driver;
     driver.Ticks(60);  // the panels have slid in
     ASSERT_EQ(driver.Form().CurrentScene(), TGameSceneValues::gsLevelSel);
-    TOmegaImageList& images = *driver.Form().OmegaImageList1;
-    std::map<TTextureId, std::string> names;
-    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
-    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    const std::map<TTextureId, std::string> names = game.TextureNames();
+    TNullCanvas* canvas = game.Canvas();
     ASSERT_NE(canvas, nullptr);
     const char* pieces[][3] = {{"dots' board", "LevelSelDotsFrame", nullptr},
                                {"level panel", "LevelSelInfoPanel", nullptr},
@@ -303,9 +315,10 @@ TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
     canvas->RecordCalls = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         ASSERT_FALSE(boxes[i].Empty()) << pieces[i][0] << " is not drawn";
-        if (i < 2 || i == 6)  // (the island, the title and the corners may run past the edges)
+        if (i < 2 || i == 6) {  // (the island, the title and the corners may run past the edges)
             EXPECT_TRUE(boxes[i].L >= 0 && boxes[i].R <= 800 && boxes[i].T >= 0 && boxes[i].B <= 600)
                 << pieces[i][0] << " leaves the screen: " << boxes[i];
+        }
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j]))
                 << pieces[i][0] << " " << boxes[i] << " overlaps " << pieces[j][0] << " " << boxes[j];
@@ -320,14 +333,9 @@ TEST(ScreenLayout, LevelSelectionPiecesNeverOverlap) {
 // The name entry: the longest name of the widest letters, caret and all, is written inside the
 // window's field (x 62-312, y 70-118 of the window's picture) and on its middle line.
 TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
-    spine_test::TempDir save;
-    TDriverSetup setup;
-    setup.ContentDir = spine_test::BuildContent().string();
-    setup.SaveDir = save.Str();
-    setup.StartScene = "gsMenu";
-    TGameDriver driver(setup);
-    std::string error;
-    ASSERT_TRUE(driver.Start(error)) << error;
+    SceneGame game("gsMenu");
+    ASSERT_TRUE(game.Started);
+    TGameDriver& driver = *game.Driver;
     driver.Ticks(30);
     driver.Click(90, 580);  // the player's name: the list of players
     driver.Ticks(40);
@@ -336,10 +344,8 @@ TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
     driver.Type("WWWWWWWWWWWWWWWW");
     // A frame with the caret showing (it blinks).
     for (int i = 0; i < 40 && !driver.Form().NameInput->CaretVisible(); ++i) driver.Tick();
-    TOmegaImageList& images = *driver.Form().OmegaImageList1;
-    std::map<TTextureId, std::string> names;
-    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
-    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    const std::map<TTextureId, std::string> names = game.TextureNames();
+    TNullCanvas* canvas = game.Canvas();
     ASSERT_NE(canvas, nullptr);
     canvas->RecordCalls = true;
     driver.Tick();
@@ -378,23 +384,16 @@ TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
 // The shop: no letter lies on an item's picture (an open item's price stands before its Buy
 // button), and the close and scroll buttons keep clear of the tabs and the item slots.
 TEST(ScreenLayout, ShopWindowPiecesKeepApart) {
-    spine_test::TempDir save;
-    TDriverSetup setup;
-    setup.ContentDir = spine_test::BuildContent().string();
-    setup.SaveDir = save.Str();
-    setup.StartScene = "garden-test";  // money enough, items open
-    TGameDriver driver(setup);
-    std::string error;
-    ASSERT_TRUE(driver.Start(error)) << error;
+    SceneGame game("garden-test");  // money enough, items open
+    ASSERT_TRUE(game.Started);
+    TGameDriver& driver = *game.Driver;
     driver.Ticks(40);
     ASSERT_TRUE(driver.ClickButton("GardenShopButton"));
     driver.Ticks(60);
     ASSERT_TRUE(driver.ClickButton("ShopTab2"));  // a page with more items than slots
     driver.Ticks(5);
-    TOmegaImageList& images = *driver.Form().OmegaImageList1;
-    std::map<TTextureId, std::string> names;
-    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
-    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    const std::map<TTextureId, std::string> names = game.TextureNames();
+    TNullCanvas* canvas = game.Canvas();
     ASSERT_NE(canvas, nullptr);
     canvas->RecordCalls = true;
     driver.Tick();

@@ -221,6 +221,8 @@ TEST(FairyScenario, ALevelStartEmptiesTheShuffleButtonAndTakesTheLevelsFillCount
     for (int i = 0; i < 5; ++i) b.FruitLanded();
     b.Enabled = false;
     f.StartLevel(9, 11);
+    for (int i = 0; i < 100 && f.CurrentScene() != S::gsObjectiveInfo; ++i) g.Driver->Tick();
+    ASSERT_EQ(f.CurrentScene(), S::gsObjectiveInfo);
     EXPECT_EQ(b.FruitsCounter, 0);
     EXPECT_EQ(b.FullRequiredFruits, f.LevelSession->Record.ShuffleFillCount);
     EXPECT_NE(b.FullRequiredFruits, 3);

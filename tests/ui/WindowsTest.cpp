@@ -388,8 +388,9 @@ TEST(GameConfirmWindow, AMessageLineTooLongForTheBoxShrinksToFitDownToAFloor) {
         const double scale = r.Confirm.LineScale(c.Line);
         EXPECT_EQ(scale < TGameConfirmWindow::DescScale, c.Shrinks) << c.Line;
         EXPECT_GE(scale, TGameConfirmWindow::MinDescScale) << c.Line;
-        if (c.Shrinks && scale > TGameConfirmWindow::MinDescScale)
+        if (c.Shrinks && scale > TGameConfirmWindow::MinDescScale) {
             EXPECT_LE(r.Font.GetTextWidth(c.Line, -1, scale), 311 - 8) << c.Line;
+        }
     }
 }
 

@@ -297,10 +297,10 @@ FORM_PART(BonusStage, PartOrder::Play + 700) {
 
     // The level session: the stage starts when the objective panel has hidden, ends with its
     // own comment, and its result shows the letters' sparkle.
-    l.ResetHooks.push_back([c] { c->Reset(); });
+    Form.Wiring.Connect(l.OnReset, "BonusStage", 40, [c] { c->Reset(); });
     l.OnBonusStageStart = [c](TGameObjective) { c->Begin(); };
-    l.BonusStageBack.push_back([c] { c->DrawBack(); });
-    l.BonusStageFront.push_back([c] { c->DrawFront(); });
+    Form.Wiring.Connect(l.DrawBonusStageBack, "BonusStage", 10, [c] { c->DrawBack(); });
+    Form.Wiring.Connect(l.DrawBonusStageFront, "BonusStage", 10, [c] { c->DrawFront(); });
     l.BonusStagePlaying = [f] { return f->BonusStageManager->Playing(); };
     Form.Wiring.Connect(l.Comment.OnWavingFinished, "BonusStage", 10, [c](TComponent*, TGameCommentType kind) {
         if (kind == TGameCommentType::coBonusRoundClear && c->IsBonusLevel()) c->Finish();

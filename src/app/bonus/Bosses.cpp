@@ -199,7 +199,7 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
     });
 
     // The life of a level: reset, the record, the start comment, pause, the round clear.
-    l.ResetHooks.push_back([c] { c->Reset(); });
+    Form.Wiring.Connect(l.OnReset, "Bosses", 50, [c] { c->Reset(); });
     Form.Wiring.Connect(Form.BoardLevelStart, "Bosses", 30, [c](const TLevelRecord& rec) { c->Start(rec); });
     Form.Wiring.Connect(l.OnGoFinished, "Bosses", 10, [c] {
         if (c->IsBossLevel()) c->IslandBoss().SetAttacks(true);
@@ -220,14 +220,14 @@ FORM_PART(Bosses, PartOrder::Play + 800) {
         f->KOStars->DisappearMoveStep = boss.DisappearMoveStep;
         f->KOStars->Leave();
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::Bosses)].push_back([f, c] {
+    Form.Wiring.Connect(l.Layer(TGameLayer::Bosses).Draw, "Bosses", 10, [f, c] {
         if (!c->IsBossLevel()) return;
         for (auto& b : f->Bosses) b->Update();
         c->DrawEnergyBar();
         f->MonsterAura->Update();
         f->KOStars->Update();
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::TubeBubbles)].push_back([f, c] {
+    Form.Wiring.Connect(l.Layer(TGameLayer::TubeBubbles).Draw, "Bosses", 10, [f, c] {
         if (!c->IsBossLevel()) return;
         f->AbsorbedEnergy->Visible = f->LevelSession->Tube.RelaxedMode != TRelaxedMode::rmYes && !ReducedEffects &&
                                      !f->LevelSession->Paused;

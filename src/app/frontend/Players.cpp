@@ -314,8 +314,12 @@ FORM_PART(Players, PartOrder::Players) {
     Form.NameInput->GlobGameText = Form.GlobGameText.get();
     Form.HighScores = std::make_unique<THighScores>(&Form);
     Form.HighScores->NormalModeFileName = Form.Folders.SaveFolder + "HighScores.dat";
-    switch (Form.HighScores->LoadHighScores()) {
-    case TLoadResult::lrMissing: Form.SaveHighScores(); break;
+    const TLoadResult scoresRead = Form.HighScores->LoadHighScores();
+    // A first start writes the empty table once the window shows the first frame.
+    Form.Wiring.Connect(Form.FirstFrameShown, "Players", 10, [f, scoresRead] {
+        if (scoresRead == TLoadResult::lrMissing) f->SaveHighScores();
+    });
+    switch (scoresRead) {
     case TLoadResult::lrDamaged:
         Form.TellAboutFile("Damaged High Scores", "The high scores could not be read.",
                            Form.HighScores->DamagedCopy.empty() ? "" : "The damaged file was kept aside.");

@@ -627,13 +627,13 @@ FORM_PART(GardenWays, PartOrder::Late + 50) {
     // The result window of a clear that brought a new item: the news and the way to the garden.
     if (Form.LevelSession) {
         TLevelSession& l = *Form.LevelSession;
-        l.ResultOverlayHooks.push_back([f] {
+        Form.Wiring.Connect(l.DrawOverResult, "GardenWays", 10, [f] {
             TGardenScreen& gs = *f->Garden;
             gs.Plants.Update();
             gs.VisitYes.Visible = gs.VisitQuestion;
             if (gs.VisitQuestion) gs.VisitYes.Draw();
         });
-        l.ResetHooks.push_back([f] { f->Garden->VisitQuestion = false; });
+        Form.Wiring.Connect(l.OnReset, "GardenWays", 70, [f] { f->Garden->VisitQuestion = false; });
         // First of the result's subscribers: the question goes whoever takes over.
         Form.Wiring.Connect(l.OnResultClosed, "GardenWays", 10, [f](bool&) { f->Garden->VisitQuestion = false; });
         TSceneHandlers& result = Form.Scene(S::gsStageResult);

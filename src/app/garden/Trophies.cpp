@@ -276,7 +276,7 @@ FORM_PART(TrophyWays, PartOrder::Late + 60) {
             CheckMedalTrophies(*f->LevelDots, f->TrophyScreen->Manager);
             if (f->GardenController->AfterClear(f->CurrentIsland, f->CurrentLevel)) f->GardenController->OfferVisit();
         });
-        l.ResetHooks.push_back([f] { f->TrophyScreen->Manager.ResetForLevel(); });
+        Form.Wiring.Connect(l.OnReset, "TrophyWays", 80, [f] { f->TrophyScreen->Manager.ResetForLevel(); });
     }
     // The pests driven off count first (the tutorial's spider lesson follows, 20).
     Form.Wiring.Connect(Form.SpiderHit, "TrophyWays", 10, [f](bool hunted) { f->TrophyScreen->Manager.SpiderHit(hunted); });

@@ -24,10 +24,6 @@ namespace {
 using S = TGameSceneValues;
 using O = TGameObjective;
 
-void Layer(TLevelSession& l, TGameLayer layer, std::function<void()> fn) {
-    l.Layers[static_cast<std::size_t>(layer)].push_back(std::move(fn));
-}
-
 TJson SpidersJson(const TCrawlingSpiders& c) {
     TJson list = TJson::Array();
     for (int i = 0; i < TCrawlingSpiders::SpiderCount; ++i) {
@@ -98,7 +94,9 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
     session.OnCellStatesChanged = [f](const TTileStates& states) { f->CrawlingSpiders->HitOnFallingCells(states); };
 
     // ---- the level's life ----
-    l.ResetHooks.push_back([f] {
+    // First of the level's reset (the fairy and the worms 20, the tools 30, the bonus stage 40,
+    // the boss 50, the tutorial 60, the garden's question 70, the trophies' counts 80).
+    Form.Wiring.Connect(l.OnReset, "Enemies", 10, [f] {
         f->CrawlingSpiders->Reset();
         f->WebEffect->Reset();
         f->CrawlingSpiders->Visible = true;
@@ -118,7 +116,8 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->CrawlingSpiders->Visible = !p;
         f->WebEffect->Visible = !p;
     });
-    l.LayerSteps[static_cast<std::size_t>(TGameLayer::Spiders)].push_back([f] {
+    // The spiders' layer: the worms move first (10), then the webs and the spiders.
+    Form.Wiring.Connect(l.Layer(TGameLayer::Spiders).Step, "Enemies", 20, [f] {
         // The level's values (the island-1 lessons raise and restore two of them).
         TCrawlingSpiders& c = *f->CrawlingSpiders;
         const TSpiderValues& v = f->LevelSession->SpiderValues;
@@ -129,7 +128,7 @@ FORM_PART(Enemies, PartOrder::Play + 40) {
         f->WebEffect->Advance();
         c.Advance();
     });
-    Layer(l, TGameLayer::Spiders, [f] {
+    Form.Wiring.Connect(l.Layer(TGameLayer::Spiders).Draw, "Enemies", 10, [f] {
         f->WebEffect->Draw();
         f->CrawlingSpiders->Draw();
     });
@@ -243,7 +242,7 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     Form.Wiring.Connect(board.OnNoMoreMoves, "FairyAndWorms", 10, [f](TComponent*) { f->Fairy->AvoidBoard(); });
 
     // ---- the level's life ----
-    l.ResetHooks.push_back([f] {
+    Form.Wiring.Connect(l.OnReset, "FairyAndWorms", 20, [f] {
         f->Fairy->Reset();
         f->FruitWorms->Reset();
         f->FruitWorms->Visible = true;
@@ -273,11 +272,10 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     Form.Wiring.Connect(Form.Scene(S::gsMainGame).MouseDown, "FairyAndWorms", -15, [f](int x, int y, TMouseButton b) {
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
     });
-    Layer(l, TGameLayer::FairyBehind, [f] { f->Fairy->DrawBehind(); });
-    Layer(l, TGameLayer::FairyInFront, [f] { f->Fairy->DrawInFront(); });
-    // The worms advance before the web effect and the spiders.
-    auto& spiders = l.LayerSteps[static_cast<std::size_t>(TGameLayer::Spiders)];
-    spiders.insert(spiders.begin(), [f] { f->FruitWorms->Update(); });
+    Form.Wiring.Connect(l.Layer(TGameLayer::FairyBehind).Draw, "FairyAndWorms", 10, [f] { f->Fairy->DrawBehind(); });
+    Form.Wiring.Connect(l.Layer(TGameLayer::FairyInFront).Draw, "FairyAndWorms", 10, [f] { f->Fairy->DrawInFront(); });
+    // The worms advance before the web effect and the spiders (20).
+    Form.Wiring.Connect(l.Layer(TGameLayer::Spiders).Step, "FairyAndWorms", 10, [f] { f->FruitWorms->Update(); });
 
     Form.Wiring.Connect(Form.WriteState, "FairyAndWorms", 130, [f](TJson& state) {
         const TFairy& fy = *f->Fairy;

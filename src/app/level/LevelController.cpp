@@ -242,26 +242,34 @@ FORM_PART(LevelSession, PartOrder::Play) {
     l.StartLockersAway = [f](const TBoardData&) { f->BoardSession->StartLockersAway(); };
     board.LockersAway().OnAboutSpreading = [f](TComponent*) { f->LevelSession->LockersAboutToSpread(); };
     board.LockersAway().OnFinished = [f](TComponent*) { f->LevelSession->ShowStageResult(); };
-    l.LeftPanelMoved.push_back([f](TPoint p) {
+    Form.Wiring.Connect(l.OnLeftPanelMoved, "LevelSession", 0, [f](TPoint p) {
         f->ShuffleButton->Left = p.X + TShuffleButton::PanelX;
         f->ShuffleButton->Top = p.Y + TShuffleButton::PanelY;
     });
-    l.LeftPanelHooks.push_back([f] {
+    Form.Wiring.Connect(l.DrawOnLeftPanel, "LevelSession", 20, [f] {
         f->ShuffleButton->Advance();
         f->ShuffleButton->Draw();
         f->ShuffleButtonShine->Advance();
         f->ShuffleButtonShine->Draw();
         f->ShuffleButton->DrawEdgeCover();
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::BoardShine)].push_back([f] {
+    Form.Wiring.Connect(l.Layer(TGameLayer::BoardShine).Draw, "LevelSession", 10, [f] {
         if (!ReducedEffects) { f->GlobalShine->Advance(); f->GlobalShine->Draw(); }
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)].push_back([f] { f->ScreenDust->Advance(); f->ScreenDust->Draw(); });
+    // The screen dust over the game, after the tutorial's balloon and pointer (10).
+    Form.Wiring.Connect(l.Layer(TGameLayer::Overlay).Draw, "LevelSession", 20, [f] {
+        f->ScreenDust->Advance();
+        f->ScreenDust->Draw();
+    });
 
     Form.Wiring.Connect(Form.StartLevel, "LevelSession", 0, [f](int island, int level) {
         if (!f->LevelSession->StartLevel(island, level)) return;
         f->CurrentIsland = island;
         f->CurrentLevel = level;
+    });
+    // A level started through the iris is laid out when the iris has closed over the old scene.
+    Form.Wiring.Connect(Form.IrisClosed, "LevelSession", 0, [f](S next) {
+        if (next == S::gsObjectiveInfo) f->LevelSession->BeginPendingLevel();
     });
     Form.CanPause = [f] { return f->LevelSession->CanPause(); };
     // The form's own copies of the pause and the level's end, for the parts that read them.

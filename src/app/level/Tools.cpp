@@ -146,7 +146,7 @@ FORM_PART(Tools, PartOrder::Play + 50) {
     });
 
     // ---- the level's life ----
-    l.ResetHooks.push_back([f] {
+    Form.Wiring.Connect(l.OnReset, "Tools", 30, [f] {
         for (TWallTool* t : Tools(*f)) {
             t->Reset();
             t->Available = true;
@@ -155,7 +155,9 @@ FORM_PART(Tools, PartOrder::Play + 50) {
         for (auto& ft : f->FlowingTools) ft->Reset();
         f->HammerEffect->Reset();
     });
-    l.LeftPanelMoved.push_back([f](TPoint p) {
+    // The tools hang on the left panel (after the shuffle button is placed, 0) and are drawn on
+    // it before the shuffle button (20).
+    Form.Wiring.Connect(l.OnLeftPanelMoved, "Tools", 10, [f](TPoint p) {
         TWallTool* tools[3] = {f->MagicKey.get(), f->Broom.get(), f->Aerosol.get()};
         for (int k = 0; k < 3; ++k) {
             TWallTool& t = *tools[k];
@@ -166,12 +168,12 @@ FORM_PART(Tools, PartOrder::Play + 50) {
             f->FlowingTools[static_cast<std::size_t>(k)]->TargetPosY = t.HangingPosY;
         }
     });
-    l.LeftPanelHooks.insert(l.LeftPanelHooks.begin(), [f] {
+    Form.Wiring.Connect(l.DrawOnLeftPanel, "Tools", 10, [f] {
         for (TWallTool* t : Tools(*f)) t->DrawWall();
         for (TWallTool* t : Tools(*f)) t->DrawCount();
     });
-    l.Layers[static_cast<std::size_t>(TGameLayer::BoardFront)].push_back([f] { f->HammerEffect->Update(); });
-    l.Layers[static_cast<std::size_t>(TGameLayer::Tools)].push_back([f] {
+    Form.Wiring.Connect(l.Layer(TGameLayer::BoardFront).Draw, "Tools", 10, [f] { f->HammerEffect->Update(); });
+    Form.Wiring.Connect(l.Layer(TGameLayer::Tools).Draw, "Tools", 10, [f] {
         for (TWallTool* t : Tools(*f)) t->Update();
         for (auto& ft : f->FlowingTools) ft->Update();
     });

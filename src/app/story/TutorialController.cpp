@@ -248,7 +248,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     // leaves, lessons from the landed fruits and the start comment, hidden while paused, put
     // away when the level ends or is left.
     TLevelSession& l = *Form.LevelSession;
-    l.ResetHooks.push_back([f] {
+    Form.Wiring.Connect(l.OnReset, "Tutorial", 60, [f] {
         f->TutorialClickHere->StopPointing();
         f->TutorialClickHere->Visible = true;
         f->Tutorial->Place(S::gsMainGame);
@@ -277,8 +277,8 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     };
     Form.Wiring.Connect(l.OnLevelCompleted, "Tutorial", 50, putAway);
     Form.Wiring.Connect(Form.LeaveLevel, "Tutorial", 20, putAway);
-    auto& overlay = l.Layers[static_cast<std::size_t>(TGameLayer::Overlay)];
-    overlay.insert(overlay.begin(), [f] {
+    // The balloon and the pointer under the screen dust (20).
+    Form.Wiring.Connect(l.Layer(TGameLayer::Overlay).Draw, "Tutorial", 10, [f] {
         f->LunaTutorial->Draw();
         f->TutorialClickHere->Draw();
     });
