@@ -15,6 +15,7 @@ public:
     virtual void StartTransition(TGameSceneValues newScene) = 0;
     // A transition between scenes is under way, towards `target`.
     virtual bool TransitionTowards(TGameSceneValues target) const = 0;
+    virtual bool TransitionActive() const = 0;  // towards any scene
     // Releases one picture of the image list (nothing when it is not loaded).
     virtual void RemoveImage(const std::string& name) = 0;
     // Draws a picture that loads when first drawn (a full-screen background).

@@ -13,6 +13,7 @@
 #include "app/WidgetGalleryClass.h"
 #include "app/casino/CasinoController.h"
 #include "app/garden/GardenController.h"
+#include "app/garden/TrophyController.h"
 #include "app/bonus/BonusStageController.h"
 #include "app/bonus/BossController.h"
 #include "app/level/LevelController.h"

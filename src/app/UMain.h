@@ -104,6 +104,7 @@ class TSpriteTileCount;
 class TTextStrings;
 class TStoryController;
 class TTutorialClickHere;
+class TTrophyController;
 class TTutorialController;
 class TURL;
 class TWebEffect;
@@ -228,6 +229,7 @@ public:
     bool TransitionTowards(TGameSceneValues target) const override {
         return SceneTransition->Active() && SceneTransition->Target() == target;
     }
+    bool TransitionActive() const override { return SceneTransition->Active(); }
     TSceneHandlers& Scene(TGameSceneValues scene) { return Scenes[static_cast<std::size_t>(scene)]; }
     void SceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene);
     void TransitionStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newScene);
@@ -532,8 +534,10 @@ public:
     std::unique_ptr<TGardenScreen> Garden;
     // The ways in and the plants a clear unlocks (garden/GardenController.h).
     std::unique_ptr<TGardenController> GardenController;
-    // Trophies (garden/Trophies.cpp).
+    // Trophies: the screens and the manager, and their announcement and cabinet
+    // (garden/TrophyController.h, wired in garden/Trophies.cpp).
     std::unique_ptr<TTrophyScreen> TrophyScreen;
+    std::unique_ptr<TTrophyController> Trophies;
     // ---- story, tutorial, help, comments ------------------------------------------------
     // The opening story page and the final ending (story/StoryController.cpp).
     std::unique_ptr<TStoryScreen> StoryScreen;

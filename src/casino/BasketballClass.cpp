@@ -6,10 +6,10 @@
 
 TBasketball::TBasketball(TComponent* owner)
     : TCasinoGame(owner), FThrowButton(std::make_unique<TGameButton>(this)), FWobble(std::make_unique<TValueUpDown>(this)) {
-    Left = 262;
+    Left = 276;
     Top = 33;
     FThrowButton->ImageName = "BasketballThrowButton";
-    FThrowButton->Left = 478;
+    FThrowButton->Left = 492;
     FThrowButton->Top = 467;
     FThrowButton->OnClick = [this](TComponent*) { Throw(); };
     FWobble->Setup(-2, 2, 0.5f, 0.5f);
@@ -120,21 +120,21 @@ void TBasketball::Draw() const {
 }
 
 void TBasketball::DrawPictures(int a) const {
-    DrawShine(328, 86, 2.1);
+    DrawShine(342, 86, 2.1);
     DrawImage(OmgImgList, "Basketball", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     const bool netInFront = FInFlight && !FRising && FGoalEligible;
     const int netFrame = netInFront && InGoalBand() ? 1 : 0;
-    if (!netInFront) DrawImage(OmgImgList, "BasketballNet", 346, 200, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    if (!netInFront) DrawImage(OmgImgList, "BasketballNet", 360, 200, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "BasketballBall", Round(FX), Round(FY), 0, a, 255, 255, 255, FSize, FSize, 0.5, 0.5, FSpin);
-    if (netInFront) DrawImage(OmgImgList, "BasketballNet", 346, 200, netFrame, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    DrawImage(OmgImgList, "BasketballPowerBG", 331, 498, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    DrawImage(OmgImgList, "BasketballPower", 348, 513, std::min(FPower - 1, 8), a, 255, 255, 255, 1, 1, 0, 0, 0);
-    DrawImage(OmgImgList, "BasketballPowerArrow", 390, 538 + Round(FWobble->Value), 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    if (netInFront) DrawImage(OmgImgList, "BasketballNet", 360, 200, netFrame, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballPowerBG", 345, 498, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballPower", 362, 513, std::min(FPower - 1, 8), a, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballPowerArrow", 404, 538 + Round(FWobble->Value), 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     const int seconds = RemainingSeconds();
-    DrawImage(OmgImgList, "BasketballDigit", 327, 137, seconds / 10 % 10, a, 255, 255, 255, 0.57, 0.57, 0, 0, 0);
-    DrawImage(OmgImgList, "BasketballDigit", 350, 137, seconds % 10, a, 255, 255, 255, 0.57, 0.57, 0, 0, 0);
-    DrawImage(OmgImgList, "BasketballDigit", 415, 124, FGoals / 10 % 10, a, 255, 255, 255, 0.8, 0.8, 0, 0, 0);
-    DrawImage(OmgImgList, "BasketballDigit", 446, 124, FGoals % 10, a, 255, 255, 255, 0.8, 0.8, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballDigit", 341, 137, seconds / 10 % 10, a, 255, 255, 255, 0.57, 0.57, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballDigit", 364, 137, seconds % 10, a, 255, 255, 255, 0.57, 0.57, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballDigit", 429, 124, FGoals / 10 % 10, a, 255, 255, 255, 0.8, 0.8, 0, 0, 0);
+    DrawImage(OmgImgList, "BasketballDigit", 460, 124, FGoals % 10, a, 255, 255, 255, 0.8, 0.8, 0, 0, 0);
 }
 
 void TBasketball::MouseDown(int x, int y, TMouseButton button) {

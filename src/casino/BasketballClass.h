@@ -24,7 +24,7 @@ public:
     int RequiredGoalBalls = 5;
     int BallMaxPower = 9;
     int PowerInterval = 90;
-    static constexpr double BallStartX = 340, BallStartY = 372;
+    static constexpr double BallStartX = 354, BallStartY = 372;
     static constexpr int GoalPower = 5;
 
     void Advance() override;

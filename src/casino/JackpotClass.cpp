@@ -5,7 +5,7 @@
 #include "core/VisibleControls.h"
 
 TJackpot::TJackpot(TComponent* owner) : TCasinoGame(owner) {
-    Left = 247;
+    Left = 271;
     Top = 83;
     Reset();
 }
@@ -59,9 +59,9 @@ void TJackpot::Draw() const {
                         HandleRect.Bottom - HandleRect.Top);
     if (!Shows()) return;
     const int a = Alpha();
-    DrawShine(325, 225, 3.0);
+    DrawShine(349, 225, 3.0);
     for (int i = 0; i < 3; ++i)
-        DrawImage(OmgImgList, "JackpotSlots", 306 + i * 63, 283, FReels[static_cast<std::size_t>(i)].Symbol - 1, a,
+        DrawImage(OmgImgList, "JackpotSlots", 330 + i * 63, 283, FReels[static_cast<std::size_t>(i)].Symbol - 1, a,
                   255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "Jackpot", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     DrawImage(OmgImgList, "JackpotHandle", HandleX, HandleY, FPressed ? 1 : 0, a, 255, 255, 255, 1, 1, 0, 0, 0);

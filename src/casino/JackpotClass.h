@@ -18,8 +18,8 @@ public:
         int StopInterval = 0;  // the step interval at which the reel stops
     };
 
-    static constexpr int HandleX = 534, HandleY = 262;
-    static constexpr TRect HandleRect{532, 265, 592, 387};
+    static constexpr int HandleX = 558, HandleY = 262;
+    static constexpr TRect HandleRect{556, 265, 616, 387};
 
     void Advance() override;
     void Draw() const override;

@@ -47,7 +47,7 @@ void TPrizePopper::ShowPrize(int prize) {
     if (!FRaysDrawn) DrawRays();
     FPopper->Pop(0);
     PlaySound("NotifyHigh");
-    FPlop->Start(396, 275);
+    FPlop->Start(441, 275);
 }
 
 void TPrizePopper::DrawNoPrize() const {
@@ -93,10 +93,10 @@ void TPrizePopper::Draw() const {
     }
     for (int k = 0; k < RayCount; ++k) {
         const double scale = 1.6 + k * 0.1;
-        DrawImage(OmgImgList, "PrizeShine", 319, 197, 0, 185, 255, 255, 255, scale, scale, 0.5, 0.5,
+        DrawImage(OmgImgList, "PrizeShine", 364, 197, 0, 185, 255, 255, 255, scale, scale, 0.5, 0.5,
                   FRays[static_cast<std::size_t>(k)].Angle);
     }
     const double iconScale = 1.5 * FPopper->Ratio();
-    DrawImage(OmgImgList, "IncentiveIcons", 350, 225, FPrize + 5, 255, 255, 255, 255, iconScale, iconScale, 0.5, 0.5, 0);
+    DrawImage(OmgImgList, "IncentiveIcons", 395, 225, FPrize + 5, 255, 255, 255, 255, iconScale, iconScale, 0.5, 0.5, 0);
     FPlop->Draw();
 }

@@ -39,7 +39,7 @@ public:
     const TSpritePopper& Popper() const { return *FPopper; }
     // Where the "no prize" sign hangs (its middle, below the game so that its result stays in
     // view) and how long it fades at the end.
-    static constexpr int NoPrizeX = 400, NoPrizeY = 488, NoPrizeFadeTime = 450;
+    static constexpr int NoPrizeX = 445, NoPrizeY = 488, NoPrizeFadeTime = 450;
     const TNewPlopEffect& Plop() const { return *FPlop; }
 
 private:

@@ -4,10 +4,10 @@
 #include "core/RandomSource.h"
 
 TRoulette::TRoulette(TComponent* owner) : TCasinoGame(owner), FSpinButton(std::make_unique<TGameButton>(this)) {
-    Left = 221;
+    Left = 249;
     Top = 123;
     FSpinButton->ImageName = "RouletteSpinButton";
-    FSpinButton->Left = 336;
+    FSpinButton->Left = 364;
     FSpinButton->Top = 450;
     FSpinButton->OnClick = [this](TComponent*) { Spin(); };
 }
@@ -52,7 +52,7 @@ void TRoulette::Draw() const {
     if (!Visible) return;
     const int a = Alpha();
     if (Shows()) {
-        DrawShine(325, 225, 2.85);
+        DrawShine(353, 225, 2.85);
         DrawImage(OmgImgList, "Roulette", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
         DrawImage(OmgImgList, "RouletteArrow", ArrowX, ArrowY, 0, a, 255, 255, 255, 1, 1, 0.8043, 0.5122, FAngle);
     }

@@ -11,7 +11,7 @@ class TRoulette : public TCasinoGame {
 public:
     explicit TRoulette(TComponent* owner = nullptr);
 
-    static constexpr int ArrowX = 379, ArrowY = 225;
+    static constexpr int ArrowX = 407, ArrowY = 225;
     static constexpr double Slowdown = 0.07;  // degrees per frame, each frame
 
     void Advance() override;

@@ -8,15 +8,15 @@
 #include "core/VisibleControls.h"
 
 namespace {
-constexpr TPoint HolePos[TWhackAMole::HoleCount] = {{276, 226}, {366, 226}, {455, 226}, {324, 286}, {414, 286}};
+constexpr TPoint HolePos[TWhackAMole::HoleCount] = {{321, 226}, {411, 226}, {500, 226}, {369, 286}, {459, 286}};
 constexpr TRect HoleRect[TWhackAMole::HoleCount] = {
-    {268, 221, 348, 287}, {357, 221, 437, 287}, {446, 221, 526, 287}, {315, 287, 395, 353}, {404, 287, 484, 353}};
+    {313, 221, 393, 287}, {402, 221, 482, 287}, {491, 221, 571, 287}, {360, 287, 440, 353}, {449, 287, 529, 353}};
 constexpr int HammerStep = 26;  // degrees per frame
 }  // namespace
 
 TWhackAMole::TWhackAMole(TComponent* owner)
     : TCasinoGame(owner), FWobble(std::make_unique<TValueUpDown>(this)), FShine(std::make_unique<TShineEffect>(this)) {
-    Left = 198;
+    Left = 243;
     Top = 92;
     FWobble->Setup(-2, 2, 0.3f, 0.3f);
     FShine->StartingSize = 20;
@@ -119,7 +119,7 @@ void TWhackAMole::Draw() const {
     }
     if (!Shows()) return;
     const int a = Alpha();
-    DrawShine(325, 225, 3.25);
+    DrawShine(370, 225, 3.25);
     DrawImage(OmgImgList, "WhackAMole", Left, Top, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     for (int i = 1; i <= 3; ++i) {
         const TPoint p = IconPos(i);
@@ -127,15 +127,15 @@ void TWhackAMole::Draw() const {
         if (!FChosen && FHoveredIcon == i)
             DrawImageBlend(OmgImgList, "ToolsWall", p.X, p.Y, 2, i - 1, Alpha(85), 255, 255, 255, 1, 1, 0, 0, 0);
     }
-    if (FChosen) DrawImage(OmgImgList, "WhackAMoleSelect", 186 + FChosenPrize * 86, 403, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    if (FChosen) DrawImage(OmgImgList, "WhackAMoleSelect", 231 + FChosenPrize * 86, 403, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     for (const THole& h : FHoles)
         if (h.State != 0)
             DrawImage(OmgImgList, "WhackAMoleMole", h.Pos.X, h.Pos.Y, h.Frame - 1, a, 255, 255, 255, 1, 1, 0, 0, 0);
     const int seconds = RemainingSeconds();
-    DrawImage(OmgImgList, "WhackAMoleDigit", 307, 175, seconds / 10 % 10, a, 255, 255, 255, 0.7, 0.7, 0, 0, 0);
-    DrawImage(OmgImgList, "WhackAMoleDigit", 335, 175, seconds % 10, a, 255, 255, 255, 0.7, 0.7, 0, 0, 0);
-    DrawImage(OmgImgList, "WhackAMoleDigit", 409, 158, FHitCount / 10 % 10, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    DrawImage(OmgImgList, "WhackAMoleDigit", 447, 158, FHitCount % 10, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "WhackAMoleDigit", 352, 175, seconds / 10 % 10, a, 255, 255, 255, 0.7, 0.7, 0, 0, 0);
+    DrawImage(OmgImgList, "WhackAMoleDigit", 380, 175, seconds % 10, a, 255, 255, 255, 0.7, 0.7, 0, 0, 0);
+    DrawImage(OmgImgList, "WhackAMoleDigit", 454, 158, FHitCount / 10 % 10, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "WhackAMoleDigit", 492, 158, FHitCount % 10, a, 255, 255, 255, 1, 1, 0, 0, 0);
     FShine->Draw();
     if (FRunning) {
         DrawImage(OmgImgList, "WhackAMoleTarget", FPointerX - 40, FPointerY - 40, 0, Alpha(135), 255, 255, 255, 1, 1, 0,

@@ -40,8 +40,8 @@ public:
     void TakeSizes() override;
     std::string Phase() const override;
 
-    static TPoint IconPos(int i) { return {200 + i * 86, 429 - i * 6}; }
-    static TRect IconRect(int i) { return {189 + i * 86, 405, 266 + i * 86, 482}; }
+    static TPoint IconPos(int i) { return {245 + i * 86, 429 - i * 6}; }
+    static TRect IconRect(int i) { return {234 + i * 86, 405, 311 + i * 86, 482}; }
 
     const THole& Hole(int i) const { return FHoles[static_cast<std::size_t>(i - 1)]; }
     int ChosenPrize() const { return FChosenPrize; }

@@ -258,12 +258,15 @@ void TLevelDots::Draw() {
         if (!d.Unlocked) continue;
         ReportFocusSpot("LevelDot" + std::to_string(l), d.Pos.X, d.Pos.Y, CursorAreaWidth, CursorAreaHeight);
         if (GlobGameText) {
+            // On the middle of the disc (the dot's picture holds it right of the picture's middle,
+            // the flag on its left); the text's position is the middle of its first letter's cell.
             const std::string number = std::to_string(l);
             const double scale = r * 1.6;
             const int w = GlobGameText->GetTextWidth(number, -2, scale);
-            const int dx = (66 - w) / 2 + 14;
-            GlobGameText->DrawText(d.Pos.X + dx + 1, d.Pos.Y + 52, 2, 0, 255, -2, scale, number);
-            GlobGameText->DrawText(d.Pos.X + dx, d.Pos.Y + 50, 0, 0, 255, -2, scale, number);
+            const double cell = scale * GlobGameText->OrigLetterWidth;
+            const int x = Round(d.Pos.X + 34 + 9 * r - w / 2.0 + cell / 2);
+            GlobGameText->DrawText(x + 1, d.Pos.Y + 52, 2, 0, 255, -2, scale, number);
+            GlobGameText->DrawText(x, d.Pos.Y + 50, 0, 0, 255, -2, scale, number);
         }
         if (d.Cleared()) {
             const double m = selected ? 1.2 : (hovered ? 1.05 : 1.0);

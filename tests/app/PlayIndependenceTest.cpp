@@ -13,6 +13,7 @@
 #include "casino/BasketballClass.h"
 #include "casino/HammerGameClass.h"
 #include "casino/WhackAMoleClass.h"
+#include "../casino/CasinoSpots.h"
 #include "board/BoardSessionClass.h"
 #include "board/BoardTypes.h"
 #include "core/RandomSource.h"
@@ -41,8 +42,8 @@ void PlayCasino(TGameDriver& d, int t) {
     TFormMain& f = d.Form();
     if (t % 15 == 0) {
         d.ClickButton("RouletteSpinButton");
-        d.Click(560, 320);       // the slot machine's handle
-        d.Click(227 + 86, 440);  // the magic key among the moles' prizes
+        d.Click(HandleMiddle().X, HandleMiddle().Y);       // the slot machine's handle
+        d.Click(IconMiddle(1).X, IconMiddle(1).Y);  // the magic key among the moles' prizes
     }
     if (f.HammerGame->Power() == 10) d.ClickButton("HammerGameHitButton");
     if (f.Basketball->Power() == 5 && !f.Basketball->InFlight()) d.ClickButton("BasketballThrowButton");

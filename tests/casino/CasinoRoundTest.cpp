@@ -8,6 +8,7 @@
 #include "app/GameDriver.h"
 #include "app/casino/CasinoController.h"
 #include "audio/AudioRouteClass.h"
+#include "CasinoSpots.h"
 #include "casino/BasketballClass.h"
 #include "casino/CasinoGameClass.h"
 #include "casino/HammerGameClass.h"
@@ -165,13 +166,13 @@ TEST(CasinoRoundFlow, EveryGamePlaysToItsEndWithThePointer) {
         d.Ticks(21);
         switch (game) {
         case 1: ASSERT_TRUE(d.ClickButton("RouletteSpinButton")); break;
-        case 2: d.Click(560, 320); break;
+        case 2: d.Click(HandleMiddle().X, HandleMiddle().Y); break;
         case 3:
             while (f.HammerGame->Power() != 10) d.Tick();
             ASSERT_TRUE(d.ClickButton("HammerGameHitButton"));
             break;
         case 4:
-            d.Click(227 + 86, 440);  // the magic key
+            d.Click(IconMiddle(1).X, IconMiddle(1).Y);  // the magic key
             while (f.WhackAMole->Running()) {
                 for (int i = 1; i <= TWhackAMole::HoleCount; ++i) {
                     const TWhackAMole::THole& h = f.WhackAMole->Hole(i);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CasinoSpots.h"
 #include "CasinoTestKit.h"
 #include "casino/BasketballClass.h"
 #include "casino/HammerGameClass.h"
@@ -98,7 +99,7 @@ TEST(WhackAMole, MolesComeUpInThePattern) {
     TWhackAMole g;
     g.GameTime = 60000;  // long enough for the whole pattern
     rig.Show(g);
-    TCasinoRig::Click(g, 227 + 2 * 86, 440);  // the middle icon: the broom
+    TCasinoRig::Click(g, IconMiddle(2).X, IconMiddle(2).Y);  // the middle icon: the broom
     ASSERT_TRUE(g.Running());
     EXPECT_EQ(g.ChosenPrize(), 2);
     EXPECT_EQ(rig.Sounds.Count("BonusLetter"), 1);
@@ -120,7 +121,7 @@ TEST(WhackAMole, TwentyFiveHitsWithinTheTimeWinTheChosenTool) {
         TCasinoRig rig;
         TWhackAMole g;
         rig.Show(g);
-        TCasinoRig::Click(g, 227 + 3 * 86, 440);  // the aerosol
+        TCasinoRig::Click(g, IconMiddle(3).X, IconMiddle(3).Y);  // the aerosol
         PlayMoles(rig, g, hits);
         EXPECT_EQ(g.HitCount(), hits);
         EXPECT_EQ(g.Elapsed(), 17000);
@@ -132,7 +133,7 @@ TEST(WhackAMole, AMoleCountsOnceAndAHiddenOneNever) {
     TCasinoRig rig;
     TWhackAMole g;
     rig.Show(g);
-    TCasinoRig::Click(g, 227 + 86, 440);
+    TCasinoRig::Click(g, IconMiddle(1).X, IconMiddle(1).Y);
     rig.Frames(g, 1);
     int upHole = 0, hiddenHole = 0;
     for (int i = 1; i <= TWhackAMole::HoleCount; ++i) (g.Hole(i).State == 1 ? upHole : hiddenHole) = i;

@@ -1,6 +1,7 @@
 // The round's table of games, the prize wheel and the slot machine.
 #include <gtest/gtest.h>
 
+#include "CasinoSpots.h"
 #include "CasinoTestKit.h"
 #include "casino/JackpotClass.h"
 #include "casino/RouletteClass.h"
@@ -77,7 +78,7 @@ TEST(Jackpot, ReelsStopLeftToRightAndOnlyThreeEqualSymbolsPay) {
         TCasinoRig rig;
         TJackpot slots;
         rig.Show(slots);
-        TCasinoRig::Click(slots, 560, 320);
+        TCasinoRig::Click(slots, HandleMiddle().X, HandleMiddle().Y);
         ASSERT_TRUE(slots.Spinning());
         int stopFrame[3] = {0, 0, 0};
         for (int frame = 1; slots.Spinning() && frame < 1000; ++frame) {
@@ -102,23 +103,24 @@ TEST(Jackpot, TheHandlePullsOncePerRoundAndOnlyOnceShown) {
     TCasinoRig rig;
     TJackpot slots;
     rig.Show(slots, false);
-    TCasinoRig::Click(slots, 560, 320);
+    const TRect h = TJackpot::HandleRect;
+    TCasinoRig::Click(slots, HandleMiddle().X, HandleMiddle().Y);
     EXPECT_FALSE(slots.PulledOnce()) << "not yet faded in";
     rig.Frames(slots, 20);
     // The handle's rectangle includes its edges.
-    slots.MouseMove(531, 265);
+    slots.MouseMove(h.Left - 1, h.Top);
     EXPECT_FALSE(slots.Hovered());
-    slots.MouseMove(592, 387);
+    slots.MouseMove(h.Right, h.Bottom);
     EXPECT_TRUE(slots.Hovered());
-    slots.MouseDown(532, 265, TMouseButton::mbRight);
-    slots.MouseUp(532, 265);
+    slots.MouseDown(h.Left, h.Top, TMouseButton::mbRight);
+    slots.MouseUp(h.Left, h.Top);
     EXPECT_FALSE(slots.PulledOnce()) << "right button";
-    TCasinoRig::Click(slots, 532, 265);
+    TCasinoRig::Click(slots, h.Left, h.Top);
     EXPECT_TRUE(slots.PulledOnce());
     rig.Frames(slots, 5);
-    TCasinoRig::Click(slots, 560, 320);
+    TCasinoRig::Click(slots, HandleMiddle().X, HandleMiddle().Y);
     rig.RunToEnd(slots);
-    TCasinoRig::Click(slots, 560, 320);
+    TCasinoRig::Click(slots, HandleMiddle().X, HandleMiddle().Y);
     rig.Frames(slots, 10);
     EXPECT_EQ(rig.Sounds.Count("Casino1"), 1);
     EXPECT_EQ(rig.Finished.size(), 1u);

@@ -260,8 +260,9 @@ CONTENT_GENERATOR(Extras) {
     cairo_t* c = s.C;
     PageBackground(c, 910);
     DrawText(c, "Extras", 400, 66, Heading(50));
-    // Two cards, each above its link button (button centres x 267 and 609, top y 444).
-    const double cx[2] = {267, 609};
+    // Two cards, each above its link button (button centres x 229 and 571, top y 444), in the
+    // middle of the page.
+    const double cx[2] = {229, 571};
     const char* titles[2] = {"Game Manual", "About Quintavo"};
     const char* texts[2] = {"Everything about the islands, the tools and the medals, to read at your leisure.",
                             "Who made the game, and news about Luna, Didoz and their garden."};

@@ -444,9 +444,9 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     SetupButton(images, info.HelpPrev, "HelpPrevButton");
     SetupButton(images, info.HelpDone, "WindowDoneButton");
     SetupButton(images, info.HelpNext, "HelpNextButton");
-    info.HelpPrev.Left = 235;
-    info.HelpDone.Left = 351;
-    info.HelpNext.Left = 467;
+    info.HelpPrev.Left = 230;  // the three centred on the page
+    info.HelpDone.Left = 344;
+    info.HelpNext.Left = 462;
     info.HelpPrev.Top = info.HelpDone.Top = info.HelpNext.Top = 532;
     info.HelpPrev.OnClick = [f](TComponent*) { f->HelpPages->PrevPage(); };
     info.HelpNext.OnClick = [f](TComponent*) { f->HelpPages->NextPage(); };
@@ -467,10 +467,10 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
     SetupButton(images, info.ExtrasLink1, "ExtrasReadButton");
     SetupButton(images, info.ExtrasLink2, "ExtrasVisitButton");
     SetupButton(images, info.ExtrasDone, "WindowDoneButton");
-    info.ExtrasLink1.Left = 211;
-    info.ExtrasLink2.Left = 553;
+    info.ExtrasLink1.Left = 173;  // under the cards of the page's picture (centres x 229 and 571)
+    info.ExtrasLink2.Left = 515;
     info.ExtrasLink1.Top = info.ExtrasLink2.Top = 444;
-    info.ExtrasDone.Left = 351;
+    info.ExtrasDone.Left = 344;
     info.ExtrasDone.Top = 532;
     info.ExtrasLink1.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 1); };
     info.ExtrasLink2.OnClick = [f](TComponent*) { OpenExtrasLink(*f, 2); };
@@ -484,7 +484,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
 
     // The in-game menu.
     TInGameMenuParts& ig = Form.FrontEnd->InGame;
-    SetupWindow(images, ig.Window, "InGameMenuWindow", 338, 69, -400, -300, TShowDir::sdToDown, 45);
+    // In the middle of the board's glass (x 205-685), as the in-game options are.
+    SetupWindow(images, ig.Window, "InGameMenuWindow", 296, 69, -400, -300, TShowDir::sdToDown, 45);
     SetupButton(images, ig.Resume, "InGameResumeButton");
     SetupButton(images, ig.Restart, "InGameRestartButton");
     SetupButton(images, ig.Options, "InGameOptionsButton");

@@ -25,6 +25,8 @@
 namespace {
 using S = TGameSceneValues;
 using K = TConfirmKind;
+constexpr int MenuOptionsLeft = 217;
+constexpr int InGameOptionsLeft = 275;
 
 void PlaceOptionWidgets(TFormMain& f, TPoint w) {
     TOptionsParts& o = f.FrontEnd->Options;
@@ -164,6 +166,8 @@ void TFrontEndController::OpenOptions(bool inGame) {
     o.SoundBar.Enabled = o.Sound.Checked;
     o.MusicBar.Enabled = o.Music.Checked;
     Svc.Shell.SetScene(inGame ? S::gsInGameOptions : S::gsOptions);
+    // Over a level, in the middle of the board's glass (x 205-685) where the in-game menu stood.
+    o.Window.Left = inGame ? InGameOptionsLeft : MenuOptionsLeft;
     o.Window.Show();
     o.Window.Tag = inGame ? "INGAME_OPTIONS" : "MENU_OPTIONS";
 }
@@ -174,7 +178,7 @@ FORM_PART(OptionsWindow, PartOrder::Widgets + 2) {
     TOptionsParts& o = Form.FrontEnd->Options;
     o.Window.OmgImgList = Form.OmegaImageList1.get();
     o.Window.WindowImg = "OptionsWindow";
-    o.Window.Left = 217;
+    o.Window.Left = MenuOptionsLeft;
     o.Window.Top = 183;
     o.Window.HidingXPos = -360;
     o.Window.ShowDir = TShowDir::sdToRight;
