@@ -42,7 +42,8 @@ struct TGardenScreen {
     // The five panels: money at the top, the two corners, the tube and the figures' ground.
     TPanelMover TopPanel, LeftCorner, RightCorner, TubePanel, TitlePanel;
     TGameButton BackButton, ShopButton;
-    // The shop window.
+    // The shop window, at its shown place.
+    static constexpr int ShopLeft = 190, ShopTop = 70;
     TGameMenuWindow ShopWindow;
     TGameButton ShopClose, ScrollUp, ScrollDown;
     std::array<TGameButton, 3> Buy;
