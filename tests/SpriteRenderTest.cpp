@@ -15,6 +15,7 @@
 #include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
 #include "render/SdlCanvas.h"
+#include "render/SoftRaster.h"
 #include "render/SpriteTileCountClass.h"
 
 namespace {
@@ -444,4 +445,42 @@ TEST(CpuGl, RendererStringOfEachRenderer) {
         SDL_DestroyWindow(window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A picture's own memory becomes the own raster's texture: its colours come out in place, a
+// field that differs only in its last texel is not taken for one colour, and a picture whose
+// pixels fall short of its size makes no texture.
+TEST(OwnRaster, TakesAPicturesMemoryOver) {
+    TPicture p;
+    p.Resize(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* px = p.At(x, y);
+            px[0] = static_cast<std::uint8_t>(10 + 30 * x), px[1] = static_cast<std::uint8_t>(100 + y);
+            px[2] = static_cast<std::uint8_t>(250 - 20 * x), px[3] = 255;
+        }
+    TSoftRaster plain(8, 4);
+    TDrawCall call;
+    call.Texture = plain.TakeTexture(TPicture(p));
+    ASSERT_NE(call.Texture, 0u);
+    call.SrcW = 8, call.SrcH = 4, call.DstW = 8, call.DstH = 4;
+    plain.Draw(call);
+    TPicture out;
+    plain.Read(out);
+    EXPECT_EQ(out.Pixels, p.Pixels);
+
+    TPicture field = Solid(8, 4, 30, 60, 90, 255);
+    field.At(7, 3)[0] = 230;
+    TSoftRaster scaled(16, 8);
+    call.Texture = scaled.TakeTexture(std::move(field));
+    call.DstW = 16, call.DstH = 8;
+    scaled.Draw(call);
+    scaled.Read(out);
+    EXPECT_GT(out.At(15, 7)[0], 150);
+    EXPECT_EQ(out.At(0, 0)[0], 30);
+
+    TPicture cut;
+    cut.Width = cut.Height = 8;
+    cut.Pixels.assign(8 * 4, 255);
+    EXPECT_EQ(scaled.TakeTexture(std::move(cut)), 0u);
 }

@@ -242,7 +242,7 @@ public:
     // ---- images (UMainImages.cpp) ----------------------------------------------------------
     std::string GroupFolder(int group, bool lateLoad) const;
     void LoadImageFile(int group, const std::string& fileName, bool lateLoad, bool isJpeg);
-    void AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, const TPicture& picture);
+    void AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, TPicture&& picture);
     void LoadGroupJpegs(int group);
     void LoadGroupPngs(int group);
     void DrawLateImage(const std::string& name, int x, int y, bool isJpeg) override;

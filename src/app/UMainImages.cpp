@@ -47,14 +47,15 @@ void TFormMain::LoadImageFile(int group, const std::string& fileName, bool lateL
     const TPictureBounds bounds = group == 4 ? TPictureBounds::Exactly(800, 600) : TPictureBounds{};
     if (!LoadPictureFile(path, isJpeg, picture, error, bounds))
         throw TFatalError("Error", "Error loading picture " + path + ": " + error);
-    AddLoadedPicture(group, fileName, lateLoad, picture);
+    AddLoadedPicture(group, fileName, lateLoad, std::move(picture));
 }
 
-void TFormMain::AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, const TPicture& picture) {
+void TFormMain::AddLoadedPicture(int group, const std::string& fileName, bool lateLoad, TPicture&& picture) {
     const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
     int columns = 1, rows = 1, gutter = 0;
     SpriteTileCount->Lookup(name, columns, rows, gutter);
-    OmegaImageList1->Add(name, picture, picture.Width / columns - gutter, picture.Height / rows, gutter);
+    const int tileWidth = picture.Width / columns - gutter, tileHeight = picture.Height / rows;
+    OmegaImageList1->Add(name, std::move(picture), tileWidth, tileHeight, gutter);
     if (group >= 6 && group <= 16 && LoadedImageList) LoadedImageList->Record(group, name);
     if (group == 2) {
         if (LoadingBar) LoadingBar->Step();
@@ -130,7 +131,7 @@ void TFormMain::LoadGroupJpegs(int group) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!decoded[i].Ok)
             throw TFatalError("Error", "Error loading picture " + folder + files[i] + ": " + decoded[i].Error);
-        AddLoadedPicture(group, files[i], false, decoded[i].Picture);
+        AddLoadedPicture(group, files[i], false, std::move(decoded[i].Picture));
     }
 }
 

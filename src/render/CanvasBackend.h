@@ -29,6 +29,9 @@ public:
     virtual bool IsReady() const = 0;
     // Builds a texture from the picture; 0 when it cannot be made.
     virtual TTextureId CreateTexture(const TPicture& picture) = 0;
+    // The same from a picture no longer needed: a canvas that keeps the pixels in memory may
+    // take its memory over instead of copying it.
+    virtual TTextureId TakeTexture(TPicture&& picture) { return CreateTexture(picture); }
     virtual void DestroyTexture(TTextureId texture) = 0;
     virtual void Clear() = 0;  // opaque black
     virtual void Draw(const TDrawCall& call) = 0;

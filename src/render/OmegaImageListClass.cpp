@@ -24,14 +24,27 @@ TImageListItem* TOmegaImageList::Add(const std::string& name, const TPicture& pi
                                      int tileHeight, int gutter) {
     ICanvasBackend* backend = Backend();
     const TTextureId tex = backend ? backend->CreateTexture(picture) : 0;
+    return AddTexture(name, tex, picture.Width, picture.Height, tileWidth, tileHeight, gutter);
+}
+
+TImageListItem* TOmegaImageList::Add(const std::string& name, TPicture&& picture, int tileWidth, int tileHeight,
+                                     int gutter) {
+    ICanvasBackend* backend = Backend();
+    const int width = picture.Width, height = picture.Height;
+    const TTextureId tex = backend ? backend->TakeTexture(std::move(picture)) : 0;
+    return AddTexture(name, tex, width, height, tileWidth, tileHeight, gutter);
+}
+
+TImageListItem* TOmegaImageList::AddTexture(const std::string& name, TTextureId tex, int width, int height,
+                                            int tileWidth, int tileHeight, int gutter) {
     if (tex == 0) throw TFatalError("Error", "Error creating texture " + name);
     Remove(name);
     auto item = std::make_unique<TImageListItem>();
     item->Name = name;
-    item->Width = picture.Width;
-    item->Height = picture.Height;
-    item->TileWidth = tileWidth > 0 ? tileWidth : picture.Width;
-    item->TileHeight = tileHeight > 0 ? tileHeight : picture.Height;
+    item->Width = width;
+    item->Height = height;
+    item->TileWidth = tileWidth > 0 ? tileWidth : width;
+    item->TileHeight = tileHeight > 0 ? tileHeight : height;
     item->Gutter = tileWidth > 0 && gutter > 0 ? gutter : 0;
     item->Texture = tex;
     int slot = Slot(name);

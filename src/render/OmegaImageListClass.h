@@ -53,6 +53,8 @@ public:
     // when the texture cannot be made.
     TImageListItem* Add(const std::string& name, const TPicture& picture, int tileWidth, int tileHeight,
                         int gutter = 0);
+    // The same for a picture no longer needed: the canvas may take its memory over.
+    TImageListItem* Add(const std::string& name, TPicture&& picture, int tileWidth, int tileHeight, int gutter = 0);
     // Names are resolved once: every name ever added keeps a slot, and a small cache keyed by
     // where the caller's characters live (a literal, a member string) finds it again without
     // hashing; the cached slot is checked against the name, so any string is safe to pass.
@@ -79,6 +81,8 @@ public:
     bool Shows() const;
 
 private:
+    TImageListItem* AddTexture(const std::string& name, TTextureId tex, int width, int height, int tileWidth,
+                               int tileHeight, int gutter);
     ICanvasBackend* Backend() const;
     int Slot(std::string_view name) const;  // -1 for a name never added
     struct TSlot {

@@ -260,6 +260,11 @@ TTextureId TSdlCanvas::CreateTexture(const TPicture& picture) {
     return id;
 }
 
+TTextureId TSdlCanvas::TakeTexture(TPicture&& picture) {
+    if (FRenderer && FSoft) return FSoft->TakeTexture(std::move(picture));
+    return CreateTexture(picture);
+}
+
 void TSdlCanvas::DestroyTexture(TTextureId texture) {
     if (FSoft) {
         FSoft->DestroyTexture(texture);

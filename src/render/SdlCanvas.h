@@ -49,6 +49,7 @@ public:
 
     bool IsReady() const override { return FRenderer != nullptr; }
     TTextureId CreateTexture(const TPicture& picture) override;
+    TTextureId TakeTexture(TPicture&& picture) override;
     void DestroyTexture(TTextureId texture) override;
     void Clear() override;
     void Draw(const TDrawCall& call) override;

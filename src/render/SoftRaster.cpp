@@ -166,22 +166,30 @@ TSoftRaster::TSoftRaster(int width, int height)
     : FW(width), FH(height), FOwn(static_cast<std::size_t>(width) * height, 0xff000000u), FPixels(FOwn.data()),
       FPitch(width) {}
 
-TTextureId TSoftRaster::CreateTexture(const TPicture& picture) {
-    if (picture.Empty()) return 0;
+TTextureId TSoftRaster::CreateTexture(const TPicture& picture) { return TakeTexture(TPicture(picture)); }
+
+TTextureId TSoftRaster::TakeTexture(TPicture&& picture) {
+    if (picture.Empty() || picture.Pixels.size() < static_cast<std::size_t>(picture.Width) * picture.Height * 4) return 0;
     Tex t;
     t.W = picture.Width;
     t.H = picture.Height;
-    t.Pixels.resize(static_cast<std::size_t>(t.W) * t.H);
-    const std::uint8_t* p = picture.Pixels.data();
-    t.Opaque = true;
-    t.Uniform = true;
-    const U32 first = U32(p[3]) << 24 | U32(p[0]) << 16 | U32(p[1]) << 8 | p[2];
-    for (U32& px : t.Pixels) {
-        px = U32(p[3]) << 24 | U32(p[0]) << 16 | U32(p[1]) << 8 | p[2];
-        t.Opaque = t.Opaque && p[3] == 255;
-        t.Uniform = t.Uniform && px == first;
-        p += 4;
+    t.Store = std::move(picture.Pixels);
+    // Bytes R, G, B, A read as one little-endian word are A B G R: swapping R and B gives the
+    // raster's A R G B, in place. Written without branches, so that the compiler does it a
+    // vector at a time.
+    std::uint8_t* p = t.Store.data();
+    U32 first = 0, alpha = 0xffffffffu, differs = 0;
+    std::memcpy(&first, p, 4);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(t.W) * t.H; i < n; ++i) {
+        U32 v = 0;
+        std::memcpy(&v, p + 4 * i, 4);
+        alpha &= v;
+        differs |= v ^ first;
+        v = (v & 0xff00ff00u) | (v >> 16 & 0xffu) | (v & 0xffu) << 16;
+        std::memcpy(p + 4 * i, &v, 4);
     }
+    t.Opaque = alpha >> 24 == 0xffu;
+    t.Uniform = differs == 0;
     FTextures.push_back(std::move(t));
     return static_cast<TTextureId>(FTextures.size());
 }
@@ -243,7 +251,7 @@ void TSoftRaster::DrawPlain(const Tex& t, const TDrawCall& call, int x, int y) {
     const TMod mod(call);
     const int n = x1 - x0;
     for (int row = y0; row < y1; ++row) {
-        const U32* s = t.Pixels.data() + static_cast<std::size_t>(call.SrcY + row - y) * t.W + call.SrcX + (x0 - x);
+        const U32* s = t.Pixels() + static_cast<std::size_t>(call.SrcY + row - y) * t.W + call.SrcX + (x0 - x);
         U32* d = FPixels + static_cast<std::size_t>(row) * FPitch + x0;
         if (mod.Blend == 0 && mod.Plain && t.Opaque) {
             std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
@@ -335,10 +343,10 @@ void TSoftRaster::DrawSampled(const Tex& t, const TDrawCall& call) {
     const TMod mod(call);
     if (call.Blend == 2 && DrawGlow(t, call)) return;
     const TSurface frame{FPixels, FPitch, FW, FH};
-    const U32* flat = t.Uniform ? t.Pixels.data() : nullptr;
-    if (call.Blend == 0) Sample<0>(t.Pixels.data(), t.W, call, mod, frame, flat);
-    else if (call.Blend == 1) Sample<1>(t.Pixels.data(), t.W, call, mod, frame, flat);
-    else Sample<2>(t.Pixels.data(), t.W, call, mod, frame, flat);
+    const U32* flat = t.Uniform ? t.Pixels() : nullptr;
+    if (call.Blend == 0) Sample<0>(t.Pixels(), t.W, call, mod, frame, flat);
+    else if (call.Blend == 1) Sample<1>(t.Pixels(), t.W, call, mod, frame, flat);
+    else Sample<2>(t.Pixels(), t.W, call, mod, frame, flat);
 }
 
 bool TSoftRaster::DrawGlow(const Tex& t, const TDrawCall& call) {
@@ -366,7 +374,7 @@ bool TSoftRaster::DrawGlow(const Tex& t, const TDrawCall& call) {
     small.DstX = (call.DstX - ox) / k, small.DstY = (call.DstY - oy) / k;
     small.DstW = call.SrcW, small.DstH = call.SrcH;
     small.PivotX = call.PivotX / k, small.PivotY = call.PivotY / k;
-    Sample<2>(t.Pixels.data(), t.W, small, mod, TSurface{FLayer.data(), lw, lw, lh}, nullptr);
+    Sample<2>(t.Pixels(), t.W, small, mod, TSurface{FLayer.data(), lw, lw, lh}, nullptr);
     // Scaled up: a layer pixel covers k x k frame pixels. Each layer row is first widened to
     // the frame's columns, then each frame row mixes two widened rows and adds them.
     const int fx0 = static_cast<int>(std::floor(x0)), fx1 = static_cast<int>(std::ceil(x1));

@@ -18,6 +18,8 @@ public:
     TSoftRaster(int width, int height);
 
     TTextureId CreateTexture(const TPicture& picture);  // 0 for an empty picture
+    // The same, turning the picture's own memory into the texture's (no new memory to fill).
+    TTextureId TakeTexture(TPicture&& picture);
     void DestroyTexture(TTextureId texture);
 
     // Draws into the given frame from now on (rows `pitch` pixels apart, at least the raster's
@@ -34,7 +36,9 @@ public:
 private:
     struct Tex {
         int W = 0, H = 0;  // W 0: destroyed
-        std::vector<std::uint32_t> Pixels;
+        // A R G B texels, in the memory the picture was decoded into.
+        std::vector<std::uint8_t> Store;
+        const std::uint32_t* Pixels() const { return reinterpret_cast<const std::uint32_t*>(Store.data()); }
         bool Opaque = false;   // every texel has alpha 255
         bool Uniform = false;  // every texel is the same (a plain colour field)
     };
