@@ -12,11 +12,16 @@
 #include "ui/ConfirmAnswers.h"
 
 class IFormShell;
+class TCreditLines;
 class TGameOptions;
 class TGlobalGameText;
+class THelpPages;
+class THighScores;
 class TNameInput;
 class TOmegaImageList;
+class TScreenDarkener;
 class TTextStrings;
+class TURL;
 class TVisibleControls;
 struct TAudioSeam;
 struct TFrontEndParts;
@@ -50,6 +55,21 @@ public:
         int& NoticeAlpha;
         int& NoticeTargetAlpha;
         TGameSceneValues& InGameMenuFrom;
+        // The information windows and what they show.
+        TScreenDarkener& Darkener;
+        THighScores& Scores;
+        TCreditLines& Credits;
+        THelpPages& Help;
+        TURL& Url;                      // the extras page's links
+        const std::string& ExeFolder;   // an extras link may name a page installed beside the game
+        // The level under the in-game windows: its picture, and play going on when one closes.
+        std::function<void()> DrawLevelPicture;
+        std::function<void()> ResumeLevel;
+        TGameSceneValues& HelpOpenedFrom;
+        TGameSceneValues& CreditsOpenedFrom;
+        TEvent<int, int>& StartLevel;  // the in-game menu's Restart: island, level
+        const int& CurrentIsland;
+        const int& CurrentLevel;
     };
     explicit TFrontEndController(TServices services);
 
@@ -65,6 +85,32 @@ public:
     // slide over; with `interactive` false its buttons are not offered to the harness.
     void DrawMenuPicture(bool interactive);
 
+    // ---- the main menu ----
+    void PlaceMenuButtons(TPoint bar);  // the bottom bar has moved
+    void SlideMenuPanelsIn();
+    void MenuMouseMove(int x, int y);
+    void MenuMouseDown(int x, int y, TMouseButton button);
+    void MenuMouseUp(int x, int y);
+    // The extras page is offered when the texts name a first link.
+    bool ExtrasOffered() const;
+
+    // ---- the information windows, help and extras ----
+    void HighScoresFrame();
+    void CreditsFrame();  // over the menu or over the level (from the in-game options)
+    void HelpFrame();
+    void HelpDoneClicked();  // back to the in-game menu's level or to the menu
+    void OpenExtrasLink(int n);  // 1 or 2
+    void ExtrasFrame();
+
+    // ---- the in-game menu ----
+    void PlaceInGameButtons(TPoint window);
+    void InGameMenuFrame();
+    bool InGameMenuOpen() const;
+    // The window has slid away: back to the level (or the level again, on Restart) unless the
+    // options or the map took over.
+    void InGameMenuClosed();
+
 private:
+    void DrawInfoTitle(TPoint window, const std::string& title);
     TServices Svc;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // How the front-end windows' widgets get their pictures: a button or a check box starts off
 // screen until its window places it; a window is given its picture, its resting place, where
-// it hides and how it slides.
+// it hides and how it slides. And the pointer handed to every button of a screen.
 
 #include "ui/GameButtonClass.h"
 #include "ui/GameCheckBoxClass.h"
@@ -31,4 +31,18 @@ inline void SetupWindow(TOmegaImageList* images, TGameMenuWindow& w, const char*
     w.HidingYPos = hideY;
     w.ShowDir = dir;
     w.MoveStep = step;
+}
+
+// The pointer's move, press and release, handed to each of the buttons.
+template <typename... B>
+void ButtonsMove(int x, int y, B&... b) {
+    (b.MouseMove(x, y), ...);
+}
+template <typename... B>
+void ButtonsDown(int x, int y, TMouseButton m, B&... b) {
+    (b.MouseDown(x, y, m), ...);
+}
+template <typename... B>
+void ButtonsUp(int x, int y, B&... b) {
+    (b.MouseUp(x, y), ...);
 }
