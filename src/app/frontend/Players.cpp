@@ -83,14 +83,14 @@ void DrawPlayerList(TFormMain& f) {
 void PlayerSelectFrame(TFormMain& f) {
     f.Menus->DrawMenuPicture(false);
     // Behind a question the question's own darkening covers the list.
-    if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
+    if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Update();
     DrawPlayerList(f);
 }
 
 void NameEntryFrame(TFormMain& f) {
     TPlayerListParts& p = f.FrontEnd->Players;
     f.Menus->DrawMenuPicture(false);
-    f.ScreenDarkener->Draw();
+    f.ScreenDarkener->Update();
     if (f.CurrentScene() == S::gsAddPlayer) {
         // The player list stays open behind; only the entry answers.
         DrawPlayerList(f);
