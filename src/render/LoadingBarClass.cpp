@@ -5,7 +5,7 @@
 
 TLoadingBar::TLoadingBar(TComponent* owner) : TComponent(owner), FX(Left), FY(Top) {
     FLoadingPulse.Setup(120, 255, 8, 8);
-    FFinishedPulse.Setup(40, 255, 15, 12);
+    FFinishedPulse.Setup(150, 255, 5, 5);  // a calm pulse that never fades out of sight
     SetImageCountToLoad(1);
 }
 

@@ -31,7 +31,7 @@ public:
     int SayDelayTime = 800;
     int MinBalloonTime = 3000;
     int BalloonStartingAlpha = 0;
-    int BalloonMaxAlpha = 200;
+    int BalloonMaxAlpha = 250;  // nearly opaque: the text reads over a busy board or garden
     int BalloonAlphaInc = 8;
     int BalloonAlphaDec = 6;
     int PopperDelay = 200;

@@ -51,7 +51,7 @@ public:
     int BottomBalloonPointerPos = 200;
     int MinBalloonTopPos = 3;
     int BalloonStartingAlpha = 0;
-    int BalloonMaxAlpha = 200;
+    int BalloonMaxAlpha = 250;  // nearly opaque: the text reads over a busy board or garden
     int BalloonAlphaInc = 8;
     int BalloonAlphaDec = 8;
     TMoveDir BalloonDir = TMoveDir::mdLeft;

@@ -234,3 +234,26 @@ TEST(ScreenPlacement, ExtrasCardsStandInTheMiddleOverTheirButtons) {
     }
     EXPECT_NEAR(g.InkOf({"WindowDoneButton"}).CX(), 400, 2);
 }
+
+// A question over the menu hides Luna whole (the left part of the menu's characters picture):
+// neither her wings nor her feet show above or below its window.
+TEST(ScreenPlacement, AQuestionOverTheMenuHidesLunaWhole) {
+    SceneGame g("gsMenu");
+    g.Driver->Ticks(40);
+    ASSERT_TRUE(g.Driver->ClickButton("ExitButton"));
+    g.Driver->Ticks(60);
+    ASSERT_EQ(g.Form().CurrentScene(), S::gsConfirmWindow);
+    g.Frame();
+    const TBox window = g.InkOf({"ConfirmWindow"});
+    ASSERT_FALSE(window.Empty());
+    TBox luna;
+    for (TDrawCall c : g.Calls) {
+        if (g.NameOf(c) != "MenuCharacters") continue;
+        c.SrcW = 170;  // Luna's part, left of Didoz
+        c.DstW = 170;
+        luna.Add(InkOf(c, "MenuCharacters"));
+    }
+    ASSERT_FALSE(luna.Empty());
+    EXPECT_TRUE(luna.L >= window.L && luna.R <= window.R && luna.T >= window.T && luna.B <= window.B)
+        << "Luna " << luna << " window " << window;
+}

@@ -235,7 +235,8 @@ TEST(LunaTutorial, TheCloseButtonHoversAndClosesOnlyInsideItsBox) {
     b.T.Left = 207;
     b.T.BottomBalloonPointerPos = 400;
     b.T.OfferStep(1, 2, 2);
-    for (int i = 0; i < 30; ++i) b.T.Draw();
+    for (int i = 0; i < 60 && b.T.BalloonAlpha() < b.T.BalloonMaxAlpha; ++i) b.T.Draw();
+    ASSERT_EQ(b.T.BalloonAlpha(), b.T.BalloonMaxAlpha);
     const TRect box = b.T.CloseBox();
     EXPECT_EQ(box.Left, 207 + TLunaTutorial::CloseX);
     EXPECT_EQ(box.Top, b.T.BalloonTop() + 4);
@@ -255,8 +256,8 @@ TEST(LunaTutorial, TheCloseButtonHoversAndClosesOnlyInsideItsBox) {
     EXPECT_EQ(b.Closes, 1);
     EXPECT_EQ(b.T.TargetAlpha(), 0);
     EXPECT_FALSE(b.T.CloseHovered());
-    // Falling by the rising step: 200 / 8 = 25 frames.
-    EXPECT_EQ(b.FramesUntilHidden(100), 25);
+    // Falling by the rising step of 8 from 250: 32 frames.
+    EXPECT_EQ(b.FramesUntilHidden(100), 32);
 }
 
 TEST(LunaTutorial, TheProfilesFlagsGoOutAndBackInMessageOrder) {

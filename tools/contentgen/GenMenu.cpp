@@ -111,8 +111,10 @@ CONTENT_GENERATOR(MenuCharacters) {
     Pose l;
     l.Arm = 1;
     l.Wing = 0.25;
-    DrawLuna(s.C, 95, 120, 1.9, l);
-    for (int i = 0; i < 10; ++i) Sparkle(s.C, 110 + rng.Range(-60, 90), 20 + rng.Range(0, 90), rng.Range(4, 9), 0.9);
+    // Luna hovers no taller than a question window (screen y 226-371), so that one hides her whole
+    // instead of her wings and feet showing above and below it.
+    DrawLuna(s.C, 95, 107, 1.5, l);
+    for (int i = 0; i < 10; ++i) Sparkle(s.C, 105 + rng.Range(-50, 80), 34 + rng.Range(0, 80), rng.Range(4, 8), 0.9);
     SaveImage(s, ctx.Dir("Images/Menu"), "MenuCharacters");
 }
 

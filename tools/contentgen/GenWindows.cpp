@@ -364,17 +364,17 @@ CONTENT_GENERATOR(NoPrizePlaque) {
     }
     TextLook t;
     t.Font = Fonts::Title;
-    t.Size = FitSize(c, Fonts::Title, 30, "No prize this time", W - 70);
+    t.Size = FitSize(c, Fonts::Title, 32, "No prize this time", W - 64);
     t.Top = {1.0, 0.97, 0.70};
     t.Bottom = {1.0, 0.78, 0.25};
     t.EdgeWidth = 2.8;
     t.ShadowOffset = 2.5;
-    DrawText(c, "No prize this time", W / 2, top + 36, t);
+    DrawText(c, "No prize this time", W / 2, top + 38, t);
     TextLook l;
-    l.Size = 17;
+    l.Size = FitSize(c, l.Font, 22, "Better luck next round!", W - 64);
     l.Top = {1.0, 0.96, 0.88};
     l.Bottom = {0.96, 0.88, 0.74};
     l.EdgeWidth = 2.6;
-    DrawText(c, "Better luck next round!", W / 2, top + 72, l);
+    DrawText(c, "Better luck next round!", W / 2, top + 76, l);
     SaveImage(s, ctx.Dir("Images"), "NoPrizePlaque");
 }
