@@ -77,6 +77,7 @@ void TGameBoard::Process() {
     AdvanceBounce();
     MarkFalling();
     DropStep();
+    AdvanceSelectionPulse();
     DrawLockers();
     DrawFruits();
     StepAndDrawPopOverlays();
@@ -207,7 +208,7 @@ int TGameBoard::DrawOffsetY(int x, int y) const {
     return b + d;
 }
 
-void TGameBoard::DrawLockers() {
+void TGameBoard::DrawLockers() const {
     if (!OmgImgList) return;
     for (int x = 10; x >= 1; --x)
         for (int y = 1; y <= 10; ++y) {
@@ -231,7 +232,7 @@ void TGameBoard::DrawLockers() {
         }
 }
 
-void TGameBoard::DrawContent(const TBoardTile& t, double x, double y) {
+void TGameBoard::DrawContent(const TBoardTile& t, double x, double y) const {
     switch (t.FruitCode) {
         case UniFruitCode: OmgImgList->DrawFrame(BoardImg::UniFruitInside, x, y, FBubbleColor - 1); break;
         case HammerCode: OmgImgList->DrawFrame(BoardImg::Hammer, x, y, 0); break;
@@ -246,7 +247,7 @@ void TGameBoard::DrawContent(const TBoardTile& t, double x, double y) {
     }
 }
 
-void TGameBoard::DrawFruits() {
+void TGameBoard::DrawFruits() const {
     if (!OmgImgList) return;
     for (int x = 10; x >= 1; --x)
         for (int y = 1; y <= 10; ++y) {
@@ -289,7 +290,7 @@ void TGameBoard::StepAndDrawPopOverlays() {
         }
 }
 
-void TGameBoard::DrawWebs() {
+void TGameBoard::DrawWebs() const {
     if (!OmgImgList) return;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
@@ -299,7 +300,7 @@ void TGameBoard::DrawWebs() {
         }
 }
 
-void TGameBoard::DrawSelection() {
+void TGameBoard::AdvanceSelectionPulse() {
     if (!FSelected) return;
     if (FSelAlphaRising) {
         FSelAlpha += 10;
@@ -314,7 +315,10 @@ void TGameBoard::DrawSelection() {
             FSelAlphaRising = true;
         }
     }
-    if (!OmgImgList || !InsideBoard(FSelectedPos)) return;
+}
+
+void TGameBoard::DrawSelection() const {
+    if (!FSelected || !OmgImgList || !InsideBoard(FSelectedPos)) return;
     const int cx = Left + (FSelectedPos.X - 1) * TilePixels, cy = Top + (FSelectedPos.Y - 1) * TilePixels;
     const int b = Round(FContext.CellBounce[FSelectedPos].Offset);
     OmgImgList->DrawFrameEx(BoardImg::TileSelection, cx + 1, cy - 2 + b, FToolSelection ? 1 : 0, 0, 255, 255, 255,

@@ -202,12 +202,13 @@ public:
     static const std::array<TPoint, 20>& BlastPattern();
 
 private:
-    void DrawLockers();
-    void DrawFruits();
+    void DrawLockers() const;
+    void DrawFruits() const;
     void StepAndDrawPopOverlays();
-    void DrawWebs();
-    void DrawSelection();
-    void DrawContent(const TBoardTile& t, double x, double y);
+    void DrawWebs() const;
+    void DrawSelection() const;
+    void AdvanceSelectionPulse();  // the selected cell's frame brightens and dims
+    void DrawContent(const TBoardTile& t, double x, double y) const;
     void AdvanceUniColor();
     void AdvanceRing();
     void MarkRing(int step);
@@ -218,7 +219,7 @@ private:
     void AdvanceSettleDelay();
     void AdvanceHintTimer();
     void StepAndDrawHint();
-    void DrawHintCell(TPoint p, int dx, int dy);
+    void DrawHintCell(TPoint p, int dx, int dy) const;
     bool PairFormsGroup(TPoint p1, TPoint p2, bool fast, const std::array<std::array<bool, 256>, 2>& ready) const;
     void PreferLastFrameMove(TPoint& pos1, TPoint& pos2) const;
     bool ChanceSucceeds(int n) const;

@@ -227,7 +227,7 @@ bool TGameBoard::HasMoves() {
 
 // ---- the hint display ------------------------------------------------------------------------
 
-void TGameBoard::DrawHintCell(TPoint p, int dx, int dy) {
+void TGameBoard::DrawHintCell(TPoint p, int dx, int dy) const {
     if (!InsideBoard(p) || !OmgImgList) return;
     const TBoardTile& t = FBoard[p];
     const int b = Round(FContext.CellBounce[p].Offset);

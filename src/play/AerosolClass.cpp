@@ -89,7 +89,7 @@ void TAerosol::StepUse() {
     }
 }
 
-void TAerosol::DrawUseExtras() {
+void TAerosol::DrawUseExtras() const {
     if (FPhase != TToolPhase::tpUsing || FSpraySize <= 0 || !OmgImgList) return;
     const int a0 = FSpraySize < VanishingSpraySize ? 80 : 80 - (FSpraySize - VanishingSpraySize);
     const int alpha = a0 < 0 ? 0 : a0;

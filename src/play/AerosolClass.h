@@ -23,7 +23,7 @@ protected:
     void CarriedClick(int x, int y) override;
     void StepUse() override;
     int UseFrame() override;
-    void DrawUseExtras() override;
+    void DrawUseExtras() const override;
 
 private:
     enum class TStage : std::uint8_t { Press, Spray, Release };

@@ -56,7 +56,7 @@ void TBonusStageTimer::Update() {
     Draw();
 }
 
-void TBonusStageTimer::Draw() {
+void TBonusStageTimer::Draw() const {
     if (!OmgImgList || FAlpha <= 0) return;
     DrawImage(OmgImgList, DialImage, Left, Top, 0, FAlpha, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
     DrawImage(OmgImgList, ArrowImage, Left + ArrowAdjustX, Top + ArrowAdjustY, 0, FAlpha, 255, 255, 255, 1, 1,

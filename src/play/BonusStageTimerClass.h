@@ -35,7 +35,7 @@ public:
     void SetPaused(bool paused) { FPaused = paused; }
     // One tick: the clock, the pointer and the fade; then the dial is drawn.
     void Update();
-    void Draw();
+    void Draw() const;
 
     int TimeLeftMs() const { return FTimeLeft; }
     bool Paused() const { return FPaused; }

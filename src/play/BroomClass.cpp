@@ -56,8 +56,8 @@ void TBroom::StepUse() {
     }
 }
 
-void TBroom::DrawUseExtras() {
+void TBroom::DrawUseExtras() const {
     if (FPhase != TToolPhase::tpUsing || !OmgImgList) return;
     OmgImgList->DrawFrameEx("BroomDust", FX + PointerAdjustX + DustAdjX, FY + PointerAdjustY + DustAdjY,
-                            FAnim.CurrentFrame(), 0, 255, 255, 255, DustAlpha, 1, 1, 0, 0, 0);
+                            FAnim.Frame(), 0, 255, 255, 255, DustAlpha, 1, 1, 0, 0, 0);
 }

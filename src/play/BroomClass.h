@@ -17,7 +17,7 @@ protected:
     void CarriedClick(int x, int y) override;
     void StepUse() override;
     int UseFrame() override { return FAnim.CurrentFrame(); }
-    void DrawUseExtras() override;
+    void DrawUseExtras() const override;
     void CellChanged(TPoint cell) override;
 
 private:

@@ -240,7 +240,7 @@ void TCombos::UpdateItem(TItem& item) {
     item.Pop.Update();
 }
 
-void TCombos::DrawItem(const TItem& item) {
+void TCombos::DrawItem(const TItem& item) const {
     if (item.State == 0 || item.Alpha <= 0) return;
     const bool rain = item.Kind == TComboItemKind::ciFruitRain;
     const double pop = item.Pop.Ratio();
@@ -267,7 +267,7 @@ void TCombos::DrawItem(const TItem& item) {
         DrawCentred(OmgImgList, "ComboTextFruitRain", item.X, textY, 0, item.Alpha, pop, 0);
 }
 
-void TCombos::Draw() {
+void TCombos::Advance() {
     if (!Visible) return;
     if (FSinceLastLanding < BetweenDropMaxTime) {
         FSinceLastLanding += FrameTime;
@@ -282,6 +282,10 @@ void TCombos::Draw() {
     if (FShineScale <= 1.0) { FShineScale = 1.0; FShineScaleDir = 1; }
 
     for (TItem& item : FItems) UpdateItem(item);
+}
+
+void TCombos::Draw() const {
+    if (!Visible) return;
     for (const TItem& item : FItems) DrawItem(item);
 }
 

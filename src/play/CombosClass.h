@@ -52,8 +52,9 @@ public:
     // One matched fruit of kind 1..6 reached the ground.
     void FruitLanded(int fruitKind);
     void Reset();
-    // One tick: advances the items and the rain timer, then draws the items.
-    void Draw();
+    // One tick: the rain's timer, the shine's swing and the items' moves.
+    void Advance();
+    void Draw() const;
 
     // The reward of an arrived item: score points and money (money goes to TotalMoneyBonus
     // through PayCombo).
@@ -96,7 +97,7 @@ private:
     void PrepareItem(TItem& item);
     void ClearRain();
     void UpdateItem(TItem& item);
-    void DrawItem(const TItem& item);
+    void DrawItem(const TItem& item) const;
 
     std::array<TItem, ItemCount> FItems;
     int FRainTotal = 0;

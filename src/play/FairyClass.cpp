@@ -240,7 +240,7 @@ void TFairy::Step() {
     if (FActivity != FA::faAbsent && OnPosUpdate) OnPosUpdate({Round(FX), Round(FY)});
 }
 
-void TFairy::Draw() {
+void TFairy::Draw() const {
     if (!OmgImgList || FActivity == FA::faAbsent) return;
     const int wing = (FPulse[0] / 2) % 3;
     const int limbCycle = (FPulse[1] / 3) % 12;
@@ -255,7 +255,7 @@ void TFairy::Draw() {
         double x = FX + 7, y = FY + 22;
         if (InsideBoard(FSeat)) {
             const int a = BoardContext ? BoardContext->ShakeAmplitude[FSeat] : 0;
-            if (a > 0) x += Random(a);
+            if (a > 0) x += DecorRandom(a);
             if (BoardContext) y += BoardContext->CellBounce[FSeat].Offset;
         }
         const bool blink = FBlinkTimer >= FBlinkPeriod;
@@ -275,15 +275,19 @@ void TFairy::Draw() {
     }
 }
 
-void TFairy::DrawBehind() {
+void TFairy::StepBehind() {
     FSteppedBehind = false;
     if (!Visible || FFront) return;
     Step();
-    Draw();
     FSteppedBehind = true;
 }
 
-void TFairy::DrawInFront() {
+void TFairy::DrawBehind() const {
+    if (FSteppedBehind) Draw();
+}
+
+void TFairy::StepInFront() {
+    FSteppedInFront = false;
     // A fairy that came out from behind the board during this tick's first pass waits for the
     // next tick.
     if (FSteppedBehind) {
@@ -292,5 +296,9 @@ void TFairy::DrawInFront() {
     }
     if (!Visible || !FFront) return;
     Step();
-    Draw();
+    FSteppedInFront = true;
+}
+
+void TFairy::DrawInFront() const {
+    if (FSteppedInFront) Draw();
 }

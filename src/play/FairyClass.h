@@ -52,8 +52,13 @@ public:
     void Click(int x, int y, TMouseButton button);
     void AvoidBoard();
     bool IsFreeOfMagic() const;
-    void DrawBehind();
-    void DrawInFront();
+    // One tick in two passes around the board: the fairy behind the board steps and is drawn
+    // in the first pass, the fairy in front in the second (a fairy that came out from behind
+    // during the first pass waits for the next tick).
+    void StepBehind();
+    void DrawBehind() const;
+    void StepInFront();
+    void DrawInFront() const;
 
     TFairyActivity Activity() const { return FActivity; }
     TFairyActivity NextActivity() const { return FNext; }
@@ -72,7 +77,7 @@ private:
     void HoverAtNewPerch();
     void SitOnBoard();
     void Step();
-    void Draw();
+    void Draw() const;
     bool TutorialOpen() const;
 
     TFairyActivity FActivity = TFairyActivity::faAbsent;
@@ -96,4 +101,5 @@ private:
     int FHeadTimer = 0, FHeadPeriod = 3600;
     std::array<int, 6> FPulse{};  // wing beats, limbs, bobbing
     bool FSteppedBehind = false;  // this tick's step ran in the pass behind the board
+    bool FSteppedInFront = false;  // ... in the pass in front of it
 };

@@ -745,6 +745,7 @@ void TLevelSession::DrawGameScene() {
     Butterflies.Advance();
     Butterflies.Draw();
     MoneyFx.Draw();
+    Combos.Advance();
     Combos.Draw();
     Tube.Update();
     DrawLayer(TGameLayer::TubeBubbles);

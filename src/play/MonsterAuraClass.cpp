@@ -73,7 +73,7 @@ void TMonsterAura::Update() {
     Draw();
 }
 
-void TMonsterAura::Draw() {
+void TMonsterAura::Draw() const {
     if (!OmgImgList || !Visible || FState == TAuraState::Idle) return;
     // The bubble picture is 100 x 100; it is centred on the aura's point.
     const double half = 50.0;
@@ -132,7 +132,7 @@ void TAbsorbedEnergy::Update() {
     Draw();
 }
 
-void TAbsorbedEnergy::Draw() {
+void TAbsorbedEnergy::Draw() const {
     if (!OmgImgList || !Visible) return;
     const int row = static_cast<int>(EnergyColor);
     for (const TParticle& p : FParticles) {
@@ -187,7 +187,7 @@ void TKOStars::Update() {
     Draw();
 }
 
-void TKOStars::Draw() {
+void TKOStars::Draw() const {
     if (!OmgImgList || !FActive) return;
     // The star picture is 24 x 24, drawn centred on each point.
     for (const TStar& s : FStars) {

@@ -32,7 +32,7 @@ public:
     void Fade();
     void Reset();
     void Update();
-    void Draw();
+    void Draw() const;
 
     TAuraState State() const { return FState; }
     double SizeRatio() const { return FRatio; }
@@ -72,7 +72,7 @@ public:
     void Emit();
     void Reset();
     void Update();
-    void Draw();
+    void Draw() const;
 
     bool Emitting() const { return FEmitTimer > 0; }
     int ActiveCount() const;
@@ -114,7 +114,7 @@ public:
     }
     void Reset();
     void Update();
-    void Draw();
+    void Draw() const;
 
     bool Active() const { return FActive; }
     double Angle(int i) const { return FStars[static_cast<std::size_t>(i)].Angle; }

@@ -233,12 +233,12 @@ void TMonsterBoss::SprayOver(const TRect& r) {
     }
 }
 
-void TMonsterBoss::Draw() {
+void TMonsterBoss::Draw() const {
     if (!OmgImgList || !Visible) return;
     DrawBoss();
 }
 
-void TMonsterBoss::DrawBoss() {
+void TMonsterBoss::DrawBoss() const {
     const BossPictures::TFrameBox& box = BossPictures::Box(FKind);
     const double x = FX + box.OffsetX, y = FY + box.OffsetY + FPush;
     // The shadow on the ground under the boss, fainter while it sinks away.

@@ -80,7 +80,7 @@ public:
     void Reset();
     // One tick: movement, timers and attempts; then the boss is drawn.
     void Update();
-    void Draw();
+    void Draw() const;
     bool Hit(int x, int y, bool forced);
     void SprayOver(const TRect& r);
     void SetAttacks(bool enabled);
@@ -113,7 +113,7 @@ public:
 private:
     void StartAttempt();
     void RechooseDirection();
-    void DrawBoss();
+    void DrawBoss() const;
 
     TMonsterKind FKind;
     TBossGeometry FGeo;

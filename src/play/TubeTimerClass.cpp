@@ -101,7 +101,7 @@ int TTubeTimer::EnergyOffset() const {
 
 int TTubeTimer::PercentLeft() const { return std::clamp(100 - Round(Fraction() * 100), 0, 100); }
 
-void TTubeTimer::Draw() {
+void TTubeTimer::Draw() const {
     if (RelaxedMode == TRelaxedMode::rmYes || FState == TTimeTubeState::Hidden || !OmgImgList) return;
     DrawImage(OmgImgList, "TubeTimer", FX + NewTubeTimerBGAdjX, Top, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
     const int offset = EnergyOffset();

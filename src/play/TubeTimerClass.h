@@ -42,7 +42,7 @@ public:
     void Start();
     void Hide();
     void Update();
-    void Draw();
+    void Draw() const;
     void AbsorbTime(int seconds);
     // EnergyWidth and EnergyHeight from the loaded "TubeTimerEnergy".
     void TakeEnergySize();

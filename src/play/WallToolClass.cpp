@@ -124,6 +124,11 @@ void TWallTool::Follow() {
 }
 
 void TWallTool::Update() {
+    Advance();
+    Draw();
+}
+
+void TWallTool::Advance() {
     if (!Available || FPhase == TToolPhase::tpOnWall) return;
     if (Enabled) {
         switch (FPhase) {
@@ -146,14 +151,18 @@ void TWallTool::Update() {
         }
     }
     if (FPhase == TToolPhase::tpOnWall || !OmgImgList) return;
-    const int frame = FPhase == TToolPhase::tpUsing ? UseFrame() : 0;
+    FFrame = FPhase == TToolPhase::tpUsing ? UseFrame() : 0;
+}
+
+void TWallTool::Draw() const {
+    if (!Available || FPhase == TToolPhase::tpOnWall || !OmgImgList) return;
     const double x = FX + PointerAdjustX, y = FY + PointerAdjustY;
-    OmgImgList->DrawFrameEx(Picture, x + ShadowAdjustX, y + ShadowAdjustY, frame, 0, 0, 0, 0, ShadowAlpha, 1, 1, 0, 0, 0);
-    OmgImgList->DrawFrame(Picture, x, y, frame);
+    OmgImgList->DrawFrameEx(Picture, x + ShadowAdjustX, y + ShadowAdjustY, FFrame, 0, 0, 0, 0, ShadowAlpha, 1, 1, 0, 0, 0);
+    OmgImgList->DrawFrame(Picture, x, y, FFrame);
     DrawUseExtras();
 }
 
-void TWallTool::DrawWall() {
+void TWallTool::DrawWall() const {
     if (!Available || !OmgImgList || FPhase != TToolPhase::tpOnWall) return;
     if (FStock == 0)
         OmgImgList->DrawFrameEx("ToolsWall", HangingPosX, HangingPosY, WallFrame + 6, 0, 255, 255, 255, 105, 1, 1, 0, 0, 0);
@@ -161,7 +170,7 @@ void TWallTool::DrawWall() {
         OmgImgList->DrawFrame("ToolsWall", HangingPosX, HangingPosY, WallFrame + (FHover && Enabled ? 3 : 0));
 }
 
-void TWallTool::DrawCount() {
+void TWallTool::DrawCount() const {
     if (!Available || !OmgImgList) return;
     if (FStock <= 0) {  // none held: a dim 0 says so
         OmgImgList->DrawFrameEx("ToolCount", CountPosX, CountPosY, 0, 0, 255, 255, 255, 90, 1, 1, 0, 0, 0);

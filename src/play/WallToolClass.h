@@ -34,9 +34,11 @@ public:
     void TakeImageSizes();  // CountWidth from "ToolCount"
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
-    void Update();
-    void DrawWall();
-    void DrawCount();
+    void Update();   // one tick: Advance, then Draw
+    void Advance();  // carried, used or flying back to the wall
+    void Draw() const;  // the tool off the wall, with its shadow
+    void DrawWall() const;
+    void DrawCount() const;
     void Reset();
     void SetStock(int n);
     int Stock() const { return FStock; }
@@ -68,7 +70,7 @@ protected:
     // One tick of the use animation.
     virtual void StepUse() = 0;
     virtual int UseFrame() { return 0; }
-    virtual void DrawUseExtras() {}
+    virtual void DrawUseExtras() const {}
     virtual void CellChanged(TPoint) {}
     void StartReturn(bool afterUse);
     void BeginUse() {
@@ -90,6 +92,7 @@ private:
     bool FWaiting = false;
     int FWaitTimer = 0;
     double FStepX = 0, FStepY = 0;
+    int FFrame = 0;  // the frame drawn this tick
 };
 
 // Sets the hand cursor (over a tool that can be picked up), no cursor (a tool carried) or the

@@ -167,7 +167,7 @@ void TNameList::MouseDown(int x, int y, TMouseButton button) {
     if (slot >= 1 && slot <= SlotCount && !Name(slot).empty()) FItemIndex = slot;
 }
 
-void TNameList::Draw() {
+void TNameList::Draw() const {
     if (OmgImgList)
         // The bar (34 px) stands round the selected name's middle line.
         OmgImgList->DrawFrameEx("NameListSelection", Left - 25, Top + (FItemIndex - 1) * VertGap + NameMiddle - 17, 0,

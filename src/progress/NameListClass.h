@@ -65,7 +65,7 @@ public:
     // Pointer over a filled slot: the hand cursor. A left press there selects it.
     void MouseMove(int x, int y);
     void MouseDown(int x, int y, TMouseButton button);
-    void Draw();
+    void Draw() const;
 
 private:
     bool OverNames(int x, int y) const;

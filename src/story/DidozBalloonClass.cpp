@@ -186,6 +186,7 @@ void TDidozBalloon::Update() {
         const double sy = (FLines * LineSpacing + BalloonHeightEdge + 20) / 92.0;
         OmgImgList->DrawFrameEx("DidozBalloon", FBoxLeft + 101 - 106 * sx, FBoxTop + 4, 0, 0, 255, 255, 255, FAlpha, sx, sy, 0, 0, 0);
     }
+    Narration.Advance();
     Narration.Draw();
     if (FShowing && !Narration.Vanishing()) {
         FDisplayTimer = std::min(FDisplayTimer + FrameTime, FDisplayTime);

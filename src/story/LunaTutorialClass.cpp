@@ -155,12 +155,30 @@ void TLunaTutorial::Reset() {
     FHintRequest = false;
 }
 
-void TLunaTutorial::Draw() {
+void TLunaTutorial::Update() {
+    Advance();
+    Draw();
+}
+
+void TLunaTutorial::Advance() {
+    FDrawn = false;
     if (!Visible || !FShowing) return;
     FElapsed += FrameTime;
     if (FElapsed >= FDisplayTime) CloseBalloon();
+    FNarration.Advance();
+    // This tick shows the balloon as it stands now; then it fades toward the target, rising
+    // and falling by the same step.
+    FDrawn = true;
+    FDrawnAlpha = FAlpha;
+    ApproachInt(FAlpha, BalloonAlphaInc, FTargetAlpha);
+    if (ReducedEffects) ApproachInt(FAlpha, 10 * BalloonAlphaInc, FTargetAlpha);
+    if (FAlpha <= 0) FShowing = false;
+}
+
+void TLunaTutorial::Draw() const {
+    if (!FDrawn) return;
     // The balloon: top, one middle frame per line, the bottom with the pointer on its side.
-    const int a = FAlpha;
+    const int a = FDrawnAlpha;
     DrawImage(OmgImgList, "LunaBalloon", Left, FTop, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
     for (int i = 0; i < FLineCount; ++i)
         DrawImage(OmgImgList, "LunaBalloon", Left, FTop + BalloonTopHeight + i * FFrameHeight, 1, a, 255, 255, 255,
@@ -176,10 +194,6 @@ void TLunaTutorial::Draw() {
     FNarration.Draw();
     const int closeAlpha = Round(a * (FCloseHovered ? 0.32 : 0.18));
     DrawImage(OmgImgList, "TutorialClose", Left + CloseX, FTop + CloseY, 0, closeAlpha, 255, 255, 255, 1, 1, 0, 0, 0);
-    // Fade toward the target, rising and falling by the same step.
-    ApproachInt(FAlpha, BalloonAlphaInc, FTargetAlpha);
-    if (ReducedEffects) ApproachInt(FAlpha, 10 * BalloonAlphaInc, FTargetAlpha);
-    if (FAlpha <= 0) FShowing = false;
 }
 
 TRect TLunaTutorial::CloseBox() const {

@@ -81,8 +81,10 @@ public:
     void CloseBalloon();
     void Reset();
 
-    // Each frame of the game and garden scenes: advances and draws.
-    void Draw();
+    // Each frame of the game and garden scenes: Advance, then Draw.
+    void Update();
+    void Advance();  // the balloon's time on show, its narration and its fade
+    void Draw() const;
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
     void TakeImageSizes();
@@ -121,6 +123,8 @@ private:
     int FTop = 0;
     int FAlpha = 0, FTargetAlpha = 0;
     int FElapsed = 0;
+    bool FDrawn = false;  // this tick shows the balloon, at FDrawnAlpha
+    int FDrawnAlpha = 0;
     int FDisplayTime = 0;
     bool FCloseHovered = false;
     bool FHintRequest = false;

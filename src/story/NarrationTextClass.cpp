@@ -44,7 +44,21 @@ TPoint TNarrationText::CharPos(int line, int ch) const {
     return {FX + pen + CharKerning(FontKind, c), FY + (line - 1) * VertSpace};
 }
 
-void TNarrationText::Draw() {
+template <typename F>
+void TNarrationText::EachLetter(F&& each) const {
+    for (int k = 1; k <= MaxLines; ++k) {
+        const std::string& s = FLines[static_cast<std::size_t>(k - 1)];
+        const int y = FY + (k - 1) * VertSpace;
+        int pen = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const char c = s[i];
+            each(c, FX + pen + CharKerning(FontKind, c), y, FAlpha[static_cast<std::size_t>(k - 1)][i]);
+            pen += CharWidth(FontKind, c, 0, 1.0) + HorzSpaceAdd;
+        }
+    }
+}
+
+void TNarrationText::Advance() {
     // 1. Reveal.
     const int repeats = RevealAtOnce ? MaxLines * (MaxLineLength + 1) : AlphaUpdateRepeat;
     for (int rep = 0; rep < repeats; ++rep) {
@@ -64,22 +78,19 @@ void TNarrationText::Draw() {
             if (FVanishing) a = std::max(0, a - VanishingAlphaStep);
             else if (a > 0) a = std::min(a + AlphaStep, FMaxAlpha);
         }
-    // 3. Draw; 4. follow the newest letter.
+    // 3. Follow the newest letter.
+    if (FVanishing || !OnTailPosUpdate) return;
+    EachLetter([this](char, int x, int y, int a) {
+        if (a == StartingAlpha + AlphaStep) OnTailPosUpdate(this, {x, y});
+    });
+}
+
+void TNarrationText::Draw() const {
     TImageListItem* font = OmgImgList ? OmgImgList->Find(FontImageName(FontKind)) : nullptr;
-    for (int k = 1; k <= MaxLines; ++k) {
-        const std::string& s = FLines[static_cast<std::size_t>(k - 1)];
-        const int y = FY + (k - 1) * VertSpace;
-        int pen = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const char c = s[i];
-            const int a = FAlpha[static_cast<std::size_t>(k - 1)][i];
-            const int x = FX + pen + CharKerning(FontKind, c);
-            if (a > 0 && font) {
-                const int capsY = (c >= 'A' && c <= 'Z') ? -CapsAdj : 0;
-                OmgImgList->DrawFrameEx(font, x, y + capsY, CharFrame(FontKind, c), 0, 255, 255, 255, a, 1, 1, 0, 0, 0);
-            }
-            if (a == StartingAlpha + AlphaStep && !FVanishing && OnTailPosUpdate) OnTailPosUpdate(this, {x, y});
-            pen += CharWidth(FontKind, c, 0, 1.0) + HorzSpaceAdd;
-        }
-    }
+    if (!font) return;
+    EachLetter([this, font](char c, int x, int y, int a) {
+        if (a <= 0) return;
+        const int capsY = (c >= 'A' && c <= 'Z') ? -CapsAdj : 0;
+        OmgImgList->DrawFrameEx(font, x, y + capsY, CharFrame(FontKind, c), 0, 255, 255, 255, a, 1, 1, 0, 0, 0);
+    });
 }

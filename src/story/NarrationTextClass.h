@@ -42,8 +42,9 @@ public:
     static int LineCount(const std::string& text);
     int FirstLineWidth(const std::string& text) const;
     void Vanish() { FVanishing = true; }
-    // Each frame: reveal, fade, draw.
-    void Draw();
+    // Each frame: reveal and fade (telling where the newest letter stands), then draw.
+    void Advance();
+    void Draw() const;
 
     const std::string& Line(int k) const { return FLines[static_cast<std::size_t>(k - 1)]; }
     int Alpha(int line, int ch) const {
@@ -54,6 +55,9 @@ public:
     TPoint CharPos(int line, int ch) const;
 
 private:
+    // Calls each(character, x, y, alpha) for every letter of every line, in order.
+    template <typename F>
+    void EachLetter(F&& each) const;
     int FX = 0, FY = 0;
     std::array<std::string, MaxLines> FLines{};
     std::array<std::array<int, MaxLineLength>, MaxLines> FAlpha{};

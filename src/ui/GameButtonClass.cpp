@@ -66,7 +66,7 @@ void TGameButton::MouseUp(int x, int y) {
     }
 }
 
-void TGameButton::Draw(int alpha) {
+void TGameButton::Draw(int alpha) const {
     if (!Visible) return;
     ReportVisibleButton(ImageName, Left, Top, FWidth, FHeight, Enabled);
     const bool lit = Enabled && FHovered;

@@ -41,7 +41,7 @@ public:
     void MouseDown(int x, int y, TMouseButton button);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
-    void Draw(int alpha = 255);
+    void Draw(int alpha = 255) const;
 
     bool Hovered() const { return FHovered; }
     bool Pressed() const { return FPressed; }

@@ -23,7 +23,7 @@ void TGameCheckBox::MouseDown(int x, int y, TMouseButton button) {
     if (OnClick) OnClick(this);
 }
 
-void TGameCheckBox::Draw() {
+void TGameCheckBox::Draw() const {
     ReportVisibleCheckBox(ImageName, Left, Top, Width, Height, Checked, Enabled);
     const int frame = (Checked ? 2 : 0) + (FHovered && Enabled ? 1 : 0);
     DrawImage(OmgImgList, ImageName, Left, Top, frame, Enabled ? 255 : 110, 255, 255, 255, 1, 1, 0, 0, 0);

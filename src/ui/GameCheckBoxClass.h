@@ -31,7 +31,7 @@ public:
 
     void MouseMove(int x, int y);
     void MouseDown(int x, int y, TMouseButton button);
-    void Draw();
+    void Draw() const;
 
     bool Hovered() const { return FHovered; }
 

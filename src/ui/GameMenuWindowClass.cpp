@@ -71,7 +71,7 @@ void TGameMenuWindow::Advance() {
     if (!(FPos == before) && OnPosUpdate) OnPosUpdate(this, FPos);
 }
 
-void TGameMenuWindow::Draw() {
+void TGameMenuWindow::Draw() const {
     if (FState == TState::Hidden) return;
     DrawImage(OmgImgList, WindowImg, FPos.X, FPos.Y, 0, 255, 255, 255, 255, 1, 1, 0, 0, 0);
 }

@@ -47,7 +47,7 @@ public:
     void HideNow();
     // Once per frame: moves and reports a changed position.
     void Advance();
-    void Draw();
+    void Draw() const;
 
     TPoint Pos() const { return FPos; }
     TState State() const { return FState; }

@@ -7,7 +7,7 @@ void TInfoDigit::TakeDigitWidth() {
     if (w > 0) DigitWidth = w;
 }
 
-void TInfoDigit::Draw() {
+void TInfoDigit::Draw() const {
     const std::string digits = std::to_string(FNumber);
     for (std::size_t i = 0; i < digits.size(); ++i)
         DrawImage(OmgImgList, DigitImg, Left + static_cast<int>(i) * DigitWidth, Top, digits[i] - '0',

@@ -21,7 +21,7 @@ public:
     int Number() const { return FNumber; }
     // DigitWidth := the frame width of the counters' digit picture "LevelInfoDigit".
     void TakeDigitWidth();
-    void Draw();
+    void Draw() const;
 
 private:
     int FNumber = 0;

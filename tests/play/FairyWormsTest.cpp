@@ -28,7 +28,9 @@ using S = TGameSceneValues;
 namespace {
 void Fly(TFairy& f, int ticks) {
     for (int i = 0; i < ticks; ++i) {
+        f.StepBehind();
         f.DrawBehind();
+        f.StepInFront();
         f.DrawInFront();
     }
 }

@@ -29,7 +29,7 @@ struct CombosFixture : ::testing::Test {
         };
     }
     void Ticks(int n) {
-        for (int i = 0; i < n; ++i) combos.Draw();
+        for (int i = 0; i < n; ++i) combos.Advance();
     }
     TCombos combos;
     std::vector<Arrival> arrivals;
@@ -106,7 +106,7 @@ TEST_F(CombosFixture, ItemArrivesPaysAndLeaves) {
     EXPECT_EQ(item.Pos.X, 647 + 120);
     int flight = 0;
     while (arrivals.empty() && flight < 50) {
-        combos.Draw();
+        combos.Advance();
         ++flight;
     }
     EXPECT_GE(flight, 10);  // 120 px at 10..13 px per tick
@@ -136,6 +136,7 @@ TEST_F(CombosFixture, ItemsDrawTheirFruitsAndCaptions) {
     combos.CheckCombo({4, 4, 4, 4, 4, 4, 2}, TPoint{3, 3}, 5);  // double match 2 + 4, match-6 of 4
     for (int i = 0; i < 14; ++i) combos.FruitLanded(5);
     rec.Clear();
+    combos.Advance();
     combos.Draw();
     std::vector<std::pair<std::string, int>> drawn;
     for (const TDrawn& d : rec.Drawn()) drawn.push_back({d.Name, d.Frame});
@@ -148,6 +149,7 @@ TEST_F(CombosFixture, ItemsDrawTheirFruitsAndCaptions) {
     combos.Visible = false;
     const TPoint before = combos.Item(1).Pos;
     rec.Clear();
+    combos.Advance();
     combos.Draw();
     EXPECT_TRUE(rec.Drawn().empty());
     EXPECT_EQ(combos.Item(1).Pos, before);
@@ -171,7 +173,7 @@ TEST_F(CombosFixture, FourthItemOnASideIsDroppedAndPaysNothing) {
 TEST_F(CombosFixture, FruitRainNeedsFourteenWithoutAGap) {
     for (int i = 0; i < 13; ++i) {
         combos.FruitLanded(2);
-        combos.Draw();
+        combos.Advance();
     }
     Ticks(10);  // 300 ms without a fruit breaks the rain
     EXPECT_EQ(combos.RainTotal(), 0);

@@ -54,7 +54,7 @@ struct Balloon {
     // Frames until the balloon has gone (at most limit); the frames drawn, or -1.
     int FramesUntilHidden(int limit) {
         for (int i = 1; i <= limit; ++i) {
-            T.Draw();
+            T.Update();
             if (!T.IsShowing()) return i;
         }
         return -1;
@@ -126,11 +126,11 @@ TEST(LunaTutorial, AStepShowsItsMessageOnceAndNothingWhileSwitchedOff) {
     EXPECT_EQ(b.PosRequests, 1) << "the balloon is placed beside the fairy first";
     EXPECT_TRUE(b.T.IsMessageShown(1, 1, 1));
     EXPECT_FALSE(b.T.IsShowingHintRequest());
-    for (int i = 0; i < 20; ++i) b.T.Draw();
+    for (int i = 0; i < 20; ++i) b.T.Update();
     // Message 3 replaces message 2 at once, without a fade.
     b.T.OfferStep(1, 1, 2);
     EXPECT_EQ(b.T.CurrentMessage(), 2);
-    for (int i = 0; i < 20; ++i) b.T.Draw();
+    for (int i = 0; i < 20; ++i) b.T.Update();
     const int alpha = b.T.BalloonAlpha();
     EXPECT_GT(alpha, 0);
     b.T.OfferStep(1, 1, 3);
@@ -178,20 +178,20 @@ TEST(LunaTutorial, TheNoMatchHintComesBackEveryTimeButNotOverAnotherMessage) {
 TEST(LunaTutorial, AMessageThatDoesNotStayClosesAfterItsTimeAndStayingOnesWait) {
     Balloon b(TutorialFile({{4, std::string(50, 'a')}, {10, ""}}));
     b.T.OfferStep(1, 2, 1);  // message 4: 50 characters, 6000 ms
-    for (int i = 0; i < 199; ++i) b.T.Draw();
+    for (int i = 0; i < 199; ++i) b.T.Update();
     EXPECT_EQ(b.T.TargetAlpha(), b.T.BalloonMaxAlpha) << "still up after 5970 ms";
-    b.T.Draw();
+    b.T.Update();
     EXPECT_EQ(b.T.TargetAlpha(), 0) << "closing at 6000 ms";
     EXPECT_GT(b.FramesUntilHidden(100), 0);
     // An empty text that does not stay closes on its first frame.
     b.T.OfferStep(1, 2, 2);
     ASSERT_TRUE(b.T.IsShowing());
-    b.T.Draw();
+    b.T.Update();
     EXPECT_EQ(b.T.TargetAlpha(), 0);
     // The no-match hint stays until something closes it.
     b.T.Reset();
     b.T.ShowNoMatchHint();
-    for (int i = 0; i < 3000; ++i) b.T.Draw();
+    for (int i = 0; i < 3000; ++i) b.T.Update();
     EXPECT_TRUE(b.T.IsShowing());
     EXPECT_EQ(b.T.BalloonAlpha(), b.T.BalloonMaxAlpha);
 }
@@ -204,7 +204,7 @@ TEST(LunaTutorial, TheBalloonGrowsUpFromItsPointerButNeverAboveTheTopLimit) {
     EXPECT_EQ(b.T.LineCount(), 3);
     EXPECT_EQ(b.T.BalloonTop(), 300 - 11 - 10 - 3 * 25);
     b.Rec.Clear();
-    b.T.Draw();
+    b.T.Update();
     const auto frames = b.Rec.Named("LunaBalloon");
     ASSERT_EQ(frames.size(), 5u);  // top, three middles, bottom
     EXPECT_EQ(frames[0].Frame, 0);
@@ -222,7 +222,7 @@ TEST(LunaTutorial, TheBalloonGrowsUpFromItsPointerButNeverAboveTheTopLimit) {
     EXPECT_EQ(b.T.LineCount(), 14);
     EXPECT_EQ(b.T.BalloonTop(), 3);
     b.Rec.Clear();
-    b.T.Draw();
+    b.T.Update();
     EXPECT_EQ(b.Rec.Named("LunaBalloon").back().Frame, 2) << "the pointer on the right";
     const auto incentive = b.Rec.Named("IncentiveIcons");
     ASSERT_EQ(incentive.size(), 1u);
@@ -235,7 +235,7 @@ TEST(LunaTutorial, TheCloseButtonHoversAndClosesOnlyInsideItsBox) {
     b.T.Left = 207;
     b.T.BottomBalloonPointerPos = 400;
     b.T.OfferStep(1, 2, 2);
-    for (int i = 0; i < 60 && b.T.BalloonAlpha() < b.T.BalloonMaxAlpha; ++i) b.T.Draw();
+    for (int i = 0; i < 60 && b.T.BalloonAlpha() < b.T.BalloonMaxAlpha; ++i) b.T.Update();
     ASSERT_EQ(b.T.BalloonAlpha(), b.T.BalloonMaxAlpha);
     const TRect box = b.T.CloseBox();
     EXPECT_EQ(box.Left, 207 + TLunaTutorial::CloseX);
@@ -245,7 +245,7 @@ TEST(LunaTutorial, TheCloseButtonHoversAndClosesOnlyInsideItsBox) {
     b.T.MouseMove(box.Right, box.Bottom);  // edges count
     EXPECT_TRUE(b.T.CloseHovered());
     b.Rec.Clear();
-    b.T.Draw();
+    b.T.Update();
     const auto close = b.Rec.Named("TutorialClose");
     ASSERT_EQ(close.size(), 1u);
     EXPECT_EQ(close[0].Call.A, Round(b.T.BalloonMaxAlpha * 0.32));

@@ -74,7 +74,11 @@ TEST(NarrationText, LettersAppearTwoAFrameFadeInAndVanish) {
     std::vector<TPoint> tails;
     t.OnTailPosUpdate = [&](TComponent*, TPoint p) { tails.push_back(p); };
     t.SetNarration(100, 50, "abcdefghij|Kl");
-    for (int frame = 1; frame <= 5; ++frame) t.Draw();
+    const auto frame = [&t] {
+        t.Advance();
+        t.Draw();
+    };
+    for (int i = 1; i <= 5; ++i) frame();
     // Five frames show the ten letters of line 1; line 2 has not started.
     EXPECT_GT(t.Alpha(1, 10), 0);
     EXPECT_EQ(t.Alpha(2, 1), 0);
@@ -82,23 +86,23 @@ TEST(NarrationText, LettersAppearTwoAFrameFadeInAndVanish) {
     EXPECT_EQ(tails.size(), 10u);
     EXPECT_EQ(tails[0], (TPoint{100, 50}));
     // Frame 6 moves to line 2 and shows its first letter.
-    t.Draw();
+    frame();
     EXPECT_EQ(t.Alpha(2, 1), 25 + 8);
     EXPECT_EQ(t.Alpha(2, 2), 0);
     EXPECT_EQ(tails.back(), (TPoint{100, 67}));
     // The glyphs come from the comic font's own frames.
     r.Clear();
-    t.Draw();
+    frame();
     const auto glyphs = r.Named("ComicFont");
     ASSERT_EQ(glyphs.size(), 12u);
     EXPECT_EQ(glyphs[0].Frame, CharFrame(TGameFontKind::fkComic, 'a'));
     EXPECT_EQ(glyphs[10].Frame, CharFrame(TGameFontKind::fkComic, 'K'));
     // Full strength stops at MaxAlpha; vanishing takes every letter down to nothing.
-    for (int frame = 0; frame < 40; ++frame) t.Draw();
+    for (int i = 0; i < 40; ++i) frame();
     EXPECT_EQ(t.Alpha(1, 1), 230);
     t.Vanish();
     const std::size_t before = tails.size();
-    for (int frame = 0; frame < 10; ++frame) t.Draw();
+    for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(t.Alpha(1, 1), 0);
     EXPECT_EQ(t.Alpha(2, 2), 0);
     EXPECT_EQ(tails.size(), before);

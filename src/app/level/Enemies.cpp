@@ -272,7 +272,9 @@ FORM_PART(FairyAndWorms, PartOrder::Play + 45) {
     Form.Wiring.Connect(Form.Scene(S::gsMainGame).MouseDown, "FairyAndWorms", -15, [f](int x, int y, TMouseButton b) {
         if (!f->LevelSession->LevelOver && !f->LevelSession->Paused) f->Fairy->Click(x, y, b);
     });
+    Form.Wiring.Connect(l.Layer(TGameLayer::FairyBehind).Step, "FairyAndWorms", 10, [f] { f->Fairy->StepBehind(); });
     Form.Wiring.Connect(l.Layer(TGameLayer::FairyBehind).Draw, "FairyAndWorms", 10, [f] { f->Fairy->DrawBehind(); });
+    Form.Wiring.Connect(l.Layer(TGameLayer::FairyInFront).Step, "FairyAndWorms", 10, [f] { f->Fairy->StepInFront(); });
     Form.Wiring.Connect(l.Layer(TGameLayer::FairyInFront).Draw, "FairyAndWorms", 10, [f] { f->Fairy->DrawInFront(); });
     // The worms advance before the web effect and the spiders (20).
     Form.Wiring.Connect(l.Layer(TGameLayer::Spiders).Step, "FairyAndWorms", 10, [f] { f->FruitWorms->Update(); });

@@ -279,7 +279,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     Form.Wiring.Connect(Form.LeaveLevel, "Tutorial", 20, putAway);
     // The balloon and the pointer under the screen dust (20).
     Form.Wiring.Connect(l.Layer(TGameLayer::Overlay).Draw, "Tutorial", 10, [f] {
-        f->LunaTutorial->Draw();
+        f->LunaTutorial->Update();
         f->TutorialClickHere->Draw();
     });
 
@@ -316,7 +316,7 @@ FORM_PART(Tutorial, PartOrder::Story + 20) {
     });
     garden.OnStartToLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
     garden.OnLeave.push_back([f](S) { f->LunaTutorial->CloseBalloon(); });
-    Form.Wiring.Connect(garden.Frame, "Tutorial", 10, [f] { f->LunaTutorial->Draw(); });
+    Form.Wiring.Connect(garden.Frame, "Tutorial", 10, [f] { f->LunaTutorial->Update(); });
     Form.Wiring.Connect(garden.MouseDown, "Tutorial", -10, [f](int x, int y, TMouseButton b) {
         f->LunaTutorial->MouseDown(x, y, b);
     });

@@ -1,0 +1,106 @@
+// What the events of a level bring about in the game around the board: a bomb's blast knocking
+// spiders off, the trophy cabinet counting what play finds, the aerosol's cloud wearing a boss
+// down. Each case plays a level through the driver and raises the event as play raises it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../SpineTestSupport.h"
+#include "DriverTestSupport.h"
+#include "app/bonus/BossController.h"
+#include "app/garden/GardenScreens.h"
+#include "board/BoardSessionClass.h"
+#include "board/GameBoardClass.h"
+#include "play/CrawlingSpidersClass.h"
+#include "play/MonsterBossClass.h"
+
+using S = TGameSceneValues;
+
+namespace {
+
+struct Level {
+    spine_test::TempDir Save;
+    std::unique_ptr<TGameDriver> Driver;
+
+    Level(int island, int level) {
+        TDriverSetup setup;
+        setup.ContentDir = spine_test::BuildContent().string();
+        setup.SaveDir = Save.Str();
+        setup.Seed = 9;
+        setup.HasStartLevel = true;
+        setup.StartIsland = island;
+        setup.StartLevel = level;
+        Driver = std::make_unique<TGameDriver>(setup);
+        std::string error;
+        EXPECT_TRUE(Driver->Start(error)) << error;
+    }
+    TFormMain& F() { return Driver->Form(); }
+    bool Play(int limit = 600) {
+        for (int i = 0; i < limit && F().CurrentScene() != S::gsMainGame; ++i) Driver->Tick();
+        return F().CurrentScene() == S::gsMainGame;
+    }
+};
+
+}  // namespace
+
+// A bomb's blast bans the spiders from the cells it covers: a spider crawling there is knocked
+// off, one elsewhere crawls on.
+TEST(PlayEvents, ABombsBlastKnocksOffTheSpidersOnTheCellsItCovers) {
+    Level g(1, 5);
+    ASSERT_TRUE(g.Play());
+    TCrawlingSpiders& spiders = *g.F().CrawlingSpiders;
+    TCrawlingSpiders::TSpider& inBlast = spiders.Spider(0);
+    TCrawlingSpiders::TSpider& outside = spiders.Spider(1);
+    inBlast.State = outside.State = TSpiderState::ssCrawling;
+    inBlast.Cell = {4, 4};
+    outside.Cell = {9, 9};
+    TSimpleObjectArray blast{};
+    for (int x = 3; x <= 5; ++x)
+        for (int y = 3; y <= 5; ++y) blast(x, y) = true;
+    g.F().BoardSession->Board().OnEnemiesBanned(blast);
+    EXPECT_EQ(inBlast.State, TSpiderState::ssHit);
+    EXPECT_EQ(outside.State, TSpiderState::ssCrawling);
+}
+
+// The cabinet's counters grow with what play finds; the counters go into the profile with
+// the rest of the trophies.
+TEST(PlayEvents, TheTrophyCountersGrowWithWhatPlayFinds) {
+    struct Case {
+        const char* What;
+        int Slot;
+        std::function<void(TFormMain&)> Raise;
+    };
+    const Case cases[] = {
+        {"a flower found", tcFlowers, [](TFormMain& f) { f.BoardSession->OnFlowerAcquired(TPoint{5, 5}); }},
+        {"a spider knocked off", tcSpiders, [](TFormMain& f) { f.SpiderHit(false); }},
+        {"a worm driven out", tcWorms, [](TFormMain& f) { f.WormHit(); }},
+    };
+    Level g(1, 5);
+    ASSERT_TRUE(g.Play());
+    TTrophyManager& trophies = g.F().TrophyScreen->Manager;
+    for (const Case& c : cases) {
+        const int before = trophies.Counters[static_cast<std::size_t>(c.Slot)];
+        for (int i = 0; i < 3; ++i) c.Raise(g.F());
+        EXPECT_EQ(trophies.Counters[static_cast<std::size_t>(c.Slot)], before + 3) << c.What;
+    }
+}
+
+// The aerosol's cloud over a walking boss takes one energy every few ticks of spraying; the
+// same cloud away from it does nothing.
+TEST(PlayEvents, TheAerosolsCloudOverAWalkingBossWearsItDown) {
+    Level g(1, 21);
+    ASSERT_TRUE(g.Play());
+    TMonsterBoss& boss = g.F().Boss->IslandBoss();
+    ASSERT_EQ(boss.State(), TMonsterState::msWalking);
+    const int energy = boss.CurrentEnergy();
+    const TPoint p = boss.RoundedPos();
+    // A cloud inside the boss's spray area for the way it walks.
+    const TBossGeometry& geo = boss.Geometry();
+    const TOffsetRange& h = boss.Direction() == TMoveDir::mdLeft ? geo.SprayWalkLeft : geo.SprayWalkRight;
+    const TRect over{p.X + h.From, p.Y + geo.SprayWalkVert.From, p.X + h.From + 10, p.Y + geo.SprayWalkVert.To};
+    const TRect away{0, 0, 10, 10};
+    for (int i = 0; i < boss.AerosolCanHitInterval * 2; ++i) g.F().Spray(away);
+    EXPECT_EQ(boss.CurrentEnergy(), energy);
+    for (int i = 0; i < boss.AerosolCanHitInterval * 2; ++i) g.F().Spray(over);
+    EXPECT_EQ(boss.CurrentEnergy(), energy - 2);
+}
