@@ -128,9 +128,11 @@ void TLunaTutorial::ShowMessage(int m) {
     FLineCount = TNarrationText::LineCount(FText) + (icon ? 2 : 0);
     const int textY = TextY + (icon ? IconnedTextVertAdj : 0);
     FTop = BottomBalloonPointerPos - BalloonTopHeight - BalloonBottomHeight - FLineCount * FFrameHeight;
-    if (FTop < MinBalloonTopPos) FTop = MinBalloonTopPos;
+    FHanging = FTop < MinBalloonTopPos && HangingPointerPos >= 0;
+    if (FHanging) FTop = HangingPointerPos;
+    else if (FTop < MinBalloonTopPos) FTop = MinBalloonTopPos;
     FNarration.OmgImgList = OmgImgList;
-    FNarration.SetNarration(Left + TextX, FTop + textY, FText);
+    FNarration.SetNarration(Left + TextX, ContentTop() + textY, FText);
 }
 
 void TLunaTutorial::CloseBalloon() {
@@ -146,6 +148,7 @@ void TLunaTutorial::Reset() {
     FTargetAlpha = 0;
     FElapsed = 0;
     FTop = 0;
+    FHanging = false;
     FCloseHovered = false;
     FText.clear();
     FIconIndex = 0;
@@ -177,27 +180,34 @@ void TLunaTutorial::Advance() {
 
 void TLunaTutorial::Draw() const {
     if (!FDrawn) return;
-    // The balloon: top, one middle frame per line, the bottom with the pointer on its side.
+    // The balloon: top, one middle frame per line, the bottom with the pointer on its side; a
+    // hanging balloon is the same turned upside down, its pointer on top.
     const int a = FDrawnAlpha;
-    DrawImage(OmgImgList, "LunaBalloon", Left, FTop, 0, a, 255, 255, 255, 1, 1, 0, 0, 0);
-    for (int i = 0; i < FLineCount; ++i)
-        DrawImage(OmgImgList, "LunaBalloon", Left, FTop + BalloonTopHeight + i * FFrameHeight, 1, a, 255, 255, 255,
-                  1, 1, 0, 0, 0);
-    DrawImage(OmgImgList, "LunaBalloon", Left, FTop + BalloonTopHeight + FLineCount * FFrameHeight,
-              BalloonDir == TMoveDir::mdLeft ? 3 : 2, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    const int height = BalloonTopHeight + (FLineCount + 1) * FFrameHeight;
+    auto frame = [&](int y, int f) {
+        if (FHanging)
+            DrawImage(OmgImgList, "LunaBalloon", Left, FTop + height - y - FFrameHeight, f, a, 255, 255, 255, 1, -1, 0,
+                      0, 0);
+        else
+            DrawImage(OmgImgList, "LunaBalloon", Left, FTop + y, f, a, 255, 255, 255, 1, 1, 0, 0, 0);
+    };
+    frame(0, 0);
+    for (int i = 0; i < FLineCount; ++i) frame(BalloonTopHeight + i * FFrameHeight, 1);
+    frame(BalloonTopHeight + FLineCount * FFrameHeight, BalloonDir == TMoveDir::mdLeft ? 3 : 2);
+    const int top = ContentTop();
     if (FIconKind == Incentive)
-        DrawImage(OmgImgList, "IncentiveIcons", Left + IncentiveIconX, FTop + IncentiveIconY, FIconIndex - 1, a, 255,
+        DrawImage(OmgImgList, "IncentiveIcons", Left + IncentiveIconX, top + IncentiveIconY, FIconIndex - 1, a, 255,
                   255, 255, IncentiveIconScale, IncentiveIconScale, 0, 0, 0);
     else if (FIconKind == Tutorial)
-        DrawImage(OmgImgList, "TutorialIcons", Left + TutorialIconX, FTop + TutorialIconY, FIconIndex - 1, a, 255, 255,
+        DrawImage(OmgImgList, "TutorialIcons", Left + TutorialIconX, top + TutorialIconY, FIconIndex - 1, a, 255, 255,
                   255, 1, 1, 0, 0, 0);
     FNarration.Draw();
     const int closeAlpha = Round(a * (FCloseHovered ? 0.32 : 0.18));
-    DrawImage(OmgImgList, "TutorialClose", Left + CloseX, FTop + CloseY, 0, closeAlpha, 255, 255, 255, 1, 1, 0, 0, 0);
+    DrawImage(OmgImgList, "TutorialClose", Left + CloseX, top + CloseY, 0, closeAlpha, 255, 255, 255, 1, 1, 0, 0, 0);
 }
 
 TRect TLunaTutorial::CloseBox() const {
-    const int x = Left + CloseX, y = FTop + CloseY;
+    const int x = Left + CloseX, y = ContentTop() + CloseY;
     return {x, y, x + FCloseWidth, y + FCloseHeight};
 }
 

@@ -50,6 +50,9 @@ public:
     int Left = 200;
     int BottomBalloonPointerPos = 200;
     int MinBalloonTopPos = 3;
+    // Where the balloon's tail points from below when the balloon has no room above its pointer
+    // (under MinBalloonTopPos): it then hangs beneath, its tail on top. -1: it never hangs.
+    int HangingPointerPos = -1;
     int BalloonStartingAlpha = 0;
     int BalloonMaxAlpha = 250;  // nearly opaque: the text reads over a busy board or garden
     int BalloonAlphaInc = 8;
@@ -103,6 +106,7 @@ public:
     const std::string& Text() const { return FText; }
     int LineCount() const { return FLineCount; }
     int BalloonTop() const { return FTop; }
+    bool Hanging() const { return FHanging; }
     int BalloonAlpha() const { return FAlpha; }
     int TargetAlpha() const { return FTargetAlpha; }
     int Elapsed() const { return FElapsed; }
@@ -113,6 +117,9 @@ public:
 
 private:
     void ShowMessage(int m);
+    // The top of what the balloon holds: its top edge, or, hanging, the edge below its pointer
+    // (the pointer frame's edge lies its BalloonBottomHeight rows from the frame's end).
+    int ContentTop() const { return FHanging ? FTop + FFrameHeight - BalloonBottomHeight - 1 : FTop; }
 
     std::array<TTutorialMessage, MessageCount> FMessages{};
     bool FShowing = false;
@@ -128,6 +135,7 @@ private:
     int FDisplayTime = 0;
     bool FCloseHovered = false;
     bool FHintRequest = false;
+    bool FHanging = false;
     bool FGardenTipShown = false, FShopTipShown = false;
     int FFrameWidth = 150, FFrameHeight = 80;
     int FCloseWidth = 20, FCloseHeight = 20;

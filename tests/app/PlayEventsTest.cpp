@@ -104,3 +104,63 @@ TEST(PlayEvents, TheAerosolsCloudOverAWalkingBossWearsItDown) {
     for (int i = 0; i < boss.AerosolCanHitInterval * 2; ++i) g.F().Spray(over);
     EXPECT_EQ(boss.CurrentEnergy(), energy - 2);
 }
+
+namespace {
+const TJson& Tutorial(TGameDriver& d, TJson& state) {
+    state = d.State();
+    const TJson* t = state.Find("tutorial");
+    EXPECT_NE(t, nullptr);
+    static const TJson none;
+    return t ? *t : none;
+}
+}  // namespace
+
+// Level 4 teaches the spiders as they come: Luna's balloon tells of the first wave, of the
+// first web and of the first spider knocked off, each lesson once.
+TEST(PlayEvents, TheSpiderLessonsOfLevelFourComeWithTheSpiders) {
+    struct Case {
+        const char* What;
+        int Message;
+        std::function<void(TFormMain&)> Raise;
+    };
+    const Case cases[] = {
+        {"the first wave", 7, [](TFormMain& f) { f.SpiderWave(); }},
+        {"the first web", 16, [](TFormMain& f) { f.WebPut(TPoint{4, 4}); }},
+        {"the first spider knocked off", 8, [](TFormMain& f) { f.SpiderHit(false); }},
+    };
+    for (const Case& c : cases) {
+        Level g(1, 4);
+        ASSERT_TRUE(g.Play());
+        g.Driver->Ticks(5);
+        c.Raise(g.F());
+        g.Driver->Tick();
+        TJson state;
+        const TJson& t = Tutorial(*g.Driver, state);
+        ASSERT_NE(t.Find("message"), nullptr);
+        EXPECT_EQ(t.Find("message")->AsNumber(), c.Message) << c.What;
+        EXPECT_TRUE(t.Find("shown")->At(static_cast<std::size_t>(c.Message - 1)).AsBool()) << c.What;
+    }
+}
+
+// Leaving the first level for the map in the middle of its lesson puts the balloon and the
+// pointer away.
+TEST(PlayEvents, LeavingALevelPutsTheLessonAway) {
+    Level g(1, 1);
+    ASSERT_TRUE(g.Play());
+    TJson state;
+    bool showing = false;
+    for (int i = 0; i < 300 && !showing; ++i) {
+        g.Driver->Tick();
+        showing = Tutorial(*g.Driver, state).Find("showing")->AsBool();
+    }
+    ASSERT_TRUE(showing) << "the first lesson shows";
+    ASSERT_TRUE(Tutorial(*g.Driver, state).Find("pointer")->Find("active")->AsBool());
+    ASSERT_TRUE(g.Driver->ClickButton("InGameMenuButton"));
+    ASSERT_TRUE(driver_test::ClickButtonWhenStill(*g.Driver, "InGameToMapButton", 200));
+    ASSERT_TRUE(driver_test::ClickButtonWhenStill(*g.Driver, "WindowOKButton", 200));
+    for (int i = 0; i < 200 && g.F().CurrentScene() != S::gsMap; ++i) g.Driver->Tick();
+    ASSERT_EQ(g.F().CurrentScene(), S::gsMap);
+    const TJson& t = Tutorial(*g.Driver, state);
+    EXPECT_FALSE(t.Find("showing")->AsBool());
+    EXPECT_FALSE(t.Find("pointer")->Find("active")->AsBool());
+}

@@ -16,6 +16,7 @@
 #include "render/OmegaImageListClass.h"
 #include "render/OmegaScreenClass.h"
 #include "render/PictureFile.h"
+#include "story/LunaTutorialClass.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -86,14 +87,16 @@ struct SceneGame {
     std::map<TTextureId, std::string> Names;
     std::vector<TDrawCall> Calls;
 
-    explicit SceneGame(const char* scene, bool level = false) {
+    // On a scene, or (level above 0) on that level of island 1.
+    explicit SceneGame(const char* scene, int level = 0) {
         TDriverSetup setup;
         setup.ContentDir = spine_test::BuildContent().string();
         setup.SaveDir = Save.Str();
         setup.Seed = 7;
-        if (level) {
+        if (level > 0) {
             setup.HasStartLevel = true;
-            setup.StartIsland = setup.StartLevel = 1;
+            setup.StartIsland = 1;
+            setup.StartLevel = level;
         } else {
             setup.StartScene = scene;
         }
@@ -190,7 +193,7 @@ TEST(ScreenPlacement, LevelNumbersStandInTheMiddleOfTheirDots) {
 // Over a level, the in-game menu and the options opened from it stand in the middle of the
 // board's glass, one where the other was.
 TEST(ScreenPlacement, InGameWindowsStandInTheMiddleOfTheGlass) {
-    SceneGame g("", true);
+    SceneGame g("", 1);
     for (int i = 0; i < 600 && g.Form().CurrentScene() != S::gsMainGame; ++i) g.Driver->Tick();
     ASSERT_EQ(g.Form().CurrentScene(), S::gsMainGame);
     g.Driver->Ticks(30);
@@ -256,4 +259,20 @@ TEST(ScreenPlacement, AQuestionOverTheMenuHidesLunaWhole) {
     ASSERT_FALSE(luna.Empty());
     EXPECT_TRUE(luna.L >= window.L && luna.R <= window.R && luna.T >= window.T && luna.B <= window.B)
         << "Luna " << luna << " window " << window;
+}
+
+// A lesson on a level with fruit targets: Luna's balloon keeps below the top bar (its targets,
+// the money plaque), hanging beneath her when it is too tall to stand above her.
+TEST(ScreenPlacement, ALessonBalloonKeepsClearOfTheTopBar) {
+    SceneGame g("", 3);  // fruits to gather, and the lesson of the time tube
+    TLunaTutorial& luna = *g.Form().LunaTutorial;
+    for (int i = 0; i < 2000 && !(luna.IsShowing() && luna.BalloonAlpha() == luna.BalloonMaxAlpha); ++i)
+        g.Driver->Tick();
+    ASSERT_TRUE(luna.IsShowing()) << "no lesson";
+    g.Frame();
+    const TBox balloon = g.InkOf({"LunaBalloon"});
+    const TBox bar = g.InkOf({"FruitPanel", "FruitPanelNarrow", "ProgressTube", "MoneyPanel"});
+    ASSERT_FALSE(balloon.Empty());
+    ASSERT_FALSE(bar.Empty());
+    EXPECT_GE(balloon.T, bar.B) << "balloon " << balloon << " top bar " << bar;
 }

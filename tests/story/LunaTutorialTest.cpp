@@ -358,3 +358,41 @@ TEST(TutorialClickHere, TheArrowWaitsThenPulsesBesideItsCell) {
     p.Draw();
     EXPECT_TRUE(rec.Named("TutorialClickHere").empty());
 }
+
+// With no room above its pointer and a place to hang from, the balloon hangs below that place:
+// the same frames turned upside down, its pointer on top, the icon, the text and the close
+// button moved below the pointer's edge; with room above it stands as before.
+TEST(LunaTutorial, ABalloonWithoutRoomAboveHangsBelowItsPointer) {
+    Balloon b(TutorialFile({}));
+    b.T.Left = 207;
+    b.T.BottomBalloonPointerPos = 126;
+    b.T.MinBalloonTopPos = 50;
+    b.T.HangingPointerPos = 112;
+    b.T.OfferStep(1, 2, 1);  // one line plus two for the icon: 126 - 21 - 75 = 30, above 50
+    ASSERT_TRUE(b.T.Hanging());
+    EXPECT_EQ(b.T.BalloonTop(), 112);
+    b.Rec.Clear();
+    b.T.Update();
+    const auto frames = b.Rec.Named("LunaBalloon");
+    ASSERT_EQ(frames.size(), 5u);
+    const int height = 11 + 4 * 25;
+    for (const auto& f : frames) EXPECT_TRUE(f.Call.FlipY);
+    EXPECT_EQ(frames[0].Call.DstY, 112 + height - 25) << "the top edge at the bottom";
+    EXPECT_EQ(frames[4].Frame, 3);
+    EXPECT_EQ(frames[4].Call.DstY, 112) << "the pointer on top";
+    const int below = 112 + 25 - 10 - 1;  // the pointer frame's edge, turned
+    const auto icon = b.Rec.Named("TutorialIcons");
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(icon[0].Call.DstY, below + TLunaTutorial::TutorialIconY);
+    EXPECT_EQ(b.T.CloseBox().Top, below + TLunaTutorial::CloseY);
+    // Room above: it stands on its pointer, the right way up.
+    b.T.CloseBalloon();
+    b.FramesUntilHidden(100);
+    b.T.BottomBalloonPointerPos = 300;
+    b.T.OfferStep(1, 3, 1);
+    ASSERT_TRUE(b.T.IsShowing());
+    EXPECT_FALSE(b.T.Hanging());
+    b.Rec.Clear();
+    b.T.Update();
+    for (const auto& f : b.Rec.Named("LunaBalloon")) EXPECT_FALSE(f.Call.FlipY);
+}

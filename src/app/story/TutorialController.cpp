@@ -3,6 +3,7 @@
 // tutorial fields and the tutorial's share of the state.
 #include "app/story/TutorialController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/UMain.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using S = TGameSceneValues;
+// The lowest edge of the game screen's top bar (its targets, plaque and badge).
+constexpr int TopBarBottom = 50;
 
 // The lessons' steps: the island-1 level and kind a step offers, and whether it gives back the
 // spawn value that the level start raised for the lesson.
@@ -119,9 +122,12 @@ void TTutorialController::Place(TGameSceneValues scene) {
     t.Reset();
     t.Visible = true;
     t.BalloonDir = TMoveDir::mdLeft;
+    t.MinBalloonTopPos = 3;
+    t.HangingPointerPos = -1;
     if (scene == S::gsMainGame) {
         t.Left = 207;
         t.BottomBalloonPointerPos = 126;
+        t.MinBalloonTopPos = TopBarBottom;
     } else if (scene == S::gsDidozIsland) {
         t.Left = 424;
         t.BottomBalloonPointerPos = 440;
@@ -136,10 +142,17 @@ void TTutorialController::PlaceAtFairy() {
     const int fx = Round(pos.X), fy = Round(pos.Y);
     t.Left = fx;
     t.BottomBalloonPointerPos = fy + 47;
+    t.HangingPointerPos = fy + 28;
     if (sitting) {
         t.Left -= 11;
         t.BottomBalloonPointerPos -= 22;
+        t.HangingPointerPos -= 22;
     }
+    t.HangingPointerPos = std::max(t.HangingPointerPos, TopBarBottom - 14);  // what it holds below the bar
+    // Clear of the top bar's targets: a lesson too long to stand above Luna hangs below her head
+    // instead; not on the first level, where the cells the pointer shows lie under there.
+    const TLevelSession& l = Svc.Level;
+    if (l.Island == 1 && l.Level == 1) t.HangingPointerPos = -1;
     t.Left += fx < 450 ? 72 : -(TLunaTutorial::BalloonWidth - 6);
     t.BalloonDir = fx >= 450 ? TMoveDir::mdRight : TMoveDir::mdLeft;
 }
