@@ -12,6 +12,8 @@
 #include "board/BoardSessionClass.h"
 #include "board/GameBoardClass.h"
 #include "play/CrawlingSpidersClass.h"
+#include "play/FairyClass.h"
+#include "play/LevelSessionClass.h"
 #include "play/MonsterBossClass.h"
 
 using S = TGameSceneValues;
@@ -163,4 +165,40 @@ TEST(PlayEvents, LeavingALevelPutsTheLessonAway) {
     const TJson& t = Tutorial(*g.Driver, state);
     EXPECT_FALSE(t.Find("showing")->AsBool());
     EXPECT_FALSE(t.Find("pointer")->Find("active")->AsBool());
+}
+
+// A board with no move left sends the fairy sitting on it up into the air before the shuffle.
+TEST(PlayEvents, ABoardWithoutAMoveSendsTheSittingFairyUp) {
+    Level g(1, 6);
+    ASSERT_TRUE(g.Play());
+    TFairy& fairy = *g.F().Fairy;
+    for (int i = 0; i < 20000 && fairy.Activity() != TFairyActivity::faSitting; ++i) g.Driver->Tick();
+    ASSERT_EQ(fairy.Activity(), TFairyActivity::faSitting) << "the fairy sat down on the board";
+    g.F().BoardSession->Board().OnNoMoreMoves(&g.F().BoardSession->Board());
+    EXPECT_NE(fairy.Activity(), TFairyActivity::faSitting);
+    g.Driver->Ticks(60);
+    EXPECT_NE(fairy.Activity(), TFairyActivity::faSitting);
+}
+
+// The result of a clear that brought something new for the garden asks for a visit; once the
+// player closes the result, the question goes with it and is not offered over what follows.
+TEST(PlayEvents, TheGardensVisitQuestionGoesWithTheClosedResult) {
+    Level g(1, 1);
+    g.Driver->Ticks(5);
+    TFormMain& f = g.F();
+    f.LevelSession->CompleteLevel();
+    for (int i = 0; i < 2000 && f.CurrentScene() != S::gsStageResult; ++i) g.Driver->Tick();
+    ASSERT_EQ(f.CurrentScene(), S::gsStageResult);
+    g.Driver->Ticks(40);
+    ASSERT_NE(f.LastVisibleControls.FindEnabledButton("GardenVisitButton"), nullptr);
+    int closed = 0;
+    const TSubscription counting = f.LevelSession->OnResultClosed.Subscribe("Test", 99, [&closed](bool&) { ++closed; });
+    ASSERT_TRUE(g.Driver->ClickButton("WindowOKButton"));
+    for (int i = 0; i < 300 && closed == 0; ++i) g.Driver->Tick();
+    ASSERT_EQ(closed, 1);
+    for (int i = 0; i < 300; ++i) {
+        g.Driver->Tick();
+        ASSERT_EQ(f.LastVisibleControls.FindEnabledButton("GardenVisitButton"), nullptr)
+            << "the visit is still offered " << i + 1 << " frames after the result closed";
+    }
 }
