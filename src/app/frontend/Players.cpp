@@ -1,17 +1,12 @@
-// Players and their saved progress: the player list ("Names.dat"), the name entry, the
-// progress record of the player in memory, the high-score table, the player-list and
-// name-entry windows, and the questions about players (delete, name taken, damaged profile).
-#include "app/frontend/PlayersController.h"
-
-#include <cstdio>
-#include <filesystem>
-
-#include "app/FormShell.h"
+// The main form's parts for the players: the player list ("Names.dat"), the name entry and the
+// high-score table built and read at start-up, the shell's view of the list, the players'
+// controller with the player-list and name-entry windows wired to it, the questions about
+// players and profiles, the saves at the program's end, and the players in the harness state.
 #include "app/UMain.h"
-#include "app/frontend/MenuWidgets.h"
 #include "app/frontend/FrontEndController.h"
 #include "app/frontend/FrontEndParts.h"
-#include "core/GeneralRoutines.h"
+#include "app/frontend/MenuWidgets.h"
+#include "app/frontend/PlayersController.h"
 #include "core/GlobalGameTextClass.h"
 #include "core/TextStringsClass.h"
 #include "progress/GameOptionsClass.h"
@@ -26,270 +21,7 @@
 namespace {
 using S = TGameSceneValues;
 using K = TConfirmKind;
-
-constexpr const char* FinishedRouteName = "FINISHED ROUTE";
-constexpr const char* BriskStageName = "BRISK STAGE";
-constexpr const char* SteadyStageName = "STEADY STAGE";
-
-// The save file of a player, or "" for a name that must not become a file name.
-std::string SaveFileOf(const std::string& name) {
-    if (!TNameList::IsSafeName(name)) return {};
-    return GetSaveFileName(name);
-}
-
-std::string DefaultPlayerName(TFormMain& f) {
-    std::string name = f.TextStrings ? f.TextStrings->GameText(3) : std::string();
-    if (!TNameList::IsSafeName(TNameList::TrimSpaces(name))) name = "PLAYER";
-    return name;
-}
-
-void PlaceListButtons(TFormMain& f, TPoint pos) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    p.New.Left = pos.X + 50;
-    p.New.Top = pos.Y + 263;
-    p.Delete.Left = pos.X + 131;
-    p.Delete.Top = pos.Y + 263;
-    p.OK.Left = pos.X + 221;
-    p.OK.Top = pos.Y + 261;
-    f.NameList->Left = pos.X + 72;
-    f.NameList->Top = pos.Y + 65;
-}
-
-void PlaceEntryButtons(TFormMain& f, TPoint pos) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    p.EntryOK.Left = pos.X + 74;
-    p.EntryOK.Top = pos.Y + 137;
-    p.EntryCancel.Left = pos.X + 208;
-    p.EntryCancel.Top = pos.Y + 137;
-    // The entry's letters stand on the middle line of the window's field (x 62-312, y 70-118),
-    // 12 px in from its left edge; the longest name shown ends, caret and all, 10 px short of
-    // its right edge.
-    f.NameInput->Left = pos.X + 83;
-    f.NameInput->Top = pos.Y + 92;
-    f.NameInput->MaxPrintEntryPixelLength = 218;
-}
-
-void DrawPlayerList(TFormMain& f) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    p.ListWindow.Advance();
-    p.ListWindow.Draw();
-    if (p.ListWindow.IsHidden()) return;
-    f.NameList->Draw();
-    p.New.Draw();
-    p.Delete.Draw();
-    p.OK.Draw();
-}
-
-void PlayerSelectFrame(TFormMain& f) {
-    f.Menus->DrawMenuPicture(false);
-    // Behind a question the question's own darkening covers the list.
-    if (f.CurrentScene() != S::gsConfirmWindow) f.ScreenDarkener->Draw();
-    DrawPlayerList(f);
-}
-
-void NameEntryFrame(TFormMain& f) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    f.Menus->DrawMenuPicture(false);
-    f.ScreenDarkener->Draw();
-    if (f.CurrentScene() == S::gsAddPlayer) {
-        // The player list stays open behind; only the entry answers.
-        DrawPlayerList(f);
-        f.VisibleControls.Clear();
-    }
-    p.EntryWindow.Advance();
-    p.EntryWindow.Draw();
-    if (p.EntryWindow.IsHidden()) return;
-    f.NameInput->Tick();
-    f.NameInput->Draw(250, f.NameInput->LetterSizeRatio);  // the size its width is measured at
-    p.EntryOK.Draw();
-    p.EntryCancel.Draw();
-}
-
-// ---- name entry --------------------------------------------------------------------------------
-
-void CloseEntry(TFormMain& f, bool accepted) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    p.EntryAccepted = accepted;
-    p.EntryWindow.Hide();
-}
-
-void EntryOK(TFormMain& f) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    if (p.EntryWindow.State() != TGameMenuWindow::TState::Shown &&
-        p.EntryWindow.State() != TGameMenuWindow::TState::Showing)
-        return;
-    std::string entry = f.NameInput->Entry();
-    const std::string upper = [&] {
-        std::string u = entry;
-        for (char& c : u)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return u;
-    }();
-    if (upper == FinishedRouteName || upper == BriskStageName || upper == SteadyStageName) {
-        if (upper == FinishedRouteName) f.AllClearedTestMode = true;
-        if (upper == BriskStageName) f.MinimalTargetsTestMode = true;
-        if (upper == SteadyStageName) f.MinimalTargetsTestMode = false;
-        PlaySound(upper == SteadyStageName ? "NotifyLow" : "NotifyHigh");
-        CloseEntry(f, false);
-        return;
-    }
-    if (f.NameInput->IsBlank()) entry.clear();
-    const bool initial = f.CurrentScene() == S::gsAddInitialPlayer;
-    if (initial && entry.empty()) entry = DefaultPlayerName(f);
-    p.EntryWindow.Tag = f.NameList->NameExists(entry) ? "EXISTS" : "";
-    if (!entry.empty() && !f.NameList->IsFull() && p.EntryWindow.Tag.empty()) {
-        f.NameList->AddName(entry);
-        f.SaveNames();  // a game ended without its close keeps the new player
-    }
-    f.Profiles->RefreshListButtons();
-    CloseEntry(f, true);
-}
-
-void EntryClosed(TFormMain& f) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    const bool existed = p.EntryWindow.Tag == "EXISTS";
-    p.EntryWindow.Tag.clear();
-    const bool initial = f.CurrentScene() == S::gsAddInitialPlayer;
-    if (!p.EntryAccepted) {
-        if (initial) {
-            // The first player's entry has no cancel: a reserved name opens it again.
-            f.Profiles->OpenNameEntry(true);
-            return;
-        }
-        f.SetScene(S::gsPlayerSelect);
-        return;
-    }
-    if (initial) {
-        // The components still hold the start-up defaults; the first save creates the file.
-        f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
-        f.SaveOptions();
-        f.LoadedPlayerName = f.NameList->CurrentName();
-        f.Progress = f.DefaultProgress;
-        f.ProgressCorrupted = false;
-        f.ProgressLoaded = true;
-        f.ScreenDarkener->Lighten();
-        f.SetScene(S::gsMenu);
-        return;
-    }
-    if (existed) f.AskConfirm(K::ckNameEntry);
-    else f.SetScene(S::gsPlayerSelect);
-}
-
-// ---- player list -------------------------------------------------------------------------------
-
-void ListOK(TFormMain& f) {
-    TPlayerListParts& p = f.FrontEnd->Players;
-    if (p.ListWindow.State() != TGameMenuWindow::TState::Shown) return;
-    f.GameOptions->PlayerIndex = static_cast<std::uint8_t>(f.NameList->ItemIndex());
-    if (f.NameList->CurrentName().empty()) f.NameList->AddName(DefaultPlayerName(f));
-    // The choice is kept at once: the list and the current player in the options.
-    f.SaveNames();
-    f.SaveOptions();
-    p.ListWindow.Hide();
-}
-
-void ListClosed(TFormMain& f) {
-    if (f.NameList->CurrentName() == f.LoadedPlayerName) f.SetScene(S::gsMenu);
-    else f.StartTransition(S::gsMenu);
-}
-
-void DeletePlayer(TFormMain& f) {
-    const std::string name = f.NameList->CurrentName();
-    const std::string sav = SaveFileOf(name);
-    if (!sav.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(sav, ec);
-        std::filesystem::remove(ProgressBackupPath(sav), ec);
-        std::filesystem::remove(SaveFolder + name + ".bmp", ec);
-    }
-    f.NameList->DeleteCurrent();
-    f.SaveNames();
-    f.LoadedPlayerName.clear();
-    f.Profiles->RefreshListButtons();
-}
-
-void BackToPlayerList(TFormMain& f) {
-    f.SetScene(S::gsPlayerSelect);
-    f.ScreenDarkener->DarkNow();  // the player list stays open behind
-}
-
 }  // namespace
-
-// ---- the controller -----------------------------------------------------------------------------
-
-TPlayersController::TPlayersController(TServices services) : Svc(std::move(services)) {}
-
-void TPlayersController::LoadProgress() {
-    TProfile& p = Svc.Profile;
-    const std::string name = Svc.Names.CurrentName();
-    p.Corrupted = false;
-    const std::string path = SaveFileOf(name);
-    std::string keptAs;
-    const TProgressReadResult read =
-        path.empty() ? TProgressReadResult::prMissing : ReadProgressFile(path, p.DefaultProgress, p.Progress, &keptAs);
-    if (path.empty()) p.Progress = p.DefaultProgress;
-    if (!keptAs.empty())
-        std::fprintf(stderr, "quintavo: the profile %s could not be read; it is kept as %s\n", path.c_str(),
-                     keptAs.c_str());
-    if (read == TProgressReadResult::prCorrupted) {
-        // Told as soon as a message may open, before anything of this player is saved.
-        p.Corrupted = true;
-        if (keptAs.empty()) p.DamagedInPlace = path;
-        Svc.TellAboutFile("Profile Corrupted", "It could not be read; play starts anew.",
-                          keptAs.empty() ? "The damaged file stays untouched."
-                                         : "It is kept as " + keptAs.substr(keptAs.rfind('/') + 1) + ".",
-                          name);
-    }
-    if (read == TProgressReadResult::prFromBackup)
-        Svc.TellAboutFile("Profile Restored", name + "'s profile could not be read:", "the backup copy was loaded.", "");
-    p.RelaxedMode = p.Progress.RelaxedMode();
-    Svc.ProgressRead(p.Progress);
-    p.Loaded = true;
-    p.LoadedName = name;
-}
-
-void TPlayersController::SubmitScore() {
-    TProfile& p = Svc.Profile;
-    if (p.LoadedName.empty()) return;
-    Svc.ProgressCapture(p.Progress);
-    Svc.Scores.SubmitScore(p.LoadedName, p.Progress.TotalScore);
-}
-
-void TPlayersController::LevelResultsBooked() {
-    SubmitScore();
-    Svc.SaveProgress();
-}
-
-void TPlayersController::RefreshListButtons() {
-    Svc.Screens.New.Enabled = !Svc.Names.IsFull();
-    Svc.Screens.Delete.Enabled = !Svc.Names.IsEmpty();
-}
-
-void TPlayersController::OpenPlayerList() {
-    RefreshListButtons();
-    Svc.Shell.SetScene(S::gsPlayerSelect);
-    Svc.Screens.ListWindow.Show();
-}
-
-void TPlayersController::OpenNameEntry(bool initial) {
-    TPlayerListParts& p = Svc.Screens;
-    Svc.Input.SetEntry("");
-    p.EntryOK.Enabled = initial;
-    p.EntryCancel.Enabled = !initial;
-    p.EntryAccepted = false;
-    p.EntryWindow.Tag.clear();
-    if (!initial) Svc.Shell.SetScene(S::gsAddPlayer);
-    p.EntryWindow.Show();
-}
-
-void TPlayersController::ChangePlayer() {
-    SubmitScore();
-    if (Svc.Profile.Loaded) Svc.SaveProgress();
-    OpenPlayerList();
-    Svc.Profile.CurrentName = Svc.Names.CurrentName();
-}
-
-// ---- the players' parts of the form --------------------------------------------------------------
 
 FORM_PART(Players, PartOrder::Players) {
     TFormMain* f = &Form;
@@ -362,7 +94,11 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
         [f](const std::string& title, const std::string& line1, const std::string& line2, const std::string& profile) {
             f->TellAboutFile(title, line1, line2, profile);
         },
-        [f] { return f->SaveProgress(); }});
+        [f] { return f->SaveProgress(); }, *Form.ScreenDarkener, Form.VisibleControls, *Form.GameOptions,
+        Form.TextStrings.get(), [f](bool interactive) { f->Menus->DrawMenuPicture(interactive); },
+        [f] { return f->SaveNames(); }, [f] { return f->SaveOptions(); }, [f](K kind) { f->AskConfirm(kind); },
+        Form.AllClearedTestMode, Form.MinimalTargetsTestMode});
+    TPlayersController* c = Form.Profiles.get();
     SetupWindow(images, p.ListWindow, "NameListWindow", 80, 90, -380, -400, TShowDir::sdToRight, 60);
     SetupWindow(images, p.EntryWindow, "AddNameWindow", 105, 258, -380, -400, TShowDir::sdToRight, 60);
     SetupButton(images, p.New, "NameListNewButton");
@@ -371,30 +107,21 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     SetupButton(images, p.EntryOK, "WindowOKButton");
     SetupButton(images, p.EntryCancel, "WindowCancelButton");
     for (TGameButton* b : {&p.New, &p.Delete, &p.OK, &p.EntryOK, &p.EntryCancel}) b->Left = b->Top = -999;
-    p.ListWindow.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceListButtons(*f, pos); };
-    p.EntryWindow.OnPosUpdate = [f](TComponent*, TPoint pos) { PlaceEntryButtons(*f, pos); };
+    p.ListWindow.OnPosUpdate = [c](TComponent*, TPoint pos) { c->PlaceListButtons(pos); };
+    p.EntryWindow.OnPosUpdate = [c](TComponent*, TPoint pos) { c->PlaceEntryButtons(pos); };
     p.ListWindow.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
     p.ListWindow.OnStartHiding = [f](TComponent*) { f->ScreenDarkener->Lighten(); };
-    p.ListWindow.OnHidingComplete = [f](TComponent*) { ListClosed(*f); };
+    p.ListWindow.OnHidingComplete = [c](TComponent*) { c->ListClosed(); };
     p.EntryWindow.OnStartShowing = [f](TComponent*) { f->ScreenDarkener->Darken(); };
-    p.EntryWindow.OnHidingComplete = [f](TComponent*) { EntryClosed(*f); };
+    p.EntryWindow.OnHidingComplete = [c](TComponent*) { c->EntryClosed(); };
 
-    p.New.OnClick = [f](TComponent*) {
-        if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown) f->Profiles->OpenNameEntry(false);
-    };
-    p.Delete.OnClick = [f](TComponent*) {
-        if (f->FrontEnd->Players.ListWindow.State() == TGameMenuWindow::TState::Shown)
-            f->AskConfirm(K::ckDeletePlayer);
-    };
-    p.OK.OnClick = [f](TComponent*) { ListOK(*f); };
-    p.EntryOK.OnClick = [f](TComponent*) { EntryOK(*f); };
-    p.EntryCancel.OnClick = [f](TComponent*) {
-        if (f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown) CloseEntry(*f, false);
-    };
-    Form.NameInput->OnEntryChange = [f](TComponent*) {
-        f->FrontEnd->Players.EntryOK.Enabled = !f->NameInput->IsBlank();
-    };
-    Form.NameInput->OnEntryConfirmed = [f](TComponent*) { EntryOK(*f); };
+    p.New.OnClick = [c](TComponent*) { c->NewClicked(); };
+    p.Delete.OnClick = [c](TComponent*) { c->DeleteClicked(); };
+    p.OK.OnClick = [c](TComponent*) { c->ListOK(); };
+    p.EntryOK.OnClick = [c](TComponent*) { c->EntryOK(); };
+    p.EntryCancel.OnClick = [c](TComponent*) { c->EntryCancelClicked(); };
+    Form.NameInput->OnEntryChange = [c](TComponent*) { c->EntryChanged(); };
+    Form.NameInput->OnEntryConfirmed = [c](TComponent*) { c->EntryOK(); };
 
     Form.Wiring.Connect(Form.AfterLoading, "PlayerScreens", 40, [f] {
         TPlayerListParts& q = f->FrontEnd->Players;
@@ -403,21 +130,10 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
 
     // The player list.
     TSceneHandlers& list = Form.Scene(S::gsPlayerSelect);
-    Form.Wiring.Connect(list.Frame, "PlayerScreens", 0, [f] { PlayerSelectFrame(*f); });
-    Form.Wiring.Connect(list.MouseMove, "PlayerScreens", 0, [f](int x, int y) {
-        TPlayerListParts& q = f->FrontEnd->Players;
-        f->NameList->MouseMove(x, y);
-        for (TGameButton* b : {&q.New, &q.Delete, &q.OK}) b->MouseMove(x, y);
-    });
-    Form.Wiring.Connect(list.MouseDown, "PlayerScreens", 0, [f](int x, int y, TMouseButton b) {
-        TPlayerListParts& q = f->FrontEnd->Players;
-        if (q.ListWindow.State() == TGameMenuWindow::TState::Shown) f->NameList->MouseDown(x, y, b);
-        for (TGameButton* btn : {&q.New, &q.Delete, &q.OK}) btn->MouseDown(x, y, b);
-    });
-    Form.Wiring.Connect(list.MouseUp, "PlayerScreens", 0, [f](int x, int y, TMouseButton) {
-        TPlayerListParts& q = f->FrontEnd->Players;
-        for (TGameButton* b : {&q.New, &q.Delete, &q.OK}) b->MouseUp(x, y);
-    });
+    Form.Wiring.Connect(list.Frame, "PlayerScreens", 0, [c] { c->PlayerSelectFrame(); });
+    Form.Wiring.Connect(list.MouseMove, "PlayerScreens", 0, [c](int x, int y) { c->ListMouseMove(x, y); });
+    Form.Wiring.Connect(list.MouseDown, "PlayerScreens", 0, [c](int x, int y, TMouseButton b) { c->ListMouseDown(x, y, b); });
+    Form.Wiring.Connect(list.MouseUp, "PlayerScreens", 0, [c](int x, int y, TMouseButton) { c->ListMouseUp(x, y); });
     // Going to the menu with another player: the menu's panels slide out first.
     list.OnStartToLeave.push_back([f](S to) {
         if (to == S::gsMenu) {
@@ -429,47 +145,28 @@ FORM_PART(PlayerScreens, PartOrder::Widgets + 1) {
     // The name entry, first player or another one.
     for (S s : {S::gsAddPlayer, S::gsAddInitialPlayer}) {
         TSceneHandlers& entry = Form.Scene(s);
-        Form.Wiring.Connect(entry.Frame, "PlayerScreens", 0, [f] { NameEntryFrame(*f); });
-        Form.Wiring.Connect(entry.MouseMove, "PlayerScreens", 0, [f](int x, int y) {
-            f->FrontEnd->Players.EntryOK.MouseMove(x, y);
-            f->FrontEnd->Players.EntryCancel.MouseMove(x, y);
-        });
-        Form.Wiring.Connect(entry.MouseDown, "PlayerScreens", 0, [f](int x, int y, TMouseButton b) {
-            f->FrontEnd->Players.EntryOK.MouseDown(x, y, b);
-            f->FrontEnd->Players.EntryCancel.MouseDown(x, y, b);
-        });
-        Form.Wiring.Connect(entry.MouseUp, "PlayerScreens", 0, [f](int x, int y, TMouseButton) {
-            f->FrontEnd->Players.EntryOK.MouseUp(x, y);
-            f->FrontEnd->Players.EntryCancel.MouseUp(x, y);
-        });
-        Form.Wiring.Connect(entry.KeyPress, "PlayerScreens", 0, [f](char key) {
-            if (key == KeyEscape) {
-                if (f->CurrentScene() == S::gsAddPlayer &&
-                    f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown)
-                    CloseEntry(*f, false);
-                return;
-            }
-            if (f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Shown ||
-                f->FrontEnd->Players.EntryWindow.State() == TGameMenuWindow::TState::Showing)
-                f->NameInput->HandleChar(key);
-        });
+        Form.Wiring.Connect(entry.Frame, "PlayerScreens", 0, [c] { c->NameEntryFrame(); });
+        Form.Wiring.Connect(entry.MouseMove, "PlayerScreens", 0, [c](int x, int y) { c->EntryMouseMove(x, y); });
+        Form.Wiring.Connect(entry.MouseDown, "PlayerScreens", 0, [c](int x, int y, TMouseButton b) { c->EntryMouseDown(x, y, b); });
+        Form.Wiring.Connect(entry.MouseUp, "PlayerScreens", 0, [c](int x, int y, TMouseButton) { c->EntryMouseUp(x, y); });
+        Form.Wiring.Connect(entry.KeyPress, "PlayerScreens", 0, [c](char key) { c->EntryKeyPress(key); });
     }
 
     // The questions about players.
     Form.ConfirmAnswers.SetActions(
         K::ckDeletePlayer,
-        [f] {
-            DeletePlayer(*f);
-            BackToPlayerList(*f);
+        [c] {
+            c->DeletePlayer();
+            c->BackToPlayerList();
         },
-        [f] { BackToPlayerList(*f); });
+        [c] { c->BackToPlayerList(); });
     Form.ConfirmAnswers.SetActions(
         K::ckNameEntry,
-        [f] {
-            BackToPlayerList(*f);
-            f->Profiles->OpenNameEntry(false);
+        [c] {
+            c->BackToPlayerList();
+            c->OpenNameEntry(false);
         },
-        [f] { BackToPlayerList(*f); });
+        [c] { c->BackToPlayerList(); });
     Form.ConfirmAnswers.SetActions(
         K::ckProfileCorrupted,
         [f] {

@@ -8,12 +8,18 @@
 #include <string>
 
 #include "core/Event.h"
+#include "core/GeneralDataClass.h"
+#include "ui/ConfirmAnswers.h"
 #include "progress/SavedProgressClass.h"
 
 class IFormShell;
+class TGameOptions;
 class THighScores;
 class TNameInput;
 class TNameList;
+class TScreenDarkener;
+class TTextStrings;
+class TVisibleControls;
 struct TPlayerListParts;
 
 class TPlayersController {
@@ -41,6 +47,19 @@ public:
         // A message about a file (title, two lines, the player it is about).
         std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)> TellAboutFile;
         std::function<bool()> SaveProgress;  // through the save guard
+        // The two screens: the darkening under their windows, the widgets they report, the
+        // current player's slot in the options, the default name of the texts.
+        TScreenDarkener& Darkener;
+        TVisibleControls& Controls;
+        TGameOptions& Options;
+        const TTextStrings* Texts;
+        std::function<void(bool interactive)> DrawMenuPicture;  // the menu behind the windows
+        std::function<bool()> SaveNames;
+        std::function<bool()> SaveOptions;
+        std::function<void(TConfirmKind)> AskConfirm;
+        // The names that switch a test mode on or off instead of becoming a player.
+        bool& AllClearedTestMode;
+        bool& MinimalTargetsTestMode;
     };
     explicit TPlayersController(TServices services);
 
@@ -60,6 +79,34 @@ public:
     // The list's New and Delete buttons as the list allows them.
     void RefreshListButtons();
 
+    // ---- the player list ----
+    void PlaceListButtons(TPoint window);
+    void PlayerSelectFrame();
+    void ListMouseMove(int x, int y);
+    void ListMouseDown(int x, int y, TMouseButton button);
+    void ListMouseUp(int x, int y);
+    void NewClicked();
+    void DeleteClicked();  // asks first
+    void DeletePlayer();   // the question answered yes: the player's files go too
+    void BackToPlayerList();  // after a question over the list
+    void ListOK();  // the choice is kept at once
+    void ListClosed();
+
+    // ---- the name entry ----
+    void PlaceEntryButtons(TPoint window);
+    void NameEntryFrame();
+    void EntryMouseMove(int x, int y);
+    void EntryMouseDown(int x, int y, TMouseButton button);
+    void EntryMouseUp(int x, int y);
+    void EntryKeyPress(char key);
+    void EntryChanged();
+    void EntryOK();  // a new player, a taken name or a test mode's name
+    void EntryCancelClicked();
+    void CloseEntry(bool accepted);
+    void EntryClosed();
+
 private:
+    std::string DefaultPlayerName() const;
+    void DrawPlayerList();
     TServices Svc;
 };
