@@ -55,7 +55,7 @@ void OptionsFrame(TFormMain& f) {
     TOptionsParts& o = f.FrontEnd->Options;
     if (f.CurrentScene() == S::gsInGameOptions) {
         f.Level->DrawPicture();
-        f.ScreenDarkener->Draw();
+        f.ScreenDarkener->Update();
         // The in-game menu slides away while the options come in.
         TGameMenuWindow& ig = f.FrontEnd->InGame.Window;
         if (!ig.IsHidden()) {
@@ -64,15 +64,15 @@ void OptionsFrame(TFormMain& f) {
         }
     } else {
         f.Menus->DrawMenuPicture(false);
-        f.ScreenDarkener->Draw();
+        f.ScreenDarkener->Update();
     }
     o.Window.Advance();
     o.Window.Draw();
     if (o.Window.IsHidden()) return;
     o.OK.Draw();
     o.Credits.Draw();
-    o.SoundBar.Draw();
-    o.MusicBar.Draw();
+    o.SoundBar.Update();
+    o.MusicBar.Update();
     for (TGameButton* b : {&o.SoundMinus, &o.SoundPlus, &o.MusicMinus, &o.MusicPlus}) b->Draw();
     for (TGameCheckBox* c : {&o.Sound, &o.Music, &o.FullScreen, &o.ExtraEffects, &o.Tutorial}) c->Draw();
     // Started with --windowed: the box shows the option, but this run keeps to its window.
