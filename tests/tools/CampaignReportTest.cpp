@@ -51,6 +51,13 @@ TEST(LevelBotLines, APlayComesBackFromItsLineAndABrokenLineIsRefused) {
               std::make_tuple(140, 9, 2, 1, 3, 24));
     EXPECT_NEAR(back.LastTenthShare, 0.375, 1e-9);
     EXPECT_EQ(back.Note, "hits 3 shots 4");
+    // A play won after its tube ran out stays late, also when its whole seconds land on the limit.
+    TPlayResult onTheLimit = Play("5-21", TProfile::Casual, 8, 300, 300, "goBoss");
+    onTheLimit.RanOut = true;
+    EXPECT_FALSE(onTheLimit.WonInLimit());
+    ASSERT_TRUE(ParseResultLine(ResultLine(onTheLimit), back));
+    EXPECT_TRUE(back.Won);
+    EXPECT_FALSE(back.WonInLimit());
     TPlayResult lost;
     lost.Won = false;
     lost.Note = "not won";

@@ -794,10 +794,13 @@ TPlayResult TBot::Play() {
     } else {
         // The clock stops at the limit; past it the bot's own count goes on.
         const double clock = l.Tube.ElapsedMs() / 1000.0;
-        R.Seconds = clock < R.Limit ? clock : std::max(clock, Seconds());
+        R.RanOut = clock >= R.Limit;
+        R.Seconds = !R.RanOut ? clock : std::max(clock, Seconds());
+        // (Whole seconds, as the result window books them; a play that ran out stays late even
+        // when it is floored onto the limit.)
         if (R.Won) R.Seconds = std::floor(R.Seconds);
     }
-    if (R.Won) R.Medal = R.Seconds > R.Limit ? "bronze" : l.Medal() == TMedalKind::mdGold ? "gold"
+    if (R.Won) R.Medal = R.Seconds > R.Limit || R.RanOut ? "bronze" : l.Medal() == TMedalKind::mdGold ? "gold"
                                              : l.Medal() == TMedalKind::mdSilver       ? "silver"
                                                                                        : "bronze";
     else if (R.Note.empty()) R.Note = "not won within " + std::to_string(int(Rq.GiveUpFactor * 100)) + "% of the limit";
@@ -882,6 +885,7 @@ bool ParseResultLine(const std::string& line, TPlayResult& r) {
         r.Seed = std::stoull(f[2]);
         r.Objective = f[3];
         r.Won = f[4] != "no";
+        r.RanOut = f[4] == "late";
         r.Seconds = std::stod(f[5]);
         r.Limit = std::stoi(f[6]);
         r.Medal = f[8];

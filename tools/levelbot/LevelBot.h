@@ -42,6 +42,7 @@ struct TPlayResult {
     std::string Objective;
     bool Won = false;           // the objective was met (at any time)
     double Seconds = 0;         // playing time: the clock, and past the limit the bot's own count
+    bool RanOut = false;        // the time tube emptied before the objective was met
     int Limit = 0;              // the level's time limit in seconds
     std::string Medal = "none";  // gold silver bronze none
     int Moves = 0;              // swaps asked for
@@ -52,7 +53,7 @@ struct TPlayResult {
     int Frames = 0;             // locker frames at the start
     double LastTenthShare = -1;  // share of the play the last tenth of the frames took (-1: none)
     std::string Note;           // what went wrong, or the bonus stage's hits
-    bool WonInLimit() const { return Won && Seconds <= Limit; }
+    bool WonInLimit() const { return Won && !RanOut && Seconds <= Limit; }
     double Share() const { return Limit > 0 ? Seconds / Limit : 0; }
 };
 
