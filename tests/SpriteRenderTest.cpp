@@ -484,3 +484,27 @@ TEST(OwnRaster, TakesAPicturesMemoryOver) {
     cut.Pixels.assign(8 * 4, 255);
     EXPECT_EQ(scaled.TakeTexture(std::move(cut)), 0u);
 }
+
+// A window drawn by the own raster reads back the frame it last showed (the screenshot key
+// reads between frames), not the raster's own empty frame.
+TEST(OwnRaster, AWindowReadsBackTheFrameItShowed) {
+    TOmegaScreen screen;
+    screen.Attach(std::make_unique<TSdlCanvas>(TSdlCanvasMode::Window, "read back", TPixelPath::Own));
+    screen.Initialize();
+    ASSERT_TRUE(screen.IsReady());
+    TOmegaImageList images;
+    images.Screen = &screen;
+    TImageListItem* field = images.Add("Field", Solid(800, 600, 40, 150, 220, 255), 0, 0);
+    screen.Clear();
+    images.DrawFrame(field, 0, 0, 0);
+    screen.Present();
+    TPicture shot;
+    ASSERT_TRUE(screen.ReadCanvas(shot));
+    ASSERT_EQ(shot.Width, 800);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{400, 300}, std::pair{799, 599}}) {
+        const std::uint8_t* p = shot.At(x, y);
+        EXPECT_EQ(p[0], 40) << x << "," << y;
+        EXPECT_EQ(p[1], 150) << x << "," << y;
+        EXPECT_EQ(p[2], 220) << x << "," << y;
+    }
+}

@@ -499,6 +499,19 @@ void TSdlCanvas::LogPresent() {
 
 bool TSdlCanvas::ReadCanvas(TPicture& out) {
     if (FSoft) {
+        // A window's frame is drawn into the frame texture's memory, which keeps the frame last
+        // shown until the next one is begun (a screenshot between frames reads it there).
+        if (FFrame && !FFrameLocked) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(FFrame, nullptr, &pixels, &pitch) == 0) {
+                FSoft->Target(static_cast<std::uint32_t*>(pixels), pitch / 4);
+                FSoft->Read(out);
+                FSoft->Target(nullptr, 0);
+                SDL_UnlockTexture(FFrame);
+                return true;
+            }
+        }
         FSoft->Read(out);
         return true;
     }
