@@ -82,6 +82,6 @@ void TFormMain::ConfirmWindowFrame() {
     if (const auto& frame = Scene(behind).Frame) frame();
     // Only the question answers the mouse: the controls of the picture behind are not listed.
     VisibleControls.Clear();
-    ScreenDarkener->Draw();
+    ScreenDarkener->Update();
     ConfirmWindow->Draw();
 }

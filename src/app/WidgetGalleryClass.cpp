@@ -475,7 +475,7 @@ void TWidgetGallery::DrawWindowsPage() {
               std::to_string(corner.X) + ", " + std::to_string(corner.Y),
           0.5);
 
-    FDarkener->Draw();
+    FDarkener->Update();
     FWindow->Advance();
     FWindow->Draw();
     FWindowOK->Draw();
@@ -495,7 +495,7 @@ void TWidgetGallery::DrawConfirmPage() {
     }
     const TConfirmKindInfo info = ConfirmKindInfo(static_cast<TConfirmKind>(c.Kind()));
     Label(24, 80, "BEHIND IT: " + BackdropName(info.Backdrop), 0.5);
-    FDarkener->Draw();
+    FDarkener->Update();
     c.Draw();
 }
 

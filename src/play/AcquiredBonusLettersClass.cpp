@@ -50,9 +50,17 @@ void TAcquiredBonusLetters::Reset() {
     FCompleteFired = false;
 }
 
-void TAcquiredBonusLetters::Draw() {
+void TAcquiredBonusLetters::Update() {
+    Advance();
+    Draw();
+}
+
+void TAcquiredBonusLetters::Advance() {
     for (auto& s : FShine)
         if (s > 0) --s;
+}
+
+void TAcquiredBonusLetters::Draw() const {
     if (!OmgImgList || !Visible) return;
     for (int i = 0; i < 5; ++i) {
         const TPoint p = Slots[i];

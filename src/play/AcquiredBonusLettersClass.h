@@ -34,7 +34,9 @@ public:
     bool AllAcquired() const;
     int Count() const;
     void Reset();
-    void Draw();
+    void Update();  // each frame: Advance, then Draw
+    void Advance();  // the shine of a new letter fades
+    void Draw() const;
 
 private:
     std::array<bool, 5> FFlags{};

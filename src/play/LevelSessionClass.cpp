@@ -679,7 +679,7 @@ void TLevelSession::DrawBonusStageScene() {
     if (Host.DrawLateJpeg) Host.DrawLateJpeg("OpenBG" + std::to_string(Island), 0, 0);
     DrawBonusStageBack();
     DrawLeftPanel();
-    MoneyFx.Draw();
+    MoneyFx.Update();
     DrawMoneyPlaque();
     DrawLayer(TGameLayer::Tools);
     DrawBonusStageFront();
@@ -744,7 +744,7 @@ void TLevelSession::DrawGameScene() {
     Comment.Draw();
     Butterflies.Advance();
     Butterflies.Draw();
-    MoneyFx.Draw();
+    MoneyFx.Update();
     Combos.Advance();
     Combos.Draw();
     Tube.Update();

@@ -30,17 +30,26 @@ int TMoneyEffect::ActiveCount() const {
     return static_cast<int>(std::count_if(FEntries.begin(), FEntries.end(), [](const TEntry& e) { return e.Active; }));
 }
 
-void TMoneyEffect::Draw() {
+void TMoneyEffect::Update() {
+    Advance();
+    Draw();
+}
+
+void TMoneyEffect::Advance() {
     if (!Visible) return;
-    const double scale = ScaleFactor;
     for (TEntry& e : FEntries) {
         if (!e.Active) continue;
         e.Y -= 1;
         e.Alpha -= e.Step;
-        if (e.Alpha < EndAlphaIdx) {
-            e.Active = false;
-            continue;
-        }
+        if (e.Alpha < EndAlphaIdx) e.Active = false;
+    }
+}
+
+void TMoneyEffect::Draw() const {
+    if (!Visible) return;
+    const double scale = ScaleFactor;
+    for (const TEntry& e : FEntries) {
+        if (!e.Active) continue;
         const int a = Round(e.Alpha);
         DrawImage(OmgImgList, Image, e.X, e.Y, 10, a, 255, 255, 255, scale, scale, 0, 0, 0);
         const std::string digits = std::to_string(e.Amount);

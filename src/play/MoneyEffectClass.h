@@ -29,7 +29,9 @@ public:
     void Reset();
     void TakeDigitWidth();
     // One tick: the amounts rise and fade, then are drawn.
-    void Draw();
+    void Update();  // each frame: Advance, then Draw
+    void Advance();  // the amounts rise and fade
+    void Draw() const;
 
     int ActiveCount() const;
 

@@ -22,11 +22,20 @@ void TScreenDarkener::DarkNow() {
     FActive = true;
 }
 
-void TScreenDarkener::Draw() {
+void TScreenDarkener::Update() {
+    Advance();
+    Draw();
+}
+
+void TScreenDarkener::Advance() {
     if (!FActive) return;
     if (FDarkening)
         FAlpha = std::min(FAlpha + AlphaStep, MaxAlpha);
     else
         FAlpha = std::max(FAlpha - AlphaStep, 0);
+}
+
+void TScreenDarkener::Draw() const {
+    if (!FActive) return;
     DrawImage(OmgImgList, "BlackRect", 0, 0, 0, FAlpha, 255, 255, 255, 2, 2, 0, 0, 0);
 }

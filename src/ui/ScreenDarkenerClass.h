@@ -19,7 +19,9 @@ public:
     void Lighten();
     void DarkNow();
     void Off() { FActive = false; }
-    void Draw();
+    void Update();  // each frame: Advance, then Draw
+    void Advance();  // darker or lighter by one step
+    void Draw() const;
 
     bool Active() const { return FActive; }
     bool Darkening() const { return FDarkening; }

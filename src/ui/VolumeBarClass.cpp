@@ -26,8 +26,14 @@ void TVolumeBar::TakeFillSize() {
     FShownFill = shown;
 }
 
-void TVolumeBar::Draw() {
-    ApproachInt(FShownFill, FillSpeed, FTargetFill);
+void TVolumeBar::Update() {
+    Advance();
+    Draw();
+}
+
+void TVolumeBar::Advance() { ApproachInt(FShownFill, FillSpeed, FTargetFill); }
+
+void TVolumeBar::Draw() const {
     if (OmgImgList) {
         const int top = Enabled ? FillHeight : 0;
         OmgImgList->DrawPart(OmgImgList->Find("VolumeFill"), 0, top, FShownFill, FillHeight,

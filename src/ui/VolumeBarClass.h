@@ -28,7 +28,9 @@ public:
     void SetPositionNow(int position);
     // FillWidth := the frame width of "VolumeFill", FillHeight := half its frame height.
     void TakeFillSize();
-    void Draw();
+    void Update();  // each frame: Advance, then Draw
+    void Advance();  // the fill glides toward its place
+    void Draw() const;
 
     int TargetFill() const { return FTargetFill; }
     int ShownFill() const { return FShownFill; }

@@ -383,7 +383,7 @@ TEST(MoneyEffect, RisesFadesAndReusesTheOldest) {
     fx.TakeDigitWidth();
     fx.ScaleFactor = 0.7f;
     fx.Add(100, 200, 45);
-    fx.Draw();
+    fx.Update();
     auto d = rec.Drawn();
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0].Frame, 10);
@@ -396,7 +396,7 @@ TEST(MoneyEffect, RisesFadesAndReusesTheOldest) {
     // From 225 by 2..4 per tick it ends below 80 within 37..73 ticks.
     int ticks = 1;
     while (fx.ActiveCount() > 0 && ticks < 100) {
-        fx.Draw();
+        fx.Update();
         ++ticks;
     }
     EXPECT_GE(ticks, 37);

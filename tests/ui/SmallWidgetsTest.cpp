@@ -12,7 +12,7 @@ TEST(VolumeBar, FillGlidesTwoPixelsPerFrameAndJumpsOnSetPositionNow) {
     int frames = 0;
     std::vector<int> shown;
     while (bar.ShownFill() != 123 && frames < 1000) {
-        bar.Draw();
+        bar.Update();
         shown.push_back(bar.ShownFill());
         ++frames;
     }
@@ -21,7 +21,7 @@ TEST(VolumeBar, FillGlidesTwoPixelsPerFrameAndJumpsOnSetPositionNow) {
     EXPECT_EQ(shown[60], 122);
     bar.SetPosition(50);  // 61.5 rounds to 62
     EXPECT_EQ(bar.TargetFill(), 62);
-    bar.Draw();
+    bar.Update();
     EXPECT_EQ(bar.ShownFill(), 121);
     bar.SetPositionNow(30);
     EXPECT_EQ(bar.ShownFill(), 37);  // 36.9
@@ -44,7 +44,7 @@ TEST(VolumeBar, DrawsTheFillPartUnderItsFrame) {
     EXPECT_EQ(bar.FillWidth, 100);
     EXPECT_EQ(bar.FillHeight, 10);
     bar.SetPositionNow(40);
-    bar.Draw();
+    bar.Update();
     auto calls = r.TakeCalls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_TRUE(r.IsImage(calls[0], "VolumeFill"));
@@ -58,11 +58,11 @@ TEST(VolumeBar, DrawsTheFillPartUnderItsFrame) {
     EXPECT_DOUBLE_EQ(calls[1].DstX, 159);
 
     bar.Enabled = false;
-    bar.Draw();
+    bar.Update();
     EXPECT_EQ(r.TakeCalls()[0].SrcY, 0);
     // An empty bar draws only its frame.
     bar.SetPositionNow(0);
-    bar.Draw();
+    bar.Update();
     calls = r.TakeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(r.IsImage(calls[0], "VolumeBar"));

@@ -146,12 +146,12 @@ TEST(ScreenDarkener, DarkensLightensAndDrawsTheBlackSheet) {
     r.AddImage("BlackRect", 400, 300);
     TScreenDarkener d;
     d.OmgImgList = &r.Images;
-    d.Draw();
+    d.Update();
     EXPECT_TRUE(r.TakeCalls().empty());
     d.Darken();
     std::vector<int> alphas;
     for (int i = 0; i < 8; ++i) {
-        d.Draw();
+        d.Update();
         alphas.push_back(d.Alpha());
     }
     EXPECT_EQ(alphas, (std::vector<int>{40, 60, 80, 100, 120, 140, 140, 140}));
@@ -162,12 +162,12 @@ TEST(ScreenDarkener, DarkensLightensAndDrawsTheBlackSheet) {
     d.Darken();  // already fully dark: stays
     EXPECT_EQ(d.Alpha(), 140);
     d.Lighten();
-    for (int i = 0; i < 10; ++i) d.Draw();
+    for (int i = 0; i < 10; ++i) d.Update();
     EXPECT_EQ(d.Alpha(), 0);
     d.DarkNow();
     EXPECT_EQ(d.Alpha(), 140);
     d.Off();
-    d.Draw();
+    d.Update();
     d.Darken();  // an idle darkener starts again from the faint end
     EXPECT_EQ(d.Alpha(), 20);
 }

@@ -147,7 +147,7 @@ void TBonusStageController::ReleasePictures() {
 void TBonusStageController::DrawBack() {
     TOmegaImageList* images = &Svc.Images;
     DrawImage(images, "BonusStageField", 0, 0, -1, 255, 255, 255, 255, 1, 1, 0.5, 0.5, 0);
-    Svc.Letters.Draw();
+    Svc.Letters.Update();
     Svc.Animals.Update();
     Svc.Board.Dust().Advance();
     Svc.Board.Dust().Draw();

@@ -105,7 +105,7 @@ void OpenCasinoScene(TFormMain& f, int game) {
     TFormMain* p = &f;
     f.Wiring.Connect(scene.Frame, "CasinoScene", 0, [p] {
         p->DrawLateImage("GameBG" + std::to_string(p->CurrentIsland), 0, 0, true);
-        p->ScreenDarkener->Draw();
+        p->ScreenDarkener->Update();
         p->Casino->Frame();
     });
     TCasinoController* c = f.Casino.get();

@@ -87,7 +87,7 @@ void TFrontEndController::DrawInfoTitle(TPoint win, const std::string& title) {
 void TFrontEndController::HighScoresFrame() {
     TInfoParts& p = Svc.Parts.Info;
     DrawMenuPicture(false);
-    Svc.Darkener.Draw();
+    Svc.Darkener.Update();
     p.HighScoreWindow.Advance();
     p.HighScoreWindow.Draw();
     if (p.HighScoreWindow.IsHidden()) return;
@@ -112,7 +112,7 @@ void TFrontEndController::CreditsFrame() {
     TInfoParts& p = Svc.Parts.Info;
     if (Svc.CreditsOpenedFrom == S::gsInGameOptions) Svc.DrawLevelPicture();
     else DrawMenuPicture(false);
-    Svc.Darkener.Draw();
+    Svc.Darkener.Update();
     p.CreditsWindow.Advance();
     p.CreditsWindow.Draw();
     if (p.CreditsWindow.IsHidden()) return;
@@ -180,7 +180,7 @@ void TFrontEndController::PlaceInGameButtons(TPoint pos) {
 void TFrontEndController::InGameMenuFrame() {
     TInGameMenuParts& p = Svc.Parts.InGame;
     Svc.DrawLevelPicture();
-    Svc.Darkener.Draw();
+    Svc.Darkener.Update();
     p.Window.Advance();
     p.Window.Draw();
     if (p.Window.IsHidden()) return;

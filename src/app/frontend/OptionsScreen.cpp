@@ -50,7 +50,7 @@ void TFrontEndController::OptionsFrame() {
     TOptionsParts& o = Svc.Parts.Options;
     if (Svc.Shell.CurrentScene() == S::gsInGameOptions) {
         Svc.DrawLevelPicture();
-        Svc.Darkener.Draw();
+        Svc.Darkener.Update();
         // The in-game menu slides away while the options come in.
         TGameMenuWindow& ig = Svc.Parts.InGame.Window;
         if (!ig.IsHidden()) {
@@ -59,15 +59,15 @@ void TFrontEndController::OptionsFrame() {
         }
     } else {
         DrawMenuPicture(false);
-        Svc.Darkener.Draw();
+        Svc.Darkener.Update();
     }
     o.Window.Advance();
     o.Window.Draw();
     if (o.Window.IsHidden()) return;
     o.OK.Draw();
     o.Credits.Draw();
-    o.SoundBar.Draw();
-    o.MusicBar.Draw();
+    o.SoundBar.Update();
+    o.MusicBar.Update();
     for (TGameButton* b : {&o.SoundMinus, &o.SoundPlus, &o.MusicMinus, &o.MusicPlus}) b->Draw();
     for (TGameCheckBox* c : {&o.Sound, &o.Music, &o.FullScreen, &o.ExtraEffects, &o.Tutorial}) c->Draw();
     // Started with --windowed: the box shows the option, but this run keeps to its window.

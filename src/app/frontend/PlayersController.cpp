@@ -87,14 +87,14 @@ void TPlayersController::DrawPlayerList() {
 void TPlayersController::PlayerSelectFrame() {
     Svc.DrawMenuPicture(false);
     // Behind a question the question's own darkening covers the list.
-    if (Svc.Shell.CurrentScene() != S::gsConfirmWindow) Svc.Darkener.Draw();
+    if (Svc.Shell.CurrentScene() != S::gsConfirmWindow) Svc.Darkener.Update();
     DrawPlayerList();
 }
 
 void TPlayersController::NameEntryFrame() {
     TPlayerListParts& p = Svc.Screens;
     Svc.DrawMenuPicture(false);
-    Svc.Darkener.Draw();
+    Svc.Darkener.Update();
     if (Svc.Shell.CurrentScene() == S::gsAddPlayer) {
         // The player list stays open behind; only the entry answers.
         DrawPlayerList();

@@ -76,7 +76,7 @@ void TTrophyController::AnnouncementFrame() {
     TTrophyScreen& t = Svc.Screen;
     // Only the window answers here: what the scene underneath offered is not clickable.
     if (Svc.DrawScenePicture) Svc.DrawScenePicture(t.Underneath);
-    if (Svc.Darkener) Svc.Darkener->Draw();
+    if (Svc.Darkener) Svc.Darkener->Update();
     t.Announcer.Draw();
 }
 

@@ -356,7 +356,7 @@ FORM_PART(LevelSession, PartOrder::Play) {
     TSceneHandlers& result = Form.Scene(S::gsStageResult);
     Form.Wiring.Connect(result.Frame, "LevelSession", 0, [f] {
         f->LevelSession->StageResultFrame();
-        if (f->ScreenDarkener) f->ScreenDarkener->Draw();
+        if (f->ScreenDarkener) f->ScreenDarkener->Update();
     });
     Form.Wiring.Connect(result.MouseDown, "LevelSession", 0, [f](int x, int y, TMouseButton b) { f->LevelSession->ResultMouseDown(x, y, b); });
     Form.Wiring.Connect(result.MouseMove, "LevelSession", 0, [f](int x, int y) { f->LevelSession->ResultMouseMove(x, y); });
