@@ -212,9 +212,8 @@ void TLevelSession::Wire() {
         FBoard->Board().OnUnobtainedFlowerIdxSetRequest = [this](TFlowerIdxSet& set) {
             set = Flowers.UnobtainedFlowers();
         };
-        Wiring.Connect(FBoard->IsInputBlockedExternally, "LevelSession", 0, [this](bool& blocked) {
-            if (Paused || LevelOver) blocked = true;
-        });
+        // (A paused or finished level keeps the pointer from the board in GameMouseDown and
+        // GameMouseMove, the only ways into it.)
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/bonus/BossController.h"
 #include "app/garden/GardenScreens.h"
 #include "board/BoardSessionClass.h"
+#include "board/BoardTypes.h"
 #include "board/GameBoardClass.h"
 #include "play/CrawlingSpidersClass.h"
 #include "play/FairyClass.h"
@@ -201,4 +202,40 @@ TEST(PlayEvents, TheGardensVisitQuestionGoesWithTheClosedResult) {
         ASSERT_EQ(f.LastVisibleControls.FindEnabledButton("GardenVisitButton"), nullptr)
             << "the visit is still offered " << i + 1 << " frames after the result closed";
     }
+}
+
+// A paused level's board takes no swap: the same two clicks that score in play change nothing
+// while the pause lasts.
+TEST(PlayEvents, APausedBoardTakesNoSwap) {
+    Level g(1, 5);
+    ASSERT_TRUE(g.Play());
+    TFormMain& f = g.F();
+    int go = 0;
+    const TSubscription started = f.LevelSession->OnGoFinished.Subscribe("Test", 99, [&go] { ++go; });
+    for (int i = 0; i < 600 && go == 0; ++i) g.Driver->Tick();
+    for (int i = 0; i < 600 && !f.BoardSession->IsSettled(); ++i) g.Driver->Tick();
+    ASSERT_EQ(go, 1);
+    TPoint a, b;
+    ASSERT_TRUE(f.BoardSession->Board().FindMove(a, b));
+    const auto swap = [&] {
+        g.Driver->Click(CellLeft(a.X) + TilePixels / 2, CellTop(a.Y) + TilePixels / 2);
+        g.Driver->Click(CellLeft(b.X) + TilePixels / 2, CellTop(b.Y) + TilePixels / 2);
+        g.Driver->Ticks(90);
+    };
+    const auto fruits = [&f] {
+        std::vector<int> codes;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) codes.push_back(f.BoardSession->Board().Tile({x, y}).FruitCode);
+        return codes;
+    };
+    const std::vector<int> before = fruits();
+    g.Driver->Key("SPACE");
+    ASSERT_TRUE(f.LevelSession->Paused);
+    swap();
+    EXPECT_EQ(fruits(), before) << "the paused board took the swap";
+    g.Driver->Key("SPACE");
+    ASSERT_FALSE(f.LevelSession->Paused);
+    g.Driver->Ticks(5);
+    swap();
+    EXPECT_NE(fruits(), before) << "the same swap in play";
 }
