@@ -27,7 +27,9 @@ public:
     void Reset();
     void NextPage();
     void PrevPage();
-    void Draw();
+    void Update();   // each frame: Advance, then Draw
+    void Advance();  // the shown page fades in, the left one out
+    void Draw() const;
     void ReleaseImages();
 
     std::uint8_t PageIdx() const { return FPageIdx; }
@@ -35,7 +37,7 @@ public:
     int PageAlpha(int page) const { return page == 1 ? FAlpha[0] : page == 2 ? FAlpha[1] : 0; }
 
 private:
-    void DrawPage(int page);
+    void DrawPage(int page) const;
     std::uint8_t FPageIdx = 1;
     std::uint8_t FPrevPage = 1;
     int FAlpha[2] = {0, 0};

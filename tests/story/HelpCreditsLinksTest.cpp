@@ -57,18 +57,18 @@ TEST(HelpPages, OldPageFadesOutOverTheNewOne) {
     THelpPages help;
     help.OmgImgList = &rec.Images;
     help.Reset();
-    help.Draw();  // page 1 at 20, drawn twice (it is also the previous page)
+    help.Update();  // page 1 at 20, drawn twice (it is also the previous page)
     EXPECT_EQ(HelpDraws(rec), (std::vector<std::string>{"Help0@255", "Help1@20", "Help1@20"}));
-    for (int i = 0; i < 20; ++i) help.Draw();
+    for (int i = 0; i < 20; ++i) help.Update();
     EXPECT_EQ(help.PageAlpha(1), 255);
     help.NextPage();
     rec.Clear();
-    help.Draw();
+    help.Update();
     EXPECT_EQ(HelpDraws(rec), (std::vector<std::string>{"Help0@255", "Help2@20", "Help1@235"}));
     // The old page is drawn while its alpha is above 10: 235 falls by 20 to 15 in 11 more frames.
-    for (int i = 0; i < 11; ++i) help.Draw();
+    for (int i = 0; i < 11; ++i) help.Update();
     rec.Clear();
-    help.Draw();
+    help.Update();
     EXPECT_EQ(HelpDraws(rec), (std::vector<std::string>{"Help0@255", "Help2@255"}));
 }
 

@@ -125,7 +125,7 @@ void TFrontEndController::CreditsFrame() {
 
 void TFrontEndController::HelpFrame() {
     TInfoParts& p = Svc.Parts.Info;
-    Svc.Help.Draw();
+    Svc.Help.Update();
     p.HelpPrev.Draw();
     p.HelpDone.Draw();
     p.HelpNext.Draw();
