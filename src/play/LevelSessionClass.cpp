@@ -662,7 +662,7 @@ void TLevelSession::DrawLeftPanel() {
               std::max(FTitleAngle, 0.0));
     IslandDigit.Draw();
     LevelDigit.Draw();
-    Logo.Draw();
+    Logo.Update();
     DrawOnLeftPanel();
     Score.Draw();
     MenuButton.Draw();

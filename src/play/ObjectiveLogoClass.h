@@ -18,7 +18,9 @@ public:
     bool Visible = true;
 
     // One tick: draws the logo at (Left, Top).
-    void Draw();
+    void Update();   // each frame: Advance, then Draw
+    void Advance();  // the logo breathes in and out
+    void Draw() const;
     double Scale() const { return FScale; }
 
 private:

@@ -499,14 +499,14 @@ TEST(ObjectiveLogo, DrawsTheFrameOfItsObjective) {
     rec.Add("ObjectiveLogos", 140, 128, 7, 1);
     TObjectiveLogo logo;
     logo.OmgImgList = &rec.Images;
-    logo.Draw();
+    logo.Update();
     EXPECT_TRUE(rec.Drawn().empty());  // not placed yet
     logo.Left = 10;
     logo.Top = 55;
     for (TGameObjective o : {TGameObjective::goTargetFruits, TGameObjective::goSpiderHunt, TGameObjective::goBonusStage}) {
         logo.ObjectiveKind = o;
         rec.Clear();
-        logo.Draw();
+        logo.Update();
         const auto d = rec.Named("ObjectiveLogos");
         ASSERT_EQ(d.size(), 1u);
         EXPECT_EQ(d[0].Frame, Ord(o));
