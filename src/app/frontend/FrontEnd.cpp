@@ -17,6 +17,7 @@
 #include "progress/NameInputClass.h"
 #include "progress/NameListClass.h"
 #include "render/OmegaImageListClass.h"
+#include "render/OmegaScreenClass.h"
 #include "story/CreditLinesClass.h"
 #include "story/HelpPagesClass.h"
 #include "story/URLClass.h"
@@ -78,7 +79,8 @@ FORM_PART(FrontEnd, PartOrder::Widgets) {
         Form.NoticeAlpha, Form.NoticeTargetAlpha, Form.InGameMenuFrom, *Form.ScreenDarkener, *Form.HighScores,
         *Form.CreditLines, *Form.HelpPages, *Form.URL, Form.Folders.ExeFolder, [f] { f->Level->DrawPicture(); },
         [f] { f->Level->ResumeAfterWindow(); }, Form.HelpOpenedFrom, Form.CreditsOpenedFrom, Form.StartLevel,
-        Form.CurrentIsland, Form.CurrentLevel});
+        Form.CurrentIsland, Form.CurrentLevel, [f] { return f->SaveOptions(); }, [f] { f->ApplyOptions(); },
+        [f] { return f->OmegaScreen1->FullScreen; }});
     TFrontEndController* c = Form.Menus.get();
 
     // The main menu.

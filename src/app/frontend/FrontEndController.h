@@ -22,6 +22,8 @@ class TOmegaImageList;
 class TScreenDarkener;
 class TTextStrings;
 class TURL;
+class TGameCheckBox;
+class TVolumeBar;
 class TVisibleControls;
 struct TAudioSeam;
 struct TFrontEndParts;
@@ -70,6 +72,10 @@ public:
         TEvent<int, int>& StartLevel;  // the in-game menu's Restart: island, level
         const int& CurrentIsland;
         const int& CurrentLevel;
+        // What OK in the options does besides storing them, and the screen's mode now.
+        std::function<bool()> SaveOptions;
+        std::function<void()> ApplyOptions;
+        std::function<bool()> FullScreenNow;
     };
     explicit TFrontEndController(TServices services);
 
@@ -81,6 +87,25 @@ public:
     void OpenOptions(bool inGame);
     // The options window's volumes, heard at once.
     void ApplyVolumesNow();
+    // The options window (frontend/OptionsScreen.cpp): its widgets placed as it slides, drawn
+    // over the menu or over the level, their pointer, OK, Credits and the window's closing
+    // (asking about the screen mode when it changes).
+    void PlaceOptionWidgets(TPoint window);
+    void OptionsFrame();
+    bool OptionsOpen() const;
+    void OptionsMouseMove(int x, int y);
+    void OptionsMouseDown(int x, int y, TMouseButton button);
+    void OptionsMouseUp(int x, int y);
+    void StepVolume(TVolumeBar& bar, TGameCheckBox& box, int delta);
+    void SoundBoxClicked();
+    void MusicBoxClicked();
+    void OptionsOK();
+    void OpenCredits();
+    void OptionsStartHiding();
+    void OptionsClosed();
+    // OK leaves the screen as it is: the same mode, or full screen asked of a game that keeps
+    // to its window (the option stays for later starts; there is nothing to ask now).
+    bool ScreenModeStays() const;
     // The menu picture (backgrounds, panels, buttons, greeting) that the front-end windows
     // slide over; with `interactive` false its buttons are not offered to the harness.
     void DrawMenuPicture(bool interactive);

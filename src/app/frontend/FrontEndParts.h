@@ -3,6 +3,7 @@
 // and oscillators, the player list and the name entry, the options, the in-game menu, the
 // high scores, the credits, the help pages and the extras page.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ struct TOptionsParts {
     TVolumeBar SoundBar, MusicBar;
     TGameCheckBox Sound, Music, FullScreen, ExtraEffects, Tutorial;
     bool WasPaused = false;  // the level was paused before the in-game menu opened
+    // The window's place over the menu and over a level (the middle of the board's glass).
+    static constexpr int MenuLeft = 217, InGameLeft = 275;
+    std::array<TGameButton*, 6> Buttons() { return {&OK, &Credits, &SoundMinus, &SoundPlus, &MusicMinus, &MusicPlus}; }
+    std::array<TGameCheckBox*, 5> Boxes() { return {&Sound, &Music, &FullScreen, &ExtraEffects, &Tutorial}; }
 };
 
 struct TInGameMenuParts {
