@@ -61,12 +61,21 @@ std::string TLevelInfoPanel::TimeLine() const {
     return Played ? "BEST TIME " + MinutesSeconds(BestTime) : "NOT PLAYED YET";
 }
 
-void TLevelInfoPanel::Draw() {
+void TLevelInfoPanel::Update() {
+    Advance();
+    Draw();
+}
+
+void TLevelInfoPanel::Advance() {
     if (!FPlaced) return;
     // Down to its place MoveStep pixels per frame when showing, and back up the same way.
     if (FShowing) FY = std::min(FY + MoveStep, Top);
     else FY = std::max(FY - MoveStep, HideYPos);
     if (OnPanelPosUpdate) OnPanelPosUpdate(this, {Left, FY});
+}
+
+void TLevelInfoPanel::Draw() const {
+    if (!FPlaced) return;
     const int alpha = std::clamp((FY - HideYPos) * 255 / std::max(1, Top - HideYPos), 0, 255);
     if (alpha == 0) return;
     DrawImage(OmgImgList, "LevelSelInfoPanel", Left - 30, FY - 6, 0, alpha, 255, 255, 255, 1, 1, 0, 0, 0);

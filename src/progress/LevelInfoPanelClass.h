@@ -46,7 +46,9 @@ public:
     std::string ObjectiveLine() const;
     std::string TimeLine() const;
     // Each frame: moves and draws.
-    void Draw();
+    void Update();   // each frame: Advance, then Draw
+    void Advance();  // slides down to its place or back up, telling where it is
+    void Draw() const;
 
 private:
     int FY = -40;

@@ -284,7 +284,7 @@ TEST(LevelInfoPanel, SaysWhatTheSelectedLevelHolds) {
     std::vector<int> ys;
     p.OnPanelPosUpdate = [&](TComponent*, TPoint pos) { ys.push_back(pos.Y); };
     p.Show();
-    for (int i = 0; i < 60; ++i) p.Draw();
+    for (int i = 0; i < 60; ++i) p.Update();
     EXPECT_EQ(ys.front(), -39);
     EXPECT_EQ(ys.back(), 10);
     EXPECT_EQ(std::count(ys.begin(), ys.end(), 10), 11);

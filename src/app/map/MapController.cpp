@@ -114,7 +114,7 @@ void LevelSelFrame(TFormMain& f) {
     f.LevelDots->Draw();
     m.Plop.Advance();
     m.Plop.Draw();
-    f.LevelInfoPanel->Draw();
+    f.LevelInfoPanel->Update();
     m.SelTop.Draw();
     f.OmegaImageList1->DrawFrame("MapIsland" + std::to_string(island), m.SelTop.GetPos().X, m.SelTop.GetPos().Y, 0);
     m.SelMiddle.Draw();
