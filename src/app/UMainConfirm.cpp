@@ -15,7 +15,7 @@ FORM_PART(ConfirmWindow, PartOrder::ConfirmWindow) {
     w->OmgImgList = Form.OmegaImageList1.get();
     w->GlobGameText = Form.GlobGameText.get();
     w->TextStringsComp = Form.TextStrings.get();
-    w->Left = 235;
+    w->Left = TGameConfirmWindow::MenuLeft;
     w->Top = 226;
     w->PositiveButtonKind = TPositiveButtonKind::pbOK;
     w->NegativeButtonKind = TNegativeButtonKind::nbCancel;
@@ -65,6 +65,8 @@ FORM_PART(ScreenDarkener, PartOrder::LoadedImages) {
 
 void TFormMain::AskConfirm(TConfirmKind kind) {
     SetScene(TGameSceneValues::gsConfirmWindow);
+    ConfirmWindow->StandAt(ConfirmKindInfo(kind).Backdrop == TConfirmBackdrop::cbLevel ? TGameConfirmWindow::LevelLeft
+                                                                                          : TGameConfirmWindow::MenuLeft);
     ConfirmWindow->ShowQuestion(kind);
 }
 

@@ -37,6 +37,9 @@ bool MessageMayOpen(TFormMain& f) {
     }
 }
 
+// A message over a level stands where the level's own questions do.
+bool OverLevel(S scene) { return scene == S::gsMainGame || scene == S::gsBonusStage; }
+
 // A line of the message box: a long folder loses its start, not its end.
 std::string FitLine(TFormMain& f, const std::string& prefix, const std::string& text) {
     const TGlobalGameText* g = f.GlobGameText.get();
@@ -163,6 +166,7 @@ bool TFormMain::QuitAfterSaving(TGameSceneValues back) {
     const TSaveFailure& fail = Saves.Failures().front();
     MessageBackScene = back == S::gsConfirmWindow ? S::gsMenu : back;
     SetScene(S::gsConfirmWindow);
+    ConfirmWindow->StandAt(OverLevel(MessageBackScene) ? TGameConfirmWindow::LevelLeft : TGameConfirmWindow::MenuLeft);
     ConfirmWindow->ShowMessage(K::ckQuitUnsaved, "Quit Without Saving?",
                                FitLine(*this, TSaveGuard::WhatOf(fail.Kind) + ": ", TSaveGuard::ReasonOf(fail.Error)),
                                "Quit anyway and lose it?", false);
@@ -192,6 +196,7 @@ void TFormMain::ShowPendingFileMessage() {
     }
     MessageBackScene = CurrentScene();
     SetScene(S::gsConfirmWindow);
+    ConfirmWindow->StandAt(OverLevel(MessageBackScene) ? TGameConfirmWindow::LevelLeft : TGameConfirmWindow::MenuLeft);
     ConfirmWindow->ShowMessage(kind, title, line1, line2, true);
 }
 

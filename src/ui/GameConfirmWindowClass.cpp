@@ -89,6 +89,11 @@ void TGameConfirmWindow::CreateParts() {
     FNegative->OnClick = [this](TComponent*) { GiveAnswer(false); };
 }
 
+void TGameConfirmWindow::StandAt(int left) {
+    Left = left;
+    if (FWindow) FWindow->Left = left;
+}
+
 void TGameConfirmWindow::PlaceButtons(TPoint pos) {
     if (FSingle) {
         // The one button sits where the two would be centred.

@@ -43,6 +43,9 @@ struct TConfirmTextLayout {
 
 class TGameConfirmWindow : public TComponent {
 public:
+    // The window's left edge: its own place (over the menus), and over a level, where its
+    // middle meets the middle of the board's glass (x 445) as the in-game menu's does.
+    static constexpr int MenuLeft = 235, LevelLeft = 270;
     static constexpr int PositiveButtonX = 53, PositiveButtonY = 102;
     static constexpr int NegativeButtonX = 177, NegativeButtonY = 102;
     static constexpr int TitleBoxX = 48, TitleBoxY = 22, TitleBoxWidth = 268;
@@ -75,6 +78,9 @@ public:
 
     // Builds the inner window and the two buttons; once, after Left and Top are set.
     void CreateParts();
+    // Where the next question stands (its left edge): over a level it keeps to the middle of
+    // the board's glass, elsewhere to its own place. Taken when the question shows.
+    void StandAt(int left);
     void ShowQuestion(std::uint8_t kind, TPositiveButtonKind positive, TNegativeButtonKind negative);
     // With the buttons the kind asks for.
     void ShowQuestion(TConfirmKind kind);

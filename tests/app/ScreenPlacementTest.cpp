@@ -190,8 +190,8 @@ TEST(ScreenPlacement, LevelNumbersStandInTheMiddleOfTheirDots) {
     }
 }
 
-// Over a level, the in-game menu and the options opened from it stand in the middle of the
-// board's glass, one where the other was.
+// Over a level, the in-game menu, the options opened from it and its questions stand in the
+// middle of the board's glass, one where the other was.
 TEST(ScreenPlacement, InGameWindowsStandInTheMiddleOfTheGlass) {
     SceneGame g("", 1);
     for (int i = 0; i < 600 && g.Form().CurrentScene() != S::gsMainGame; ++i) g.Driver->Tick();
@@ -210,6 +210,15 @@ TEST(ScreenPlacement, InGameWindowsStandInTheMiddleOfTheGlass) {
     const TBox options = g.InkOf({"OptionsWindow"});
     ASSERT_FALSE(options.Empty());
     EXPECT_NEAR(options.CX(), 445, 3) << options;
+    // Back in the menu, TO MAP asks first: the question stands there too.
+    ASSERT_TRUE(g.Driver->ClickButton("WindowOKButton"));
+    for (int i = 0; i < 200 && !g.Driver->ClickButton("InGameToMapButton"); ++i) g.Driver->Tick();
+    g.Driver->Ticks(40);
+    ASSERT_EQ(g.Form().CurrentScene(), S::gsConfirmWindow);
+    g.Frame();
+    const TBox question = g.InkOf({"ConfirmWindow"});
+    ASSERT_FALSE(question.Empty());
+    EXPECT_NEAR(question.CX(), 445, 3) << question;
 }
 
 // The extras page: its two cards (found by the blue discs of their pictures) stand in the middle
