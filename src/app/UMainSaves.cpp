@@ -38,7 +38,10 @@ bool MessageMayOpen(TFormMain& f) {
 }
 
 // A message over a level stands where the level's own questions do.
-bool OverLevel(S scene) { return scene == S::gsMainGame || scene == S::gsBonusStage; }
+void PlaceMessage(TFormMain& f) {
+    const bool overLevel = f.MessageBackScene == S::gsMainGame || f.MessageBackScene == S::gsBonusStage;
+    f.ConfirmWindow->StandAt(overLevel ? TGameConfirmWindow::LevelLeft : TGameConfirmWindow::MenuLeft);
+}
 
 // A line of the message box: a long folder loses its start, not its end.
 std::string FitLine(TFormMain& f, const std::string& prefix, const std::string& text) {
@@ -166,7 +169,7 @@ bool TFormMain::QuitAfterSaving(TGameSceneValues back) {
     const TSaveFailure& fail = Saves.Failures().front();
     MessageBackScene = back == S::gsConfirmWindow ? S::gsMenu : back;
     SetScene(S::gsConfirmWindow);
-    ConfirmWindow->StandAt(OverLevel(MessageBackScene) ? TGameConfirmWindow::LevelLeft : TGameConfirmWindow::MenuLeft);
+    PlaceMessage(*this);
     ConfirmWindow->ShowMessage(K::ckQuitUnsaved, "Quit Without Saving?",
                                FitLine(*this, TSaveGuard::WhatOf(fail.Kind) + ": ", TSaveGuard::ReasonOf(fail.Error)),
                                "Quit anyway and lose it?", false);
@@ -196,7 +199,7 @@ void TFormMain::ShowPendingFileMessage() {
     }
     MessageBackScene = CurrentScene();
     SetScene(S::gsConfirmWindow);
-    ConfirmWindow->StandAt(OverLevel(MessageBackScene) ? TGameConfirmWindow::LevelLeft : TGameConfirmWindow::MenuLeft);
+    PlaceMessage(*this);
     ConfirmWindow->ShowMessage(kind, title, line1, line2, true);
 }
 

@@ -32,6 +32,25 @@ struct TBox {
     bool Overlaps(const TBox& o) const { return !Empty() && !o.Empty() && L < o.R && o.L < R && T < o.B && o.T < B; }
 };
 
+// The name of every texture of the game's picture list, by its id.
+std::map<TTextureId, std::string> TextureNamesOf(TGameDriver& driver) {
+    TOmegaImageList& images = *driver.Form().OmegaImageList1;
+    std::map<TTextureId, std::string> names;
+    for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
+    return names;
+}
+
+// The draw calls of the game's next frame.
+std::vector<TDrawCall> RecordOneFrame(TGameDriver& driver) {
+    auto* canvas = dynamic_cast<TNullCanvas*>(driver.Form().OmegaScreen1->Backend());
+    EXPECT_NE(canvas, nullptr);
+    if (!canvas) return {};
+    canvas->RecordCalls = true;
+    driver.Tick();
+    canvas->RecordCalls = false;
+    return canvas->Calls;
+}
+
 std::ostream& operator<<(std::ostream& os, const TBox& b) {
     return os << "(" << b.L << "," << b.T << ")-(" << b.R << "," << b.B << ")";
 }
@@ -83,14 +102,8 @@ struct RecordedLevel {
     }
 
     void RecordFrame() {
-        TOmegaImageList& images = *Driver->Form().OmegaImageList1;
-        for (const std::string& n : images.Names()) Names[images.Find(n)->Texture] = n;
-        auto* canvas = dynamic_cast<TNullCanvas*>(Driver->Form().OmegaScreen1->Backend());
-        ASSERT_NE(canvas, nullptr);
-        canvas->RecordCalls = true;
-        Driver->Tick();
-        canvas->RecordCalls = false;
-        Calls = canvas->Calls;
+        Names = TextureNamesOf(*Driver);
+        Calls = RecordOneFrame(*Driver);
     }
 
     // The box of every draw of the named pictures.
@@ -123,12 +136,7 @@ struct SceneGame {
         Started = Driver->Start(error);
         EXPECT_TRUE(Started) << error;
     }
-    std::map<TTextureId, std::string> TextureNames() const {
-        TOmegaImageList& images = *Driver->Form().OmegaImageList1;
-        std::map<TTextureId, std::string> names;
-        for (const std::string& n : images.Names()) names[images.Find(n)->Texture] = n;
-        return names;
-    }
+    std::map<TTextureId, std::string> TextureNames() const { return TextureNamesOf(*Driver); }
     TNullCanvas* Canvas() const { return dynamic_cast<TNullCanvas*>(Driver->Form().OmegaScreen1->Backend()); }
 };
 
@@ -256,13 +264,10 @@ TEST(ScreenLayout, HighScoresTitleStandsInTheMiddle) {
     ASSERT_TRUE(driver.ClickButton("HighScoresButton"));
     driver.Ticks(80);
     const std::map<TTextureId, std::string> names = game.TextureNames();
-    TNullCanvas* canvas = game.Canvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->RecordCalls = true;
-    driver.Tick();
-    canvas->RecordCalls = false;
+    ASSERT_NE(game.Canvas(), nullptr);
+    const std::vector<TDrawCall> calls = RecordOneFrame(driver);
     TBox window, title;
-    for (const TDrawCall& c : canvas->Calls) {
+    for (const TDrawCall& c : calls) {
         auto it = names.find(c.Texture);
         if (it == names.end()) continue;
         if (it->second == "InfoWindow") window.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH);
@@ -345,16 +350,13 @@ TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
     // A frame with the caret showing (it blinks).
     for (int i = 0; i < 40 && !driver.Form().NameInput->CaretVisible(); ++i) driver.Tick();
     const std::map<TTextureId, std::string> names = game.TextureNames();
-    TNullCanvas* canvas = game.Canvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->RecordCalls = true;
-    driver.Tick();
-    canvas->RecordCalls = false;
+    ASSERT_NE(game.Canvas(), nullptr);
+    const std::vector<TDrawCall> calls = RecordOneFrame(driver);
     ASSERT_TRUE(driver.Form().NameInput->CaretVisible());
     TBox window, caret, letters;
     std::size_t windowCall = 0;
-    for (std::size_t i = 0; i < canvas->Calls.size(); ++i) {
-        const TDrawCall& c = canvas->Calls[i];
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const TDrawCall& c = calls[i];
         auto it = names.find(c.Texture);
         if (it == names.end()) continue;
         if (it->second == "AddNameWindow") window.Add(c.DstX, c.DstY, c.DstX + c.DstW, c.DstY + c.DstH), windowCall = i;
@@ -366,8 +368,8 @@ TEST(ScreenLayout, ANameBeingTypedStaysInItsField) {
     field.Add(window.L + 62, window.T + 70, window.L + 312, window.T + 118);
     // The letters drawn over the window on the field's lines (the list behind has its own, the
     // buttons' captions lie lower).
-    for (std::size_t i = windowCall + 1; i < canvas->Calls.size(); ++i) {
-        const TDrawCall& c = canvas->Calls[i];
+    for (std::size_t i = windowCall + 1; i < calls.size(); ++i) {
+        const TDrawCall& c = calls[i];
         auto n = names.find(c.Texture);
         if (n == names.end() || n->second.rfind("GlobalFont", 0) != 0) continue;
         const double cy = c.DstY + c.DstH / 2;
@@ -393,14 +395,11 @@ TEST(ScreenLayout, ShopWindowPiecesKeepApart) {
     ASSERT_TRUE(driver.ClickButton("ShopTab2"));  // a page with more items than slots
     driver.Ticks(5);
     const std::map<TTextureId, std::string> names = game.TextureNames();
-    TNullCanvas* canvas = game.Canvas();
-    ASSERT_NE(canvas, nullptr);
-    canvas->RecordCalls = true;
-    driver.Tick();
-    canvas->RecordCalls = false;
+    ASSERT_NE(game.Canvas(), nullptr);
+    const std::vector<TDrawCall> calls = RecordOneFrame(driver);
     std::vector<TBox> pictures, letters, tabs, slots;
     TBox close, scroll;
-    for (const TDrawCall& c : canvas->Calls) {
+    for (const TDrawCall& c : calls) {
         auto it = names.find(c.Texture);
         if (it == names.end()) continue;
         TBox b;
